@@ -1,0 +1,27 @@
+// Installed at document start in every page of the program's own web views.
+// window.__TALEWRIGHT__.invoke(name, args) sends one command to the shell and
+// resolves with its JSON result, or rejects with the shell's plain error text.
+(function () {
+  "use strict";
+  if (window.__TALEWRIGHT__) return;
+  var handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.talewright;
+  function invoke(name, args) {
+    if (!handler) return Promise.reject("the shell is not available");
+    var message;
+    try {
+      message = JSON.stringify({ name: String(name), args: args === undefined || args === null ? {} : args });
+    } catch (e) {
+      return Promise.reject("arguments are not JSON: " + e);
+    }
+    return handler.postMessage(message).then(function (reply) {
+      var answer = JSON.parse(reply);
+      if (answer.ok) return answer.value;
+      throw answer.error;
+    });
+  }
+  Object.defineProperty(window, "__TALEWRIGHT__", {
+    value: Object.freeze({ invoke: invoke }),
+    writable: false,
+    configurable: false,
+  });
+})();

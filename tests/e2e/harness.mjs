@@ -1,0 +1,176 @@
+// Drives the real program through WebKitWebDriver (W3C WebDriver over HTTP),
+// each run against its own temporary data and configuration folders.
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const BINARY = path.join(ROOT, "build", "talewright");
+export const ARTIFACTS = path.join(ROOT, "test-artifacts");
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const srv = net.createServer();
+    srv.listen(0, "127.0.0.1", () => {
+      const { port } = srv.address();
+      srv.close(() => resolve(port));
+    });
+    srv.on("error", reject);
+  });
+}
+
+async function request(base, method, route, body) {
+  const res = await fetch(base + route, {
+    method,
+    headers: body === undefined ? {} : { "content-type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = await res.json().catch(() => ({}));
+  if (!res.ok) {
+    const err = json.value?.error ?? res.status;
+    throw new Error(`WebDriver ${method} ${route}: ${err} ${json.value?.message ?? ""}`);
+  }
+  return json.value;
+}
+
+export class App {
+  constructor({ driver, base, sessionId, home }) {
+    Object.assign(this, { driver, base, sessionId, home });
+  }
+  get dataDir() {
+    return path.join(this.home, "data", "talewright");
+  }
+  get configDir() {
+    return path.join(this.home, "config", "talewright");
+  }
+  get openerLog() {
+    return path.join(this.home, "opened.txt");
+  }
+  openedUrls() {
+    return existsSync(this.openerLog) ? readFileSync(this.openerLog, "utf8").split("\n").filter(Boolean) : [];
+  }
+  cmd(method, route, body) {
+    return request(this.base, method, `/session/${this.sessionId}${route}`, body);
+  }
+  url() {
+    return this.cmd("GET", "/url");
+  }
+  title() {
+    return this.cmd("GET", "/title");
+  }
+  navigate(url) {
+    return this.cmd("POST", "/url", { url });
+  }
+  execute(script, ...args) {
+    return this.cmd("POST", "/execute/sync", { script, args });
+  }
+  // `script` is an async function body; its return value is the result.
+  run(script, ...args) {
+    return this.cmd("POST", "/execute/async", {
+      script: `const done = arguments[arguments.length - 1];
+        (async (...a) => { ${script} })(...Array.from(arguments).slice(0, -1))
+          .then((v) => done({ ok: true, v }), (e) => done({ ok: false, e: String(e && e.message ? e.message : e) }));`,
+      args,
+    }).then((r) => {
+      if (!r.ok) throw new Error(r.e);
+      return r.v;
+    });
+  }
+  // Calls a native command from the page; resolves {ok, value} or {ok:false, error}.
+  invoke(name, args = {}) {
+    return this.cmd("POST", "/execute/async", {
+      script: `const done = arguments[2];
+        window.__TALEWRIGHT__.invoke(arguments[0], arguments[1])
+          .then((value) => done({ ok: true, value }), (error) => done({ ok: false, error: String(error) }));`,
+      args: [name, args],
+    });
+  }
+  async waitFor(script, { timeout = 15000, interval = 100 } = {}, ...args) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+      try {
+        last = await this.execute(script, ...args);
+        if (last) return last;
+      } catch (e) {
+        last = e;
+      }
+      await sleep(interval);
+    }
+    throw new Error(`timed out waiting for: ${script} (last: ${last})`);
+  }
+  async screenshot(name) {
+    const png = await this.cmd("GET", "/screenshot");
+    mkdirSync(ARTIFACTS, { recursive: true });
+    const file = path.join(ARTIFACTS, name);
+    writeFileSync(file, Buffer.from(png, "base64"));
+    return file;
+  }
+  // Sends keys to the window as a person would; GTK ignores events sent to a window directly.
+  async keys(...combos) {
+    const ids = execFileSync("xdotool", ["search", "--name", "^Talewright$"], { encoding: "utf8" })
+      .split("\n")
+      .filter(Boolean);
+    const id = ids[ids.length - 1];
+    execFileSync("xdotool", ["windowfocus", "--sync", id]);
+    for (const combo of combos) execFileSync("xdotool", ["key", "--clearmodifiers", combo]);
+    await sleep(300);
+  }
+  async stop() {
+    try {
+      await request(this.base, "DELETE", `/session/${this.sessionId}`);
+    } catch {
+      // the program may have quit already
+    }
+    this.driver.kill("SIGTERM");
+    await sleep(200);
+  }
+  cleanup() {
+    rmSync(this.home, { recursive: true, force: true });
+  }
+}
+
+// Starts the program through a fresh WebKitWebDriver. `home` reuses folders of an earlier run.
+export async function startApp({ home, env = {}, args = [] } = {}) {
+  home ??= mkdtempSync(path.join(os.tmpdir(), "talewright-e2e-"));
+  for (const d of ["data", "config", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: path.join(home, "data"),
+      XDG_CONFIG_HOME: path.join(home, "config"),
+      TALEWRIGHT_OPENER_LOG: path.join(home, "opened.txt"),
+      ...env,
+    },
+    stdio: ["ignore", "ignore", "pipe"],
+  });
+  let stderr = "";
+  driver.stderr.on("data", (d) => (stderr += d));
+  const base = `http://127.0.0.1:${port}`;
+  for (let i = 0; ; i++) {
+    try {
+      await request(base, "GET", "/status");
+      break;
+    } catch {
+      if (i > 100) throw new Error(`WebKitWebDriver did not start: ${stderr}`);
+      await sleep(100);
+    }
+  }
+  const session = await request(base, "POST", "/session", {
+    capabilities: {
+      alwaysMatch: {
+        "webkitgtk:browserOptions": { binary: BINARY, args: ["--automation", ...args] },
+      },
+    },
+  });
+  const app = new App({ driver, base, sessionId: session.sessionId, home });
+  await app.waitFor("return document.readyState === 'complete' && location.protocol === 'talewright:'");
+  return app;
+}

@@ -1,0 +1,59 @@
+// The shell end to end: the page comes from the embedded assets with its
+// policy, commands answer, unknown commands are refused, and outside links
+// leave the window for the system.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+
+let app;
+before(async () => {
+  app = await startApp();
+});
+after(async () => {
+  await app?.stop();
+  app?.cleanup();
+});
+
+test("the window shows our own page from the asset table", async () => {
+  assert.match(await app.url(), /^talewright:\/\/localhost\//);
+  assert.equal(await app.title(), "Talewright");
+});
+
+test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {
+  const policy = await app.run("const r = await fetch(location.href); return r.headers.get('content-security-policy');");
+  assert.match(policy, /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/);
+  const ran = await app.run(`
+    const s = document.createElement('script');
+    s.textContent = 'window.__injected = 1';
+    document.body.appendChild(s);
+    await new Promise((r) => setTimeout(r, 50));
+    return window.__injected === 1;`);
+  assert.equal(ran, false);
+});
+
+test("a command round trip answers, and an unknown command is rejected", async () => {
+  const version = await app.invoke("plugin:app|version");
+  assert.deepEqual(version, { ok: true, value: "1.10.10" });
+  const unknown = await app.invoke("no_such_command", {});
+  assert.equal(unknown.ok, false);
+  assert.match(unknown.error, /no_such_command/);
+  const badArgs = await app.invoke("plugin:fs|read_text_file", { path: "/etc/passwd" });
+  assert.equal(badArgs.ok, false);
+  assert.match(badArgs.error, /outside the folders/);
+});
+
+test("a link to an outside site is not loaded in the window but handed to the system", async () => {
+  const before = await app.url();
+  await app.execute(`
+    const a = document.createElement('a');
+    a.href = 'https://example.com/elsewhere';
+    a.id = 'outside-link';
+    a.textContent = 'outside';
+    document.body.appendChild(a);
+    a.click();`);
+  await app.waitFor("return true");
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(await app.url(), before);
+  assert.ok(app.openedUrls().includes("https://example.com/elsewhere"), app.openedUrls().join(","));
+});

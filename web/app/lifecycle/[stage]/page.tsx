@@ -1,0 +1,15 @@
+import { STAGE_SLUGS } from "@/cards/catalogue/tables";
+import { pageMeta } from "@/frame/pageMeta";
+import { Redirect } from "@/frame/Redirect";
+
+export const metadata = pageMeta();
+export const dynamicParams = false;
+
+export function generateStaticParams() {
+  return Object.keys(STAGE_SLUGS).map((stage) => ({ stage }));
+}
+
+export default async function Page({ params }: { params: Promise<{ stage: string }> }) {
+  const { stage } = await params;
+  return <Redirect to={`/talewright/${stage}`} />;
+}

@@ -1,0 +1,11 @@
+import { pageMeta } from "@/frame/pageMeta";
+import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+
+export const metadata = pageMeta(
+  "Character Names | Talewright",
+  "Browse over 11,000 male and female character names by theme or alphabetically.",
+);
+
+export default function Page() {
+  return <RoutePlaceholder title="Character Names" route="/names" />;
+}

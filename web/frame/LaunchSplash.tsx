@@ -1,0 +1,42 @@
+"use client";
+import { useEffect, useState } from "react";
+import { APP_VERSION } from "./appInfo";
+import { Z } from "./layers";
+import { currentWindowLabel } from "./shell";
+
+const FADE_AT_MS = 2000;
+const REMOVE_AT_MS = 2400;
+
+/** Logo, name and version over the whole window for two seconds; never in the guide window. */
+export function LaunchSplash() {
+  const [phase, setPhase] = useState<"shown" | "fading" | "gone">("shown");
+
+  useEffect(() => {
+    if (currentWindowLabel() === "guide") {
+      setPhase("gone");
+      return;
+    }
+    const fade = setTimeout(() => setPhase("fading"), FADE_AT_MS);
+    const remove = setTimeout(() => setPhase("gone"), REMOVE_AT_MS);
+    return () => {
+      clearTimeout(fade);
+      clearTimeout(remove);
+    };
+  }, []);
+
+  if (phase === "gone") return null;
+  return (
+    <div
+      className="launch-splash"
+      data-launch-splash={phase}
+      style={{ zIndex: Z.splash, opacity: phase === "fading" ? 0 : 1, pointerEvents: phase === "fading" ? "none" : "auto" }}
+    >
+      <div className="launch-splash-logo">
+        {/* eslint-disable-next-line @next/next/no-img-element */}
+        <img src="/talewright-logo.png" alt="" width={140} height={140} />
+      </div>
+      <div className="launch-splash-name">Talewright</div>
+      <div className="launch-splash-version">v{APP_VERSION}</div>
+    </div>
+  );
+}

@@ -1,0 +1,535 @@
+// The desktop file bridge: every file, dialog, backup, lock and extra-window operation of the
+// frontend. No function lets an error escape (except nativeReadScrivPackage): failures are
+// logged with a fixed prefix and turned into null, false, [] or 0 so callers test results.
+//
+// Platform calls used: save dialog → "plugin:dialog|save"; open dialog (single selection,
+// optional directory mode) → "plugin:dialog|open"; text read/write → "plugin:fs|read_text_file"
+// / "write_text_file"; bytes → "plugin:fs|read_file" / "write_file" (base64); existence →
+// "plugin:fs|exists"; metadata → "plugin:fs|stat"; listing → "plugin:fs|read_dir"; deletion →
+// "plugin:fs|remove"; directory with parents → "plugin:fs|mkdir" {recursive}; application data
+// directory → "plugin:path|resolve_directory" {AppLocalData}; window create / show / focus /
+// restore → "plugin:webview|create_webview_window", "plugin:window|show", "set_focus",
+// "unminimize"; dark theme → "plugin:window|set_theme".
+import { PROJECT_FILE_FILTER } from "../projectFileTypes";
+import { PROJECT_FILE_BYTE_BOUND } from "../projectLimits";
+import { bridgeInvoke as invoke } from "./bridgeBackend";
+import {
+  backupStem,
+  base64ToBytes,
+  bytesToBase64,
+  isSafeFileName,
+  isSafeStem,
+  joinPath,
+  lastSegment,
+} from "./pathNames";
+
+export interface SavedFile {
+  name: string;
+  path: string;
+}
+export interface OpenedProject extends SavedFile {
+  content: string;
+  /** Set instead of reading when the file on disk is certainly over the project size limit. */
+  tooLargeBytes?: number;
+}
+export interface ReadFile {
+  name: string;
+  content: string;
+}
+export interface OpenedWordFile {
+  name: string;
+  bytes: Uint8Array;
+}
+export interface ScrivenerPackage {
+  name: string;
+  scrivxXml: string;
+  rtfByUuid: Record<string, string>;
+}
+export interface LockAnswer {
+  heldByOther: boolean;
+  holderPid: number;
+}
+export interface BackupEntry {
+  path: string;
+  ts: number;
+  tag: string | null;
+  label: string | null;
+  bytes: number;
+}
+export interface BackupSummaryRow {
+  stem: string;
+  count: number;
+  bytes: number;
+  newestTs: number;
+}
+export interface RotateBackupOptions {
+  keep?: number;
+  tag?: string | null;
+  label?: string | null;
+  minGapMs?: number | null;
+  content?: string | null;
+}
+interface DialogFilter {
+  name: string;
+  extensions: string[];
+}
+interface FsStat {
+  size: number;
+  mtimeMs?: number | null;
+  isFile: boolean;
+  isDirectory: boolean;
+}
+interface DirEntry {
+  name: string;
+  isFile: boolean;
+  isDirectory: boolean;
+}
+
+const log = (prefix: string, err: unknown) => console.error(prefix, err);
+
+// Plugin operations the bridge maps its needs onto.
+const saveDialog = async (defaultPath: string, filters: DialogFilter[]) => {
+  const r = await invoke("plugin:dialog|save", { defaultPath, filters });
+  return typeof r === "string" && r ? r : null;
+};
+// Asked for a single selection; anything but one path text counts as cancelled.
+const openDialog = async (filters: DialogFilter[], directory = false) => {
+  const r = await invoke("plugin:dialog|open", { multiple: false, directory, filters });
+  return typeof r === "string" && r ? r : null;
+};
+const readText = async (path: string) => String(await invoke("plugin:fs|read_text_file", { path }));
+const writeText = (path: string, contents: string) =>
+  invoke("plugin:fs|write_text_file", { path, contents });
+const readDir = async (path: string) =>
+  ((await invoke("plugin:fs|read_dir", { path })) as DirEntry[] | null) ?? [];
+const exists = async (path: string) => (await invoke("plugin:fs|exists", { path })) === true;
+const appDataDir = async () => {
+  const dir = await invoke("plugin:path|resolve_directory", { directory: "AppLocalData" });
+  if (typeof dir !== "string" || !dir) throw new Error("no application data directory");
+  return dir;
+};
+const appDataPath = async (name: string) => {
+  if (!isSafeFileName(name)) throw new Error(`refused file name: ${JSON.stringify(name)}`);
+  return joinPath(await appDataDir(), name);
+};
+
+const PROJECT_FILTERS = [PROJECT_FILE_FILTER];
+
+// ---- Project files and the native project-file commands ----
+
+export async function nativeSaveFile(
+  content: string,
+  suggestedPath: string,
+): Promise<SavedFile | null> {
+  try {
+    const path = await saveDialog(suggestedPath, PROJECT_FILTERS);
+    if (!path) return null;
+    // A plain write: the atomic command is for saving over the open project.
+    await writeText(path, content);
+    return { name: lastSegment(path), path };
+  } catch (err) {
+    log("Native save error:", err);
+    return null;
+  }
+}
+
+export async function nativePickSavePath(suggestedPath: string): Promise<SavedFile | null> {
+  try {
+    const path = await saveDialog(suggestedPath, PROJECT_FILTERS);
+    return path ? { name: lastSegment(path), path } : null;
+  } catch (err) {
+    log("Native pick save path error:", err);
+    return null;
+  }
+}
+
+// Reads a project file, refusing before the read when its size alone proves it too large.
+async function readProjectText(path: string): Promise<{ content: string; tooLargeBytes?: number }> {
+  let size: number | null = null;
+  try {
+    const st = (await invoke("plugin:fs|stat", { path })) as FsStat | null;
+    size = st && typeof st.size === "number" ? st.size : null;
+  } catch {
+    // Unknown size: the text is checked after reading instead.
+  }
+  if (size != null && size > PROJECT_FILE_BYTE_BOUND) return { content: "", tooLargeBytes: size };
+  return { content: await readText(path) };
+}
+
+export async function nativeOpenFile(): Promise<OpenedProject | null> {
+  try {
+    const path = await openDialog(PROJECT_FILTERS);
+    if (!path) return null;
+    return { name: lastSegment(path), path, ...(await readProjectText(path)) };
+  } catch (err) {
+    log("Native open error:", err);
+    return null;
+  }
+}
+
+export async function nativeReadFileAtPath(
+  path: string,
+): Promise<(ReadFile & { tooLargeBytes?: number }) | null> {
+  try {
+    return { name: lastSegment(path), ...(await readProjectText(path)) };
+  } catch (err) {
+    log("Native read file at path error:", err);
+    return null;
+  }
+}
+
+export async function nativePathExists(path: string): Promise<boolean> {
+  try {
+    return await exists(path);
+  } catch {
+    return false;
+  }
+}
+
+export async function nativeFileModifiedMs(path: string): Promise<number | null> {
+  try {
+    const st = (await invoke("plugin:fs|stat", { path })) as FsStat | null;
+    return st && typeof st.mtimeMs === "number" && Number.isFinite(st.mtimeMs) ? st.mtimeMs : null;
+  } catch {
+    return null;
+  }
+}
+
+export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
+  try {
+    await invoke("save_file_atomic", { path, content });
+    return true;
+  } catch (err) {
+    log("Native write to path error:", err);
+    return false;
+  }
+}
+
+export async function nativeRotateTlwpBackup(
+  path: string,
+  options: RotateBackupOptions = {},
+): Promise<boolean> {
+  try {
+    const pick = <K extends keyof RotateBackupOptions>(k: K, dflt: unknown) =>
+      options[k] !== undefined ? options[k] : dflt;
+    const r = await invoke("rotate_tlwp_backup", {
+      source: path,
+      keep: pick("keep", 10),
+      tag: pick("tag", null),
+      label: pick("label", null),
+      minGapMs: pick("minGapMs", null),
+      content: pick("content", null),
+    });
+    return r === true;
+  } catch (err) {
+    log("Native backup rotation error:", err);
+    return false;
+  }
+}
+
+interface NativeBackupEntry {
+  path: string;
+  ts_ms: number;
+  tag?: string | null;
+  label?: string | null;
+  bytes: number;
+}
+
+export async function nativeListBackups(projectPath: string): Promise<BackupEntry[]> {
+  try {
+    const stem = backupStem(projectPath);
+    if (!isSafeStem(stem)) throw new Error(`refused backup stem: ${JSON.stringify(stem)}`);
+    const rows = ((await invoke("list_backups", { stem })) as NativeBackupEntry[] | null) ?? [];
+    return rows.map((r) => ({
+      path: r.path,
+      ts: r.ts_ms,
+      tag: r.tag ?? null,
+      label: r.label ?? null,
+      bytes: r.bytes,
+    }));
+  } catch (err) {
+    log("Native list backups error:", err);
+    return [];
+  }
+}
+
+interface NativeBackupSummary {
+  stem: string;
+  count: number;
+  bytes: number;
+  newest_ts_ms: number;
+}
+
+export async function nativeBackupsSummary(): Promise<BackupSummaryRow[]> {
+  try {
+    const rows = ((await invoke("backups_summary", {})) as NativeBackupSummary[] | null) ?? [];
+    return rows.map((r) => ({
+      stem: r.stem,
+      count: r.count,
+      bytes: r.bytes,
+      newestTs: r.newest_ts_ms,
+    }));
+  } catch (err) {
+    log("Native backups summary error:", err);
+    return [];
+  }
+}
+
+export async function nativeDeleteProjectBackups(stem: string): Promise<number> {
+  try {
+    if (!isSafeStem(stem)) throw new Error(`refused backup stem: ${JSON.stringify(stem)}`);
+    const n = await invoke("delete_project_backups", { stem });
+    return typeof n === "number" ? n : 0;
+  } catch (err) {
+    log("Native delete backups error:", err);
+    return 0;
+  }
+}
+
+// A lock that cannot be taken reads as free, so the lock machinery never blocks opening.
+export async function nativeProjectLockAcquire(path: string): Promise<LockAnswer> {
+  try {
+    const r = (await invoke("project_lock_acquire", { path })) as {
+      held_by_other?: unknown;
+      holder_pid?: unknown;
+    } | null;
+    return {
+      heldByOther: Boolean(r?.held_by_other),
+      holderPid: typeof r?.holder_pid === "number" ? r.holder_pid : 0,
+    };
+  } catch (err) {
+    log("project lock acquire:", err);
+    return { heldByOther: false, holderPid: 0 };
+  }
+}
+
+export async function nativeProjectLockRefresh(path: string): Promise<void> {
+  try {
+    await invoke("project_lock_refresh", { path });
+  } catch {
+    // Invisible by design: the next refresh tries again.
+  }
+}
+
+export async function nativeProjectLockRelease(path: string): Promise<void> {
+  try {
+    await invoke("project_lock_release", { path });
+  } catch {
+    // Invisible by design: dead locks are swept at the next start.
+  }
+}
+
+// ---- App-data JSON files (bare names inside the application's local data directory) ----
+
+export async function nativeWriteJson(name: string, value: unknown): Promise<void> {
+  let path: string;
+  try {
+    path = await appDataPath(name);
+  } catch (err) {
+    log("Native write json error:", err);
+    return;
+  }
+  const text = JSON.stringify(value);
+  try {
+    await writeText(path, text);
+    return;
+  } catch {
+    // First run: the directory may not exist yet.
+  }
+  try {
+    await invoke("plugin:fs|mkdir", { path: await appDataDir(), recursive: true });
+  } catch {
+    // The second write reports what went wrong.
+  }
+  try {
+    await writeText(path, text);
+  } catch (err) {
+    log("Native write json error:", err);
+  }
+}
+
+// A missing and a damaged file read alike: null, without a console entry.
+export async function nativeReadJson<T = unknown>(name: string): Promise<T | null> {
+  if (!isSafeFileName(name)) {
+    log("Native read json error:", new Error(`refused file name: ${JSON.stringify(name)}`));
+    return null;
+  }
+  try {
+    return JSON.parse(await readText(await appDataPath(name))) as T;
+  } catch {
+    return null;
+  }
+}
+
+export async function nativeRemoveFile(name: string): Promise<void> {
+  let path: string;
+  try {
+    path = await appDataPath(name);
+  } catch (err) {
+    log("Native remove file error:", err);
+    return;
+  }
+  try {
+    await invoke("plugin:fs|remove", { path });
+  } catch {
+    // A file already gone is what the caller wanted.
+  }
+}
+
+// ---- Other file dialogs ----
+
+export async function nativeOpenDocxFile(): Promise<OpenedWordFile | null> {
+  try {
+    const path = await openDialog([{ name: "Word document", extensions: ["docx"] }]);
+    if (!path) return null;
+    const b64 = await invoke("plugin:fs|read_file", { path });
+    return { name: lastSegment(path), bytes: base64ToBytes(String(b64)) };
+  } catch (err) {
+    log("Native open docx error:", err);
+    return null;
+  }
+}
+
+export async function nativeOpenScrivenerFile(): Promise<ReadFile | null> {
+  try {
+    const path = await openDialog([
+      { name: "Scrivener Export", extensions: ["opml", "xml", "md", "markdown"] },
+    ]);
+    if (!path) return null;
+    return { name: lastSegment(path), content: await readText(path) };
+  } catch (err) {
+    log("Native open scrivener error:", err);
+    return null;
+  }
+}
+
+/** Reads a Scrivener project folder. Errors reach the caller, which shows them. */
+export async function nativeReadScrivPackage(): Promise<ScrivenerPackage | null> {
+  // A ".scriv" project is a folder; on this platform the dialog only offers folders in
+  // directory mode, so the folder itself is what the writer picks.
+  const pkg = await openDialog([{ name: "Scrivener Project", extensions: ["scriv"] }], true);
+  if (!pkg) return null;
+  const entries = await readDir(pkg);
+  const index = entries.find((e) => e.isFile !== false && e.name.toLowerCase().endsWith(".scrivx"));
+  if (!index) {
+    throw new Error("That doesn't look like a Scrivener project — no .scrivx file found inside.");
+  }
+  const scrivxXml = await readText(joinPath(pkg, index.name));
+  const rtfByUuid: Record<string, string> = {};
+  const dataDir = joinPath(joinPath(pkg, "Files"), "Data");
+  let items: DirEntry[] = [];
+  try {
+    items = await readDir(dataDir);
+  } catch {
+    // No Files/Data folder: no item texts.
+  }
+  for (const item of items) {
+    if (!item.isDirectory || !item.name) continue;
+    const rtf = joinPath(joinPath(dataDir, item.name), "content.rtf");
+    try {
+      if (await exists(rtf)) rtfByUuid[item.name] = await readText(rtf);
+    } catch {
+      // An unreadable item is skipped; the rest of the project still imports.
+    }
+  }
+  const seg = lastSegment(pkg.replace(/\/+$/, ""));
+  const name = seg ? seg.replace(/\.scriv$/i, "") : "Imported Story";
+  return { name: name || "Imported Story", scrivxXml, rtfByUuid };
+}
+
+export async function nativeSaveTextFile(
+  text: string,
+  suggestedPath: string,
+  filterName: string,
+  extensions: string[],
+): Promise<void> {
+  try {
+    const path = await saveDialog(suggestedPath, [{ name: filterName, extensions }]);
+    if (path) await writeText(path, text);
+  } catch (err) {
+    log("Native save text file error:", err);
+  }
+}
+
+export async function nativeSaveBinaryFile(
+  bytes: Uint8Array,
+  suggestedPath: string,
+  filterName: string,
+  extensions: string[],
+): Promise<void> {
+  try {
+    const path = await saveDialog(suggestedPath, [{ name: filterName, extensions }]);
+    if (path) await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+  } catch (err) {
+    log("Native save binary file error:", err);
+  }
+}
+
+export const PRINT_EXPORT_FILE = "print-export.html";
+
+export async function nativeExportHtmlAndPrint(html: string, _label?: string): Promise<void> {
+  try {
+    await writeText(await appDataPath(PRINT_EXPORT_FILE), html);
+    // The command opens that same file in the system's default viewer.
+    await invoke("open_file_with_default_app", {});
+  } catch (err) {
+    log("Native export HTML error:", err);
+  }
+}
+
+// ---- Windows ----
+// The shell has no window lookup: showing a window by label succeeds only when it exists.
+// Size limits, transparency and title-bar style are the shell's settings for these labels.
+
+async function bringForward(label: string, unminimize: boolean): Promise<boolean> {
+  try {
+    if (unminimize) await invoke("plugin:window|unminimize", { label });
+    await invoke("plugin:window|show", { label });
+  } catch {
+    return false;
+  }
+  await invoke("plugin:window|set_focus", { label });
+  return true;
+}
+
+export async function nativeOpenDashboard(): Promise<void> {
+  try {
+    if (await bringForward("dashboard", false)) return;
+    await invoke("plugin:webview|create_webview_window", {
+      label: "dashboard",
+      url: "/planner/dashboard",
+      title: "Talewright — Dashboard",
+      width: 1600,
+      height: 900,
+    });
+  } catch (err) {
+    log("Native open dashboard error:", err);
+    return;
+  }
+  try {
+    await invoke("plugin:window|set_theme", { label: "dashboard", theme: "dark" });
+  } catch (err) {
+    log("Dashboard window error:", err);
+  }
+}
+
+export async function openGuideWindow(): Promise<void> {
+  try {
+    if (await bringForward("guide", true)) return;
+    await invoke("plugin:webview|create_webview_window", {
+      label: "guide",
+      url: "/guide",
+      title: "How-to Guide",
+      width: 1000,
+      height: 900,
+    });
+  } catch (err) {
+    log("Native open guide error:", err);
+    return;
+  }
+  try {
+    await invoke("plugin:window|set_focus", { label: "guide" });
+  } catch (err) {
+    log("Guide window error:", err);
+  }
+}

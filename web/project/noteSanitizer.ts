@@ -1,0 +1,91 @@
+// Cleans beat text and other rich text that arrives from a file before it reaches the page.
+// The allow-list keeps the beat text format whole: its block and inline formatting, classes
+// (script elements, markers, gaps), inline styles, links, data- attributes (beat ids, marker
+// and gap attributes) and the gap's contenteditable flag.
+import DOMPurify from "dompurify";
+
+const ALLOWED_TAGS = [
+  "p",
+  "br",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "strong",
+  "b",
+  "em",
+  "i",
+  "u",
+  "s",
+  "mark",
+  "span",
+  "a",
+  "ul",
+  "ol",
+  "li",
+  "blockquote",
+  "hr",
+  "div",
+];
+const ALLOWED_ATTR = ["class", "style", "href", "target", "rel", "title", "contenteditable"];
+
+// Only text that can hold a tag is parsed; plain text such as "a < b" stays exactly as written.
+const MAY_HOLD_MARKUP = /<[A-Za-z!/?]/;
+
+let purifier: ReturnType<typeof DOMPurify> | null = null;
+function getPurifier(): ReturnType<typeof DOMPurify> | null {
+  if (purifier) return purifier;
+  if (typeof window === "undefined") return null;
+  purifier = DOMPurify(window);
+  return purifier.isSupported ? purifier : null;
+}
+
+/** One rich text cleaned; non-strings and text without markup pass unchanged. */
+export function sanitizeRichText<T>(value: T): T {
+  if (typeof value !== "string" || value === "" || !MAY_HOLD_MARKUP.test(value)) return value;
+  const p = getPurifier();
+  // Without a document (static pre-rendering) no markup is trusted at all.
+  if (!p) return value.replace(/<[^>]*>?/g, "") as T;
+  return p.sanitize(value, {
+    ALLOWED_TAGS,
+    ALLOWED_ATTR,
+    ALLOW_DATA_ATTR: true,
+    ALLOW_ARIA_ATTR: false,
+  }) as T;
+}
+
+/** A per-slot list of notes with each entry cleaned. */
+export function sanitizeNoteList<T>(list: T): T {
+  return Array.isArray(list) ? (list.map(sanitizeRichText) as T) : list;
+}
+
+/** A per-stack list of notes: every inner list cleaned. */
+export function sanitizeStackNoteList<T>(list: T): T {
+  return Array.isArray(list) ? (list.map((inner) => sanitizeNoteList(inner)) as T) : list;
+}
+
+/** The `html` field of every object in a list of stored versions cleaned. */
+export function sanitizeVersionList(list: unknown): unknown {
+  if (!Array.isArray(list)) return list;
+  return list.map((v) =>
+    v &&
+    typeof v === "object" &&
+    !Array.isArray(v) &&
+    typeof (v as { html?: unknown }).html === "string"
+      ? { ...v, html: sanitizeRichText((v as { html: string }).html) }
+      : v,
+  );
+}
+
+/** Every string under a key named `html`, at any depth (compile front and back matter). */
+export function sanitizeHtmlFieldsDeep(value: unknown, depth = 0): unknown {
+  if (depth > 8 || value === null || typeof value !== "object") return value;
+  if (Array.isArray(value)) return value.map((v) => sanitizeHtmlFieldsDeep(v, depth + 1));
+  const out: Record<string, unknown> = {};
+  for (const [k, v] of Object.entries(value)) {
+    out[k] = k === "html" ? sanitizeRichText(v) : sanitizeHtmlFieldsDeep(v, depth + 1);
+  }
+  return out;
+}

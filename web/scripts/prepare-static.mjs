@@ -1,0 +1,31 @@
+#!/usr/bin/env node
+// Places the files the pages load at run time into public/ before the export:
+// the spelling dictionaries and the card and names catalogues.
+import { copyFileSync, existsSync, mkdirSync, readdirSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const pub = path.join(web, "public");
+
+function copy(from, to) {
+  mkdirSync(path.dirname(to), { recursive: true });
+  copyFileSync(from, to);
+}
+
+for (const [pkg, lang] of [
+  ["dictionary-en-gb", "en_GB"],
+  ["dictionary-en", "en_US"],
+]) {
+  const dir = path.join(web, "node_modules", pkg);
+  copy(path.join(dir, "index.aff"), path.join(pub, "dictionaries", `${lang}.aff`));
+  copy(path.join(dir, "index.dic"), path.join(pub, "dictionaries", `${lang}.dic`));
+}
+
+const data = path.join(web, "cards", "data");
+if (existsSync(data)) {
+  for (const name of readdirSync(data).filter((n) => n.endsWith(".json"))) {
+    copy(path.join(data, name), path.join(pub, "catalogue", name));
+  }
+}
+console.log("static files prepared");
