@@ -84,6 +84,12 @@ Result<ReleaseNotice> verify_release_notice(std::string_view payload_b64, std::s
   return notice;
 }
 
+std::vector<std::string> trusted_keys_from_setting(std::string_view setting) {
+  if (setting.empty() || decode_hex(setting).ok()) return {std::string(setting)};
+  const auto bytes = decode_base64(setting);
+  return {bytes.ok() ? encode_hex(bytes.value) : std::string(setting)};  // a bad text fails as a bad key
+}
+
 bool is_trusted_download_link(std::string_view url, std::string_view maker_domain, std::string_view download_host) {
   for (char c : url)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;

@@ -23,6 +23,10 @@ struct ReleaseNotice {
 Result<ReleaseNotice> verify_release_notice(std::string_view payload_b64, std::string_view sig_b64,
                                             const std::vector<std::string>& trusted_keys);
 
+// The trusted key list from the build setting, which holds the key as 64
+// hexadecimal digits or as Base64.
+std::vector<std::string> trusted_keys_from_setting(std::string_view setting);
+
 // An https link whose host is the maker's domain, one of its subdomains, or the
 // download host. Empty settings trust nothing.
 bool is_trusted_download_link(std::string_view url, std::string_view maker_domain, std::string_view download_host);

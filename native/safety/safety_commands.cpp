@@ -5,7 +5,6 @@
 #include "safety/backups.h"
 #include "safety/locks.h"
 #include "safety/release_notice.h"
-#include "safety/text_codecs.h"
 
 namespace tw::safety {
 
@@ -71,16 +70,9 @@ CommandOutcome acquire(shell::Application& app, const shell::CommandCall& call) 
       {{"held_by_other", status.value.held_by_other}, {"holder_pid", status.value.holder_pid}});
 }
 
-// The build setting holds the key as 64 hexadecimal digits or as Base64.
-std::vector<std::string> built_in_keys() {
-  const std::string key = settings::kReleasePublicKey;
-  if (key.empty() || decode_hex(key).ok()) return {key};
-  const auto bytes = decode_base64(key);
-  return {bytes.ok() ? encode_hex(bytes.value) : key};
-}
-
 CommandOutcome verify(shell::Application&, const shell::CommandCall& call) {
-  auto notice = verify_release_notice(text(call, "payloadB64"), text(call, "sigB64"), built_in_keys());
+  auto notice = verify_release_notice(text(call, "payloadB64"), text(call, "sigB64"),
+                                      trusted_keys_from_setting(settings::kReleasePublicKey));
   if (!notice.ok()) return CommandOutcome::failure(notice.error);
   // A link the page may not open is dropped; the page then offers the welcome page.
   if (!is_trusted_download_link(notice.value.download_url, settings::kMakerDomain, settings::kDownloadHost))

@@ -1,7 +1,8 @@
 // Reads one authored technique file: "## Category" blocks with "key: value"
 // headers, then one "- " line per technique with fields split by " :: ".
-// A full line has eight fields; a short line has five (name, definition,
-// example, steps, hook) and takes its guidance texts from the category.
+// A full line has eight fields (name, definition, example, steps, hook, use,
+// breaks, antidote); a short line has the first four or five and takes the
+// rest from the category's guidance texts.
 
 const LIST_KEYS = new Set(["use", "breaks", "fix", "hooks"]);
 
@@ -41,7 +42,7 @@ export function parseTechniqueFile(text, file) {
     if (!cur) throw new Error(`${where}: content before the first category`);
     if (line.startsWith("- ")) {
       const f = line.slice(2).split(" :: ").map((s) => s.trim());
-      if (f.length !== 8 && f.length !== 5) throw new Error(`${where}: expected 8 or 5 fields, got ${f.length}`);
+      if (![4, 5, 8].includes(f.length)) throw new Error(`${where}: expected 4, 5 or 8 fields, got ${f.length}`);
       const [nameField, definition, example, steps, hook, use, breaks, fix] = f;
       cur.items.push({ ...parseName(nameField), definition, example, steps: steps.split(">").map((s) => s.trim()), hook, use, breaks, fix });
       return;

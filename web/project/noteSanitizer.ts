@@ -3,32 +3,8 @@
 // (script elements, markers, gaps), inline styles, links, data- attributes (beat ids, marker
 // and gap attributes) and the gap's contenteditable flag.
 import DOMPurify from "dompurify";
+import { EDITOR_TAGS } from "@/writer/format/sanitize";
 
-const ALLOWED_TAGS = [
-  "p",
-  "br",
-  "h1",
-  "h2",
-  "h3",
-  "h4",
-  "h5",
-  "h6",
-  "strong",
-  "b",
-  "em",
-  "i",
-  "u",
-  "s",
-  "mark",
-  "span",
-  "a",
-  "ul",
-  "ol",
-  "li",
-  "blockquote",
-  "hr",
-  "div",
-];
 const ALLOWED_ATTR = ["class", "style", "href", "target", "rel", "title", "contenteditable"];
 
 // Only text that can hold a tag is parsed; plain text such as "a < b" stays exactly as written.
@@ -49,7 +25,7 @@ export function sanitizeRichText<T>(value: T): T {
   // Without a document (static pre-rendering) no markup is trusted at all.
   if (!p) return value.replace(/<[^>]*>?/g, "") as T;
   return p.sanitize(value, {
-    ALLOWED_TAGS,
+    ALLOWED_TAGS: [...EDITOR_TAGS],
     ALLOWED_ATTR,
     ALLOW_DATA_ATTR: true,
     ALLOW_ARIA_ATTR: false,

@@ -99,6 +99,17 @@ TEST(ReleaseNotice, EachFailureHasItsText) {
   }
 }
 
+TEST(ReleaseNotice, BuildSettingKeyMayBeHexOrBase64) {
+  const Signer maker(7);
+  const std::string raw(reinterpret_cast<const char*>(maker.pk), sizeof maker.pk);
+  EXPECT_EQ(trusted_keys_from_setting(b64(raw)), std::vector<std::string>{maker.key_hex()});
+  EXPECT_EQ(trusted_keys_from_setting(maker.key_hex()), std::vector<std::string>{maker.key_hex()});
+  EXPECT_EQ(trusted_keys_from_setting(""), std::vector<std::string>{""});
+  const auto bad =
+      verify_release_notice(b64(kPayload), b64(maker.notice_sig(kPayload)), trusted_keys_from_setting("not a key!"));
+  EXPECT_EQ(bad.error.rfind("bad hex: ", 0), 0u) << bad.error;
+}
+
 TEST(TextCodecs, Base64IsStrict) {
   const struct {
     const char* in;

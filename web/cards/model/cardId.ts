@@ -21,7 +21,7 @@ export type CardIdKind = "empty" | "builtin" | "legacy" | "technique" | "psych" 
 /** What a stored id means. Non-integers and ids from -11 to -100000 carry no meaning. */
 export function cardIdKind(id: unknown): CardIdKind {
   if (id === null || id === undefined) return "empty";
-  if (typeof id !== "number" || !Number.isInteger(id)) return "unknown";
+  if (typeof id !== "number" || !Number.isSafeInteger(id)) return "unknown";
   if (id > 0) return "technique";
   if (id === LEGACY_CHAPTER_HEADER_ID) return "legacy";
   if (id <= -1 && id >= -10) return "builtin";

@@ -11,6 +11,9 @@ export {
   resolveStack,
   ensureCards,
   cardCache,
+  cachedCard,
+  builtinCard,
+  collectCardIds,
 } from "@/cards/model";
 export {
   stripBeatIdMarker,

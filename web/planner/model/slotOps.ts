@@ -188,7 +188,12 @@ function collapse(s: PlannerState, key: number): PlannerState {
 
 /** Empties one cell; its notes are unlinked or deleted. */
 function clearSlotNow(s: PlannerState, i: number, unlink: boolean): PlannerState {
-  let next = pushUndo(s);
+  return clearSlotAfterUndo(pushUndo(s), i, unlink);
+}
+
+/** The clearing steps after the undo snapshot has been taken. */
+export function clearSlotAfterUndo(s: PlannerState, i: number, unlink: boolean): PlannerState {
+  let next = s;
   const b = next.board;
   const orphan = isOrphanSlot(next, i);
   if (b.slots[i] && orphan) {

@@ -108,10 +108,11 @@ export function remapArcList<T extends ArcElement>(
   list: T[],
   f: SlotFn,
   loc: CardLocator,
+  homeOf: (el: T) => boolean = (el) => homeOnActive(el.plannerIds, loc.activeId),
 ): T[] {
   let changed = false;
   const out = list.map((el) => {
-    const home = homeOnActive(el.plannerIds, loc.activeId);
+    const home = homeOf(el);
     const e = arcEnds(kind, el);
     const patch: Partial<ArcEnds> = {};
     if (e.start != null && endIsLocal(e.startUid, loc, home)) {

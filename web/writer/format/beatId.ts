@@ -10,7 +10,7 @@ const ID_ATTR =
 export function mintBeatId(): string {
   const c = globalThis.crypto as Crypto | undefined;
   if (c && typeof c.randomUUID === "function") return c.randomUUID();
-  return `b-${Date.now()}-${Math.random().toString(36).slice(2, 10)}`;
+  return `b-${Date.now()}-${Math.random().toString(36).slice(2, 10).padEnd(8, "0")}`;
 }
 
 /** The id of the first beat-id marker, or null. */

@@ -14,8 +14,12 @@ export function parseFragment(html: string): DocumentFragment {
   return t.content;
 }
 
+/**
+ * Serialises a fragment without moving it into the live document: adopting an `img` there
+ * would start loading it and run its error handler, even while detached.
+ */
 export function fragmentHtml(frag: DocumentFragment): string {
-  const div = document.createElement("div");
-  div.appendChild(frag);
-  return div.innerHTML;
+  const t = document.createElement("template");
+  t.content.appendChild(frag);
+  return t.innerHTML;
 }

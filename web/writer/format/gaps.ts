@@ -242,18 +242,19 @@ export function gapContextFromHtml(
   const frag = parseFragment(html);
   const gap = gapsOf(frag).find((g) => g.getAttribute(GAP_ATTR) === gapId);
   if (!gap) return null;
-  const holder = document.createElement("div");
+  // Ranges and holders live in the fragment's own inert document, never the live one.
+  const doc = frag.ownerDocument;
+  const holder = doc.createElement("div");
   holder.appendChild(frag);
-  const beforeRange = document.createRange();
+  const beforeRange = doc.createRange();
   beforeRange.setStart(holder, 0);
   beforeRange.setEndBefore(gap);
-  const afterRange = document.createRange();
+  const afterRange = doc.createRange();
   afterRange.setStartAfter(gap);
   afterRange.setEnd(holder, holder.childNodes.length);
   const tidy = (r: Range) => {
-    const d = document.createElement("div");
-    d.appendChild(r.cloneContents());
-    return htmlToPlainText(d.innerHTML)
+    const f = r.cloneContents();
+    return htmlToPlainText(fragmentHtml(f))
       .replace(/\u200B/g, "")
       .replace(/[ \t\n\r]+/g, " ");
   };

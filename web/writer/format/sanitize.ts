@@ -1,5 +1,6 @@
 import DOMPurify from "dompurify";
 import { safeCssColor, hexToRgb } from "@/cards/model/cssColor";
+import { fragmentHtml } from "./dom";
 import { escapeHtml } from "./escape";
 import { htmlToPlainText, isHtmlNote, plainTextParagraphs, stripZeroWidth } from "./noteText";
 
@@ -61,9 +62,7 @@ export function sanitizeEditorHtml(html: string | null | undefined): string {
   });
   if (!frag) return "";
   stripBadUrls(frag);
-  const div = document.createElement("div");
-  div.appendChild(frag);
-  return div.innerHTML;
+  return fragmentHtml(frag);
 }
 
 /** The HTML an editor is filled with: sanitised HTML, or one escaped paragraph per paragraph. */
@@ -142,7 +141,5 @@ export function cleanPastedHtml(html: string | null | undefined): string {
     if (kept) el.setAttribute("style", kept);
     else el.removeAttribute("style");
   }
-  const div = document.createElement("div");
-  div.appendChild(frag);
-  return div.innerHTML;
+  return fragmentHtml(frag);
 }
