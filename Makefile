@@ -38,7 +38,7 @@ deps:
 
 web/node_modules/.installed: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
-	touch $@
+	touch "$(ROOT)/$@"
 
 web: web/node_modules/.installed
 	cd web && node scripts/prepare-static.mjs && npx next build

@@ -23,10 +23,17 @@ enum class Mod { Ctrl, Super, Alt, Shift };
 
 const std::map<std::string, Mod>& modifiers() {
   static const std::map<std::string, Mod> table = {
-      {"cmdorctrl", Mod::Ctrl},      {"commandorcontrol", Mod::Ctrl}, {"commandorctrl", Mod::Ctrl},
-      {"cmdorcontrol", Mod::Ctrl},   {"cmd", Mod::Ctrl},              {"command", Mod::Ctrl},
-      {"control", Mod::Super},       {"ctrl", Mod::Super},            {"alt", Mod::Alt},
-      {"option", Mod::Alt},          {"shift", Mod::Shift},
+      {"cmdorctrl", Mod::Ctrl},
+      {"commandorcontrol", Mod::Ctrl},
+      {"commandorctrl", Mod::Ctrl},
+      {"cmdorcontrol", Mod::Ctrl},
+      {"cmd", Mod::Ctrl},
+      {"command", Mod::Ctrl},
+      {"control", Mod::Super},
+      {"ctrl", Mod::Super},
+      {"alt", Mod::Alt},
+      {"option", Mod::Alt},
+      {"shift", Mod::Shift},
   };
   return table;
 }
@@ -35,17 +42,50 @@ const std::map<std::string, Mod>& modifiers() {
 const std::map<std::string, std::string>& named_keys() {
   static const std::map<std::string, std::string> table = [] {
     std::map<std::string, std::string> t = {
-        {"up", "Up"},           {"arrowup", "Up"},          {"down", "Down"},         {"arrowdown", "Down"},
-        {"left", "Left"},       {"arrowleft", "Left"},      {"right", "Right"},       {"arrowright", "Right"},
-        {"comma", "comma"},     {",", "comma"},             {"period", "period"},     {".", "period"},
-        {"slash", "slash"},     {"/", "slash"},             {"semicolon", "semicolon"}, {";", "semicolon"},
-        {"quote", "apostrophe"}, {"'", "apostrophe"},       {"bracketleft", "bracketleft"}, {"[", "bracketleft"},
-        {"bracketright", "bracketright"}, {"]", "bracketright"}, {"backslash", "backslash"}, {"\\", "backslash"},
-        {"minus", "minus"},     {"-", "minus"},             {"equal", "equal"},       {"=", "equal"},
-        {"backquote", "grave"}, {"`", "grave"},             {"space", "space"},       {"enter", "Return"},
-        {"return", "Return"},   {"tab", "Tab"},             {"backspace", "BackSpace"}, {"delete", "Delete"},
-        {"del", "Delete"},      {"insert", "Insert"},       {"home", "Home"},         {"end", "End"},
-        {"pageup", "Page_Up"},  {"pagedown", "Page_Down"},  {"escape", "Escape"},     {"esc", "Escape"},
+        {"up", "Up"},
+        {"arrowup", "Up"},
+        {"down", "Down"},
+        {"arrowdown", "Down"},
+        {"left", "Left"},
+        {"arrowleft", "Left"},
+        {"right", "Right"},
+        {"arrowright", "Right"},
+        {"comma", "comma"},
+        {",", "comma"},
+        {"period", "period"},
+        {".", "period"},
+        {"slash", "slash"},
+        {"/", "slash"},
+        {"semicolon", "semicolon"},
+        {";", "semicolon"},
+        {"quote", "apostrophe"},
+        {"'", "apostrophe"},
+        {"bracketleft", "bracketleft"},
+        {"[", "bracketleft"},
+        {"bracketright", "bracketright"},
+        {"]", "bracketright"},
+        {"backslash", "backslash"},
+        {"\\", "backslash"},
+        {"minus", "minus"},
+        {"-", "minus"},
+        {"equal", "equal"},
+        {"=", "equal"},
+        {"backquote", "grave"},
+        {"`", "grave"},
+        {"space", "space"},
+        {"enter", "Return"},
+        {"return", "Return"},
+        {"tab", "Tab"},
+        {"backspace", "BackSpace"},
+        {"delete", "Delete"},
+        {"del", "Delete"},
+        {"insert", "Insert"},
+        {"home", "Home"},
+        {"end", "End"},
+        {"pageup", "Page_Up"},
+        {"pagedown", "Page_Down"},
+        {"escape", "Escape"},
+        {"esc", "Escape"},
     };
     for (char c = 'a'; c <= 'z'; ++c) {
       t[std::string(1, c)] = std::string(1, c);
@@ -84,10 +124,18 @@ std::optional<LinuxAccelerator> translate_accelerator(std::string_view text) {
     const std::string name = lower(part);
     if (auto m = modifiers().find(name); m != modifiers().end()) {
       switch (m->second) {
-        case Mod::Ctrl: acc.ctrl = true; break;
-        case Mod::Super: acc.super = true; break;
-        case Mod::Alt: acc.alt = true; break;
-        case Mod::Shift: acc.shift = true; break;
+        case Mod::Ctrl:
+          acc.ctrl = true;
+          break;
+        case Mod::Super:
+          acc.super = true;
+          break;
+        case Mod::Alt:
+          acc.alt = true;
+          break;
+        case Mod::Shift:
+          acc.shift = true;
+          break;
       }
     } else if (auto k = named_keys().find(name); k != named_keys().end()) {
       acc.key = k->second;

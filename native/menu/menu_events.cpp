@@ -8,17 +8,59 @@ namespace {
 
 // Items whose event is "native-" followed by the id, without detail.
 constexpr std::string_view kPlainEventIds[] = {
-    "file-close",       "file-import-scriv", "file-import",       "file-import-word",   "file-save",
-    "file-save-as",     "file-save-collab",  "file-merge",        "file-compile-manuscript", "file-compile-review",
-    "file-export",      "demo-glass-key",    "demo-hamlet",       "demo-oz",            "demo-holmes",
-    "demo-dracula",     "tmpl-structures",   "tmpl-scene",        "tmpl-tropes",        "tmpl-save",
-    "edit-shortcuts",   "titles-strip",      "titles-sentence",   "titles-sentence-names", "titles-title",
-    "titles-upper",     "convert-smart-quotes", "add-beat-before", "add-beat-after",    "add-beat-to-stack",
-    "add-track",        "add-character",     "add-location",      "add-pp",             "add-sq",
-    "add-kn",           "view-locations",    "view-sq",           "view-kn",            "view-pp",
-    "view-timeline",    "view-wc",           "view-notes",        "view-pomodoro",      "view-starter-beats",
-    "view-height-up",   "view-height-down",  "view-spread-fan",   "view-spread-stack",  "view-arc-band",
-    "view-waveform",    "char-profiles",     "char-profiles-full",
+    "file-close",
+    "file-import-scriv",
+    "file-import",
+    "file-import-word",
+    "file-save",
+    "file-save-as",
+    "file-save-collab",
+    "file-merge",
+    "file-compile-manuscript",
+    "file-compile-review",
+    "file-export",
+    "demo-glass-key",
+    "demo-hamlet",
+    "demo-oz",
+    "demo-holmes",
+    "demo-dracula",
+    "tmpl-structures",
+    "tmpl-scene",
+    "tmpl-tropes",
+    "tmpl-save",
+    "edit-shortcuts",
+    "titles-strip",
+    "titles-sentence",
+    "titles-sentence-names",
+    "titles-title",
+    "titles-upper",
+    "convert-smart-quotes",
+    "add-beat-before",
+    "add-beat-after",
+    "add-beat-to-stack",
+    "add-track",
+    "add-character",
+    "add-location",
+    "add-pp",
+    "add-sq",
+    "add-kn",
+    "view-locations",
+    "view-sq",
+    "view-kn",
+    "view-pp",
+    "view-timeline",
+    "view-wc",
+    "view-notes",
+    "view-pomodoro",
+    "view-starter-beats",
+    "view-height-up",
+    "view-height-down",
+    "view-spread-fan",
+    "view-spread-stack",
+    "view-arc-band",
+    "view-waveform",
+    "char-profiles",
+    "char-profiles-full",
 };
 
 struct Row {
@@ -75,10 +117,10 @@ constexpr Row kOtherRows[] = {
 };
 
 constexpr std::string_view kReportIds[] = {
-    "report-health",    "report-experience", "report-chars",      "report-threads",   "report-reader-debt",
-    "report-relationships", "report-gravity", "report-structure", "report-craft",     "report-sensory",
-    "report-chapters",  "report-locations",  "report-chronology", "report-progress",  "report-record",
-    "report-dossier",   "report-diff",
+    "report-health",        "report-experience", "report-chars",      "report-threads",  "report-reader-debt",
+    "report-relationships", "report-gravity",    "report-structure",  "report-craft",    "report-sensory",
+    "report-chapters",      "report-locations",  "report-chronology", "report-progress", "report-record",
+    "report-dossier",       "report-diff",
 };
 
 // Dispatch their own event only while the planner page is mounted.
@@ -89,13 +131,16 @@ std::map<std::string_view, MenuAction> build_fixed_actions() {
   for (auto id : kPlainEventIds) t[id] = {"native-" + std::string(id), std::nullopt, {}};
   for (const auto& r : kOtherRows)
     t[r.id] = {std::string(r.event), r.detail.empty() ? std::nullopt : std::optional<std::string>(r.detail), {}};
-  for (auto id : kReportIds) t[id] = {"native-open-reports", std::string(id.substr(std::string_view("report-").size())), {}};
+  for (auto id : kReportIds)
+    t[id] = {"native-open-reports", std::string(id.substr(std::string_view("report-").size())), {}};
   t["help-website"] = {{}, std::nullopt, "/"};
   t["help-videos"] = {{}, std::nullopt, "/videos"};
   return t;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
 
 }  // namespace
 

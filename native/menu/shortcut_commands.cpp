@@ -45,19 +45,20 @@ void add_shortcut_commands(app::CommandTable& table) {
                std::lock_guard lock(state.config_mutex);
                return CommandOutcome::success(shortcuts_to_json(state.config));
              }});
-  table.add({"save_shortcuts", {{"config", ArgType::Any}}, app::kMainOnly, [](Application& app, const CommandCall& call) {
-               const ShortcutsRead read = read_shortcuts(call.args["config"]);
-               if (!read.config)
-                 return CommandOutcome::failure("invalid args `config` for command `save_shortcuts`: " + read.error);
-               auto& state = app.state<ShortcutsState>();
-               // The menu follows only a record that reached the file, so a failed
-               // write leaves menu, record and file as they were.
-               if (auto error = write_shortcut_file(current_path(state), *read.config); !error.empty())
-                 return CommandOutcome::failure(error);
-               apply_to_menu(state, *read.config);
-               replace_record(state, *read.config);
-               return CommandOutcome::success();
-             }});
+  table.add(
+      {"save_shortcuts", {{"config", ArgType::Any}}, app::kMainOnly, [](Application& app, const CommandCall& call) {
+         const ShortcutsRead read = read_shortcuts(call.args["config"]);
+         if (!read.config)
+           return CommandOutcome::failure("invalid args `config` for command `save_shortcuts`: " + read.error);
+         auto& state = app.state<ShortcutsState>();
+         // The menu follows only a record that reached the file, so a failed
+         // write leaves menu, record and file as they were.
+         if (auto error = write_shortcut_file(current_path(state), *read.config); !error.empty())
+           return CommandOutcome::failure(error);
+         apply_to_menu(state, *read.config);
+         replace_record(state, *read.config);
+         return CommandOutcome::success();
+       }});
   table.add({"reset_shortcuts", {}, app::kMainOnly, [](Application& app, const CommandCall&) {
                auto& state = app.state<ShortcutsState>();
                const ShortcutsConfig defaults = ShortcutsConfig::defaults();

@@ -6,31 +6,64 @@
 namespace tw::menu {
 
 const std::array<std::string_view, kAcceleratorFieldCount> kAcceleratorFields = {
-    "view_locations", "view_sq",         "view_kn",        "view_pp",          "view_timeline",  "view_wc",
-    "view_notes",     "view_pomodoro",   "view_starter",   "view_compact",     "view_height_up", "view_height_down",
-    "view_spread_fan", "view_spread_stack", "view_waveform", "view_dashboard", "add_board",      "add_track",
-    "add_char",       "add_location",    "add_pp",         "add_sq",           "add_kn",         "add_beat_before",
-    "add_beat_after", "add_beat_to_stack", "char_profiles", "char_cmm_matrix", "char_cmm_tree",  "nav_planner",
-    "nav_atlas",      "nav_clinic",      "nav_index",      "file_export",      "help_probe",     "bw_focus",
-    "bw_notes",       "bw_context",      "bw_split",       "bw_typewriter",    "bw_microrev",    "bw_tags",
-    "bw_book",        "bw_script",
+    "view_locations",  "view_sq",           "view_kn",       "view_pp",         "view_timeline",  "view_wc",
+    "view_notes",      "view_pomodoro",     "view_starter",  "view_compact",    "view_height_up", "view_height_down",
+    "view_spread_fan", "view_spread_stack", "view_waveform", "view_dashboard",  "add_board",      "add_track",
+    "add_char",        "add_location",      "add_pp",        "add_sq",          "add_kn",         "add_beat_before",
+    "add_beat_after",  "add_beat_to_stack", "char_profiles", "char_cmm_matrix", "char_cmm_tree",  "nav_planner",
+    "nav_atlas",       "nav_clinic",        "nav_index",     "file_export",     "help_probe",     "bw_focus",
+    "bw_notes",        "bw_context",        "bw_split",      "bw_typewriter",   "bw_microrev",    "bw_tags",
+    "bw_book",         "bw_script",
 };
 
 namespace {
 
 // Defaults in field order; nullptr is unbound.
 constexpr std::array<const char*, kAcceleratorFieldCount> kDefaults = {
-    "CmdOrCtrl+Shift+L",         nullptr,                     "CmdOrCtrl+Shift+K",      "CmdOrCtrl+Shift+P",
-    "CmdOrCtrl+Shift+T",         "CmdOrCtrl+Shift+W",         "CmdOrCtrl+Shift+N",      "CmdOrCtrl+Shift+R",
-    "CmdOrCtrl+Shift+B",         "CmdOrCtrl+Shift+F",         "CmdOrCtrl+Alt+Shift+Up", "CmdOrCtrl+Alt+Shift+Down",
-    "CmdOrCtrl+Alt+Shift+Right", "CmdOrCtrl+Alt+Shift+Left",  "CmdOrCtrl+Shift+E",      "CmdOrCtrl+D",
-    "CmdOrCtrl+Alt+B",           "CmdOrCtrl+Alt+T",           "CmdOrCtrl+Alt+C",        "CmdOrCtrl+Alt+L",
-    "CmdOrCtrl+Alt+P",           "CmdOrCtrl+Alt+I",           "CmdOrCtrl+Alt+K",        "CmdOrCtrl+Alt+Left",
-    "CmdOrCtrl+Alt+Right",       "CmdOrCtrl+Alt+S",           "CmdOrCtrl+Alt+Shift+C",  "CmdOrCtrl+Alt+Shift+M",
-    "CmdOrCtrl+Alt+Shift+T",     "CmdOrCtrl+1",               "CmdOrCtrl+2",            "CmdOrCtrl+3",
-    "CmdOrCtrl+4",               "CmdOrCtrl+E",               nullptr,                  "CmdOrCtrl+Control+E",
-    "CmdOrCtrl+Control+N",       "CmdOrCtrl+Control+C",       "CmdOrCtrl+Control+V",    "CmdOrCtrl+Control+W",
-    "CmdOrCtrl+Control+M",       "CmdOrCtrl+Control+T",       "CmdOrCtrl+Control+B",    "CmdOrCtrl+Control+S",
+    "CmdOrCtrl+Shift+L",
+    nullptr,
+    "CmdOrCtrl+Shift+K",
+    "CmdOrCtrl+Shift+P",
+    "CmdOrCtrl+Shift+T",
+    "CmdOrCtrl+Shift+W",
+    "CmdOrCtrl+Shift+N",
+    "CmdOrCtrl+Shift+R",
+    "CmdOrCtrl+Shift+B",
+    "CmdOrCtrl+Shift+F",
+    "CmdOrCtrl+Alt+Shift+Up",
+    "CmdOrCtrl+Alt+Shift+Down",
+    "CmdOrCtrl+Alt+Shift+Right",
+    "CmdOrCtrl+Alt+Shift+Left",
+    "CmdOrCtrl+Shift+E",
+    "CmdOrCtrl+D",
+    "CmdOrCtrl+Alt+B",
+    "CmdOrCtrl+Alt+T",
+    "CmdOrCtrl+Alt+C",
+    "CmdOrCtrl+Alt+L",
+    "CmdOrCtrl+Alt+P",
+    "CmdOrCtrl+Alt+I",
+    "CmdOrCtrl+Alt+K",
+    "CmdOrCtrl+Alt+Left",
+    "CmdOrCtrl+Alt+Right",
+    "CmdOrCtrl+Alt+S",
+    "CmdOrCtrl+Alt+Shift+C",
+    "CmdOrCtrl+Alt+Shift+M",
+    "CmdOrCtrl+Alt+Shift+T",
+    "CmdOrCtrl+1",
+    "CmdOrCtrl+2",
+    "CmdOrCtrl+3",
+    "CmdOrCtrl+4",
+    "CmdOrCtrl+E",
+    nullptr,
+    "CmdOrCtrl+Control+E",
+    "CmdOrCtrl+Control+N",
+    "CmdOrCtrl+Control+C",
+    "CmdOrCtrl+Control+V",
+    "CmdOrCtrl+Control+W",
+    "CmdOrCtrl+Control+M",
+    "CmdOrCtrl+Control+T",
+    "CmdOrCtrl+Control+B",
+    "CmdOrCtrl+Control+S",
 };
 
 int field_index(std::string_view name) {
@@ -64,7 +97,8 @@ std::string read_accelerator(const Json& v, std::string_view name, std::optional
     out.reset();
     return {};
   }
-  if (!v.is_string()) return "invalid type: " + describe(v) + ", expected a string or null for `" + std::string(name) + "`";
+  if (!v.is_string())
+    return "invalid type: " + describe(v) + ", expected a string or null for `" + std::string(name) + "`";
   out = v.get<std::string>();
   return {};
 }
@@ -178,8 +212,12 @@ nlohmann::ordered_json ordered(const ShortcutsConfig& config) {
 }
 }  // namespace
 
-Json shortcuts_to_json(const ShortcutsConfig& config) { return Json::parse(ordered(config).dump()); }
+Json shortcuts_to_json(const ShortcutsConfig& config) {
+  return Json::parse(ordered(config).dump());
+}
 
-std::string shortcuts_file_text(const ShortcutsConfig& config) { return ordered(config).dump(2); }
+std::string shortcuts_file_text(const ShortcutsConfig& config) {
+  return ordered(config).dump(2);
+}
 
 }  // namespace tw::menu

@@ -97,8 +97,7 @@ class FakeBackend : public shell::Backend {
     return out;
   }
   std::map<std::string, shell::MenuItemRef> install_menu_bar(const std::vector<shell::MenuItemSpec>& menus,
-                                                             shell::MenuActivated on_activate,
-                                                             std::string&) override {
+                                                             shell::MenuActivated on_activate, std::string&) override {
     activate = std::move(on_activate);
     specs = menus;
     std::map<std::string, shell::MenuItemRef> out;

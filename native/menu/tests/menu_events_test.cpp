@@ -17,22 +17,68 @@ std::string script_for(std::string_view id, bool planner_active = true) {
   return event_script(*action);
 }
 
-std::string dispatch(const std::string& event) { return "window.dispatchEvent(new CustomEvent('" + event + "'))"; }
+std::string dispatch(const std::string& event) {
+  return "window.dispatchEvent(new CustomEvent('" + event + "'))";
+}
 std::string dispatch(const std::string& event, const std::string& detail) {
   return "window.dispatchEvent(new CustomEvent('" + event + "',{detail:'" + detail + "'}))";
 }
 
 // Items whose event is "native-" + id, as the page's action map knows them.
 const char* const kPlainIds[] = {
-    "file-close", "file-import-scriv", "file-import", "file-import-word", "file-save", "file-save-as",
-    "file-save-collab", "file-merge", "file-compile-manuscript", "file-compile-review", "file-export",
-    "demo-glass-key", "demo-hamlet", "demo-oz", "demo-holmes", "demo-dracula", "tmpl-structures", "tmpl-scene",
-    "tmpl-tropes", "tmpl-save", "edit-shortcuts", "titles-strip", "titles-sentence", "titles-sentence-names",
-    "titles-title", "titles-upper", "convert-smart-quotes", "add-beat-before", "add-beat-after",
-    "add-beat-to-stack", "add-track", "add-character", "add-location", "add-pp", "add-sq", "add-kn",
-    "view-locations", "view-sq", "view-kn", "view-pp", "view-timeline", "view-wc", "view-notes", "view-pomodoro",
-    "view-starter-beats", "view-height-up", "view-height-down", "view-spread-fan", "view-spread-stack",
-    "view-arc-band", "view-waveform", "char-profiles", "char-profiles-full",
+    "file-close",
+    "file-import-scriv",
+    "file-import",
+    "file-import-word",
+    "file-save",
+    "file-save-as",
+    "file-save-collab",
+    "file-merge",
+    "file-compile-manuscript",
+    "file-compile-review",
+    "file-export",
+    "demo-glass-key",
+    "demo-hamlet",
+    "demo-oz",
+    "demo-holmes",
+    "demo-dracula",
+    "tmpl-structures",
+    "tmpl-scene",
+    "tmpl-tropes",
+    "tmpl-save",
+    "edit-shortcuts",
+    "titles-strip",
+    "titles-sentence",
+    "titles-sentence-names",
+    "titles-title",
+    "titles-upper",
+    "convert-smart-quotes",
+    "add-beat-before",
+    "add-beat-after",
+    "add-beat-to-stack",
+    "add-track",
+    "add-character",
+    "add-location",
+    "add-pp",
+    "add-sq",
+    "add-kn",
+    "view-locations",
+    "view-sq",
+    "view-kn",
+    "view-pp",
+    "view-timeline",
+    "view-wc",
+    "view-notes",
+    "view-pomodoro",
+    "view-starter-beats",
+    "view-height-up",
+    "view-height-down",
+    "view-spread-fan",
+    "view-spread-stack",
+    "view-arc-band",
+    "view-waveform",
+    "char-profiles",
+    "char-profiles-full",
 };
 
 const std::map<std::string, std::string>& other_scripts() {

@@ -70,26 +70,28 @@ TEST(MenuModel, ElevenMenusInOrder) {
     titles.push_back(m.label);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Talewright", "File", "Edit", "Add", "View", "Characters", "Navigate",
-                                               "Tools", "Reports", "Window", "Help"}));
+                                              "Tools", "Reports", "Window", "Help"}));
 }
 
 TEST(MenuModel, DefaultAcceleratorsAndInitialMarks) {
   const auto menus = build_menu_specs(ShortcutsConfig::defaults());
   const auto all = flatten(menus);
   const std::map<std::string, std::optional<std::string>> expected = {
-      {"app-settings", "CmdOrCtrl+Comma"}, {"file-new", "CmdOrCtrl+N"},          {"file-open", "CmdOrCtrl+O"},
-      {"file-save", "CmdOrCtrl+S"},        {"file-save-as", "CmdOrCtrl+Shift+S"}, {"file-export", "CmdOrCtrl+E"},
-      {"add-character", "CmdOrCtrl+Alt+C"}, {"view-starter-beats", "CmdOrCtrl+Shift+B"},
-      {"nav-planner", "CmdOrCtrl+1"},      {"view-sq", std::nullopt},             {"help-probe", std::nullopt},
-      {"file-close", std::nullopt},        {"view-filter", std::nullopt},
+      {"app-settings", "CmdOrCtrl+Comma"},   {"file-new", "CmdOrCtrl+N"},
+      {"file-open", "CmdOrCtrl+O"},          {"file-save", "CmdOrCtrl+S"},
+      {"file-save-as", "CmdOrCtrl+Shift+S"}, {"file-export", "CmdOrCtrl+E"},
+      {"add-character", "CmdOrCtrl+Alt+C"},  {"view-starter-beats", "CmdOrCtrl+Shift+B"},
+      {"nav-planner", "CmdOrCtrl+1"},        {"view-sq", std::nullopt},
+      {"help-probe", std::nullopt},          {"file-close", std::nullopt},
+      {"view-filter", std::nullopt},
   };
   for (const auto& [id, acc] : expected) EXPECT_EQ(find(all, id)->accelerator, acc) << id;
 
   std::set<std::string> checked;
   for (auto* s : all)
     if (s->kind == MenuItemKind::Check && s->checked) checked.insert(s->id);
-  EXPECT_EQ(checked, (std::set<std::string>{"autosave-10", "backup-20", "card-full-stacked", "view-arc-band",
-                                            "theme-auto"}));
+  EXPECT_EQ(checked,
+            (std::set<std::string>{"autosave-10", "backup-20", "card-full-stacked", "view-arc-band", "theme-auto"}));
 }
 
 TEST(MenuModel, NullFieldLeavesItemEnabledWithoutAccelerator) {
@@ -107,9 +109,9 @@ TEST(MenuModel, FileMenuBeforeThePlannerMounts) {
   std::set<std::string> enabled;
   for (auto* s : flatten(file_menu))
     if (!s->id.empty() && s->enabled) enabled.insert(s->id);
-  EXPECT_EQ(enabled, (std::set<std::string>{"file-new", "file-open", "autosave-off", "autosave-5", "autosave-10",
-                                            "autosave-15", "autosave-30", "autosave-60", "backup-10", "backup-20",
-                                            "backup-30", "backup-60"}));
+  EXPECT_EQ(enabled,
+            (std::set<std::string>{"file-new", "file-open", "autosave-off", "autosave-5", "autosave-10", "autosave-15",
+                                   "autosave-30", "autosave-60", "backup-10", "backup-20", "backup-30", "backup-60"}));
 }
 
 TEST(MenuModel, BindingsPairFieldsWithItems) {

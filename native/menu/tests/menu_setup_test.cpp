@@ -1,13 +1,13 @@
 // The menu's start-up, its event handler and its commands, over a fake platform.
+#include "menu/menu_setup.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "menu/menu_commands.h"
-#include "menu/menu_setup.h"
 #include "menu/menu_states.h"
 #include "menu/shortcut_file.h"
 #include "menu/tests/fake_shell.h"
@@ -148,7 +148,7 @@ TEST_F(MenuSetup, RadioCommandsCheckExactlyOneAndFireNothing) {
     std::vector<std::string> group;
     std::vector<std::string> checked;
   };
-  const std::vector<std::string> cards = {"card-full-fanned", "card-full-stacked", "card-mini-fanned",
+  const std::vector<std::string> cards = {"card-full-fanned",  "card-full-stacked",   "card-mini-fanned",
                                           "card-mini-stacked", "card-compact-fanned", "card-compact-stacked"};
   const std::vector<std::string> autosave = {"autosave-off", "autosave-5",  "autosave-10",
                                              "autosave-15",  "autosave-30", "autosave-60"};
@@ -183,10 +183,8 @@ TEST_F(MenuSetup, EnforceMinWidth) {
     std::optional<std::pair<unsigned, unsigned>> resized;
   };
   const Case cases[] = {
-      {1400, 1300, 700, 1.0, std::pair{1400u, 700u}},
-      {1400, 1500, 700, 1.0, std::nullopt},
-      {1400, 1200, 500, 1.0, std::pair{1400u, 600u}},
-      {1400, 2799, 1600, 2.0, std::pair{1400u, 800u}},
+      {1400, 1300, 700, 1.0, std::pair{1400u, 700u}}, {1400, 1500, 700, 1.0, std::nullopt},
+      {1400, 1200, 500, 1.0, std::pair{1400u, 600u}}, {1400, 2799, 1600, 2.0, std::pair{1400u, 800u}},
       {1400, 2800, 1600, 2.0, std::nullopt},
   };
   for (const auto& c : cases) {

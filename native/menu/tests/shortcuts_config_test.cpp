@@ -27,7 +27,9 @@ std::string too_long_array() {
   return text + "]";
 }
 
-void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 TEST(ShortcutConfig, Defaults) {
   const auto d = ShortcutsConfig::defaults();
@@ -115,9 +117,9 @@ TEST(ShortcutConfig, ArgumentFormsAndTheirErrors) {
   EXPECT_EQ(read_shortcuts(Json::array()).config, ShortcutsConfig::defaults());
   EXPECT_EQ(read_shortcuts(Json{{"file_export", "CmdOrCtrl+9"}}).config, with({{"file_export", "CmdOrCtrl+9"}}));
   EXPECT_EQ(read_shortcuts(Json{{"version", 4}}).config, with({}, 4));  // stored as given; only start-up discards it
-  for (const Json& bad : {Json("x"), Json(5), Json(nullptr), Json(true), Json{{"version", "6"}},
-                          Json{{"view_wc", false}}, Json{{"view_wc", Json::array()}}, Json::array({6, 7}),
-                          Json(std::vector<Json>(46, nullptr))}) {
+  for (const Json& bad :
+       {Json("x"), Json(5), Json(nullptr), Json(true), Json{{"version", "6"}}, Json{{"view_wc", false}},
+        Json{{"view_wc", Json::array()}}, Json::array({6, 7}), Json(std::vector<Json>(46, nullptr))}) {
     const auto read = read_shortcuts(bad);
     EXPECT_FALSE(read.config) << bad.dump();
     EXPECT_FALSE(read.error.empty()) << bad.dump();

@@ -24,7 +24,9 @@ void on_item_activate(GtkMenuItem*, gpointer data) {
   if (*a->on_activate) (*a->on_activate)(a->id);
 }
 
-void free_activation(gpointer data, GClosure*) { delete static_cast<Activation*>(data); }
+void free_activation(gpointer data, GClosure*) {
+  delete static_cast<Activation*>(data);
+}
 
 bool parse_accelerator(const std::string& text, guint& key, GdkModifierType& mods) {
   const auto translated = menu::translate_accelerator(text);
@@ -122,13 +124,20 @@ void for_each_toplevel(const std::function<void(GtkWindow*)>& fn) {
 
 const char* editing_command(PredefinedItem which) {
   switch (which) {
-    case PredefinedItem::Undo: return WEBKIT_EDITING_COMMAND_UNDO;
-    case PredefinedItem::Redo: return WEBKIT_EDITING_COMMAND_REDO;
-    case PredefinedItem::Cut: return WEBKIT_EDITING_COMMAND_CUT;
-    case PredefinedItem::Copy: return WEBKIT_EDITING_COMMAND_COPY;
-    case PredefinedItem::Paste: return WEBKIT_EDITING_COMMAND_PASTE;
-    case PredefinedItem::SelectAll: return WEBKIT_EDITING_COMMAND_SELECT_ALL;
-    default: return nullptr;
+    case PredefinedItem::Undo:
+      return WEBKIT_EDITING_COMMAND_UNDO;
+    case PredefinedItem::Redo:
+      return WEBKIT_EDITING_COMMAND_REDO;
+    case PredefinedItem::Cut:
+      return WEBKIT_EDITING_COMMAND_CUT;
+    case PredefinedItem::Copy:
+      return WEBKIT_EDITING_COMMAND_COPY;
+    case PredefinedItem::Paste:
+      return WEBKIT_EDITING_COMMAND_PASTE;
+    case PredefinedItem::SelectAll:
+      return WEBKIT_EDITING_COMMAND_SELECT_ALL;
+    default:
+      return nullptr;
   }
 }
 
@@ -174,7 +183,9 @@ void on_predefined(GtkMenuItem*, gpointer data) {
   }
 }
 
-void free_predefined(gpointer data, GClosure*) { delete static_cast<Predefined*>(data); }
+void free_predefined(gpointer data, GClosure*) {
+  delete static_cast<Predefined*>(data);
+}
 
 struct PredefinedLook {
   const char* label;
@@ -184,19 +195,32 @@ struct PredefinedLook {
 
 PredefinedLook look_of(PredefinedItem which) {
   switch (which) {
-    case PredefinedItem::About: return {"About", nullptr, false};
-    case PredefinedItem::Quit: return {"Quit", "<Control>q", true};
-    case PredefinedItem::Undo: return {"Undo", "<Control>z", false};
-    case PredefinedItem::Redo: return {"Redo", "<Control><Shift>z", false};
-    case PredefinedItem::Cut: return {"Cut", "<Control>x", false};
-    case PredefinedItem::Copy: return {"Copy", "<Control>c", false};
-    case PredefinedItem::Paste: return {"Paste", "<Control>v", false};
-    case PredefinedItem::SelectAll: return {"Select All", "<Control>a", false};
-    case PredefinedItem::Minimize: return {"Minimize", nullptr, false};
-    case PredefinedItem::Zoom: return {"Maximize", nullptr, false};
-    case PredefinedItem::Fullscreen: return {"Full Screen", "F11", true};
-    case PredefinedItem::CloseWindow: return {"Close Window", nullptr, false};
-    case PredefinedItem::Hide: return {"Hide", nullptr, false};
+    case PredefinedItem::About:
+      return {"About", nullptr, false};
+    case PredefinedItem::Quit:
+      return {"Quit", "<Control>q", true};
+    case PredefinedItem::Undo:
+      return {"Undo", "<Control>z", false};
+    case PredefinedItem::Redo:
+      return {"Redo", "<Control><Shift>z", false};
+    case PredefinedItem::Cut:
+      return {"Cut", "<Control>x", false};
+    case PredefinedItem::Copy:
+      return {"Copy", "<Control>c", false};
+    case PredefinedItem::Paste:
+      return {"Paste", "<Control>v", false};
+    case PredefinedItem::SelectAll:
+      return {"Select All", "<Control>a", false};
+    case PredefinedItem::Minimize:
+      return {"Minimize", nullptr, false};
+    case PredefinedItem::Zoom:
+      return {"Maximize", nullptr, false};
+    case PredefinedItem::Fullscreen:
+      return {"Full Screen", "F11", true};
+    case PredefinedItem::CloseWindow:
+      return {"Close Window", nullptr, false};
+    case PredefinedItem::Hide:
+      return {"Hide", nullptr, false};
   }
   return {"", nullptr, false};
 }

@@ -118,10 +118,12 @@ export function remapArcList<T extends ArcElement>(
     if (e.start != null && endIsLocal(e.startUid, loc, home)) {
       const n = f(e.start);
       if (n !== e.start) patch.start = n;
+      if (n == null) patch.startUid = null;
     }
     if (e.end != null && endIsLocal(e.endUid, loc, home)) {
       const n = f(e.end);
       if (n !== e.end) patch.end = n;
+      if (n == null) patch.endUid = null;
     }
     if (e.mids.length) {
       const aligned = (xs: unknown[] | null) => !!xs && xs.length === e.mids.length;
