@@ -1,4 +1,5 @@
 "use client";
+import { usePathname } from "next/navigation";
 import { useEffect, useState } from "react";
 import { APP_VERSION } from "./appInfo";
 import { Z } from "./layers";
@@ -9,6 +10,8 @@ const REMOVE_AT_MS = 2400;
 
 /** Logo, name and version over the whole window for two seconds; never in the guide window. */
 export function LaunchSplash() {
+  // The guide window's page is known before any script runs, so its shell never carries the splash.
+  const inGuide = usePathname()?.startsWith("/guide") ?? false;
   const [phase, setPhase] = useState<"shown" | "fading" | "gone">("shown");
 
   useEffect(() => {
@@ -24,7 +27,7 @@ export function LaunchSplash() {
     };
   }, []);
 
-  if (phase === "gone") return null;
+  if (phase === "gone" || inGuide) return null;
   return (
     <div
       className="launch-splash"

@@ -190,9 +190,12 @@ TEST(MenuAccelerator, LinuxTranslationTable) {
 }
 
 TEST(MenuAccelerator, EveryDefaultIsReadable) {
+  const ShortcutsConfig defaults = ShortcutsConfig::defaults();
   for (const auto& b : kShortcutBindings) {
-    const auto& text = *ShortcutsConfig::defaults().field(b.field);
-    if (text) EXPECT_TRUE(translate_accelerator(*text)) << *text;
+    const auto& text = *defaults.field(b.field);
+    if (text) {
+      EXPECT_TRUE(translate_accelerator(*text)) << *text;
+    }
   }
   for (const auto& f : kFixedAccelerators) EXPECT_TRUE(translate_accelerator(f.accelerator)) << f.accelerator;
 }

@@ -326,8 +326,9 @@ export const duplicateSlot = boardOp((s: PlannerState, i: number) => {
   let board = forEachSlotField(next.board, (a, field) => {
     const v = fieldsOf(before)[field.name][i] ?? field.fill;
     const out = a.slice();
-    out[j] =
-      field.freshOnDuplicate || field.structural ? field.fill : field.onDuplicateCopy ? field.onDuplicateCopy(v) : v;
+    const stackLen = before.stacks[i]?.length ?? 0;
+    const fresh = field.perStack && stackLen ? new Array(stackLen).fill(field.fill) : field.fill;
+    out[j] = field.freshOnDuplicate || field.structural ? fresh : field.onDuplicateCopy ? field.onDuplicateCopy(v) : v;
     return out;
   });
   const copy = withCardUid({ ...src, uid: undefined })!;

@@ -1,0 +1,85 @@
+// A small test harness over playwright-core: one fresh browser context per test.
+import { installFakeShell } from "./fakeShell.mjs";
+
+export class Harness {
+  constructor(browser, site, stub) {
+    this.browser = browser;
+    this.site = site;
+    this.stub = stub;
+    this.tests = [];
+  }
+
+  test(name, fn) {
+    this.tests.push({ name, fn });
+  }
+
+  /** A page in a new context; `seed` fills browser storage before the first load. */
+  async open(route, { label = "main", seed, colorScheme = "light", clock = true } = {}) {
+    const context = await this.browser.newContext({ colorScheme, viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    page.outsideRequests = [];
+    page.on("request", (r) => {
+      const host = new URL(r.url()).hostname;
+      if (!["127.0.0.1", "localhost"].includes(host) && !r.url().startsWith("data:")) page.outsideRequests.push(r.url());
+    });
+    page.errors = [];
+    page.on("pageerror", (e) => page.errors.push(e));
+    await context.addInitScript(installFakeShell, { stubUrl: this.stub.url, label, seed });
+    if (clock) await page.clock.install();
+    page.response = await page.goto(this.site.url + route);
+    await page.waitForLoadState("networkidle");
+    return page;
+  }
+
+  /** Lets the splash finish (2.4 s) without waiting for it. */
+  async pastSplash(page) {
+    await page.clock.fastForward(2500);
+    await page.locator(".launch-splash").waitFor({ state: "detached" });
+  }
+
+  shellCalls(page, name) {
+    return page.evaluate((n) => window.__shellCalls.filter((c) => !n || c.name === n), name);
+  }
+
+  async run() {
+    let passed = 0;
+    let failed = 0;
+    for (const { name, fn } of this.tests) {
+      this.stub.reset();
+      const contextsBefore = new Set(this.browser.contexts());
+      try {
+        await fn();
+        passed++;
+        console.log(`ok - ${name}`);
+      } catch (err) {
+        failed++;
+        console.log(`FAIL - ${name}\n    ${String(err?.stack ?? err).split("\n").slice(0, 4).join("\n    ")}`);
+      } finally {
+        for (const c of this.browser.contexts()) if (!contextsBefore.has(c)) await c.close();
+      }
+    }
+    return { passed, failed };
+  }
+}
+
+export function expectEqual(actual, expected, what = "value") {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+
+export function expectTrue(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+/** Polls `probe` until it returns a truthy value or the time is up. */
+export async function eventually(probe, what, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < end) {
+    last = await probe();
+    if (last) return last;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`${what} (last: ${JSON.stringify(last)})`);
+}
