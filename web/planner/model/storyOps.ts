@@ -12,6 +12,7 @@ import {
   type NameClash,
 } from "@/story/model/rename";
 
+const isMap = (m: unknown): m is Record<string, unknown[]> => !!m && typeof m === "object" && !Array.isArray(m);
 const arr = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
 const collect = (into: Set<string>, v: unknown) => {
   if (typeof v === "string" && v) into.add(v);
@@ -73,7 +74,7 @@ export function renameCharacterEverywhere(
   if (r.status !== "done") return { state: s, status: r.status };
   const b = s.board;
   const motivations = b.slotCharMotivations.map((m) =>
-    m && oldName in m ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
+    isMap(m) && oldName in m ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
   );
   const board = {
     ...b,
@@ -115,7 +116,7 @@ export function deleteCharacter(s: PlannerState, name: string): PlannerState {
   const board = {
     ...b,
     slotCharMotivations: b.slotCharMotivations.map((m) => {
-      if (!m || !(name in m)) return m;
+      if (!isMap(m) || !(name in m)) return m;
       const out = { ...m };
       delete out[name];
       return out;

@@ -1,7 +1,7 @@
 // Laying a structure template's beats onto the active board as a track of chapters.
 import { noteHasText, CHAPTER_PALETTE } from "./external";
 import type { BoardState, PlannerState } from "./boardTypes";
-import { ORPHAN_TRACK, orphanTrackStart, padArray } from "./boardState";
+import { orphanTrackStart, padArray } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo } from "./undo";
 import { reorderSlots, insertFn } from "./slotMap";
@@ -123,4 +123,3 @@ export const buildTrackFromTemplate = boardOp((s: PlannerState, t: StructureTemp
   return { ...next, view: { ...next.view, activeTrack: idx < 0 ? null : idx } };
 });
 
-export { ORPHAN_TRACK };

@@ -2,10 +2,10 @@
 import type { WritingStyle } from "./external";
 import { isScriptHtml, isScriptLike, noteHasText, STYLE_LABEL } from "./external";
 import type { CardHeight, PlannerState } from "./boardTypes";
-import { ORPHAN_TRACK, boardStyle, trackGroupsInSlotOrder, trackRange, padArray } from "./boardState";
+import { ORPHAN_TRACK, boardStyle, trackRange } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo } from "./undo";
-import { reorderSlots, mapChapterBeatOrder, mapChapterSlotOrder, mapKeyList, mapTrackKeys } from "./slotMap";
+import { reorderSlots } from "./slotMap";
 import { inverseMap } from "./registryOps";
 import { trackGroupsOf } from "./slotOps";
 import { withField } from "./boardEdit";
@@ -253,4 +253,3 @@ export function setBoardStyle(
   return confirm ? { state: s, confirm } : { state: apply() };
 }
 
-export { trackGroupsInSlotOrder, padArray, mapChapterBeatOrder, mapChapterSlotOrder, mapKeyList, mapTrackKeys };

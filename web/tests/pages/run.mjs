@@ -1,0 +1,58 @@
+// Page tests of the web frame: builds the static export with test service settings, serves
+// it with the fixture catalogue, starts the service stand-in and drives Debian's Chromium.
+// Prints one line per test and "N passed, M failed"; exits non-zero on any failure.
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { startServiceStub } from "../service-stub/stub.mjs";
+import { buildTestExport } from "./buildExport.mjs";
+import { defineCases } from "./cases.mjs";
+import { Harness } from "./harness.mjs";
+import { startStaticServer } from "./staticServer.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const webDir = path.resolve(here, "../..");
+const CHROMIUM = process.env.CHROMIUM_PATH || "/usr/bin/chromium";
+
+const settings = {
+  appKey: "5eed".repeat(16),
+  makerDomain: "talewright.test",
+  welcomeUrl: "https://talewright.test/welcome",
+  downloadOrigin: "https://downloads.talewright.test",
+};
+
+let stub;
+let site;
+let build;
+let browser;
+let result = { passed: 0, failed: 1 };
+try {
+  stub = await startServiceStub();
+  console.log(`# building the export against the service stand-in at ${stub.url}`);
+  build = await buildTestExport(webDir, {
+    NEXT_PUBLIC_TW_SERVICE_BASE: stub.url,
+    NEXT_PUBLIC_TW_APP_KEY: settings.appKey,
+    NEXT_PUBLIC_TW_MAKER_DOMAIN: settings.makerDomain,
+    NEXT_PUBLIC_TW_WELCOME_URL: settings.welcomeUrl,
+    NEXT_PUBLIC_TW_DOWNLOAD_URL: `${settings.downloadOrigin}/Talewright-1.10.10.dmg`,
+  });
+  site = await startStaticServer(build.out, {
+    "/catalogue/": path.join(webDir, "cards", "catalogue", "fixture"),
+  });
+  browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    args: ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  const h = new Harness(browser, site, stub);
+  defineCases(h, settings);
+  result = await h.run();
+} catch (err) {
+  console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
+} finally {
+  await browser?.close().catch(() => {});
+  await site?.close();
+  await stub?.close();
+  build?.cleanup();
+}
+console.log(`${result.passed} passed, ${result.failed} failed`);
+process.exit(result.failed === 0 ? 0 : 1);
