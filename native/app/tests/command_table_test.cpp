@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/command_table.h"
-#include "tests/support/fake_backend.h"
+#include "tests/support/fake_shell.h"
 
 namespace tw::app {
 namespace {

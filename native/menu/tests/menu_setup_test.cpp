@@ -10,7 +10,7 @@
 #include "menu/menu_commands.h"
 #include "menu/menu_states.h"
 #include "menu/shortcut_file.h"
-#include "menu/tests/fake_shell.h"
+#include "tests/support/fake_shell.h"
 
 namespace tw::menu {
 namespace {

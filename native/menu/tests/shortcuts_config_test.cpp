@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "menu/shortcut_file.h"
-#include "menu/tests/fake_shell.h"
+#include "tests/support/fake_shell.h"
 
 namespace tw::menu {
 namespace {

@@ -3,7 +3,13 @@ import { fixtureState } from "./testing/boardFixture";
 import type { Board } from "./external";
 import type { PlannerState, StickyNote } from "./boardTypes";
 import { clearSlot, deleteCell, insertSlot } from "./slotOps";
-import { moveCardToChapterStack, moveSlot, removeStackCard, swapSlots, reorderPile } from "./pileOps";
+import {
+  moveCardToChapterStack,
+  moveSlot,
+  removeStackCard,
+  swapSlots,
+  reorderPile,
+} from "./pileOps";
 import { syncAnchors } from "./anchors";
 import { makeNote } from "./stickyNotes";
 import { undo } from "./undo";
@@ -28,14 +34,21 @@ const boardB: Board = {
   chapterTitles: ["Track 1", null, null, null],
 };
 
-const withStory = (s: PlannerState, qs: StoryQuestion[]) => syncAnchors(null, { ...s, story: { ...s.story, storyQuestions: qs } });
+const withStory = (s: PlannerState, qs: StoryQuestion[]) =>
+  syncAnchors(null, { ...s, story: { ...s.story, storyQuestions: qs } });
 
 describe("thread elements follow their cards", () => {
   it("a start card moved to another slot or stack position keeps the element on it", () => {
-    let s = withStory(fixtureState(6, { stacks: [0, 0, 2] }), [question({ raisedAt: 2, stackIdx: 1 })]);
+    let s = withStory(fixtureState(6, { stacks: [0, 0, 2] }), [
+      question({ raisedAt: 2, stackIdx: 1 }),
+    ]);
     expect(s.story.storyQuestions[0].cardUid).toBe("u2.1");
     s = reorderPile(s, 2, 2, 0);
-    expect(s.story.storyQuestions[0]).toMatchObject({ raisedAt: 2, stackIdx: null, cardUid: "u2.1" });
+    expect(s.story.storyQuestions[0]).toMatchObject({
+      raisedAt: 2,
+      stackIdx: null,
+      cardUid: "u2.1",
+    });
     s = insertSlot(s, 0);
     expect(s.story.storyQuestions[0].raisedAt).toBe(3);
   });
@@ -49,7 +62,11 @@ describe("thread elements follow their cards", () => {
 
   it("positions without uids (older files) gain the uids of their cards", () => {
     const s = withStory(fixtureState(6), [question({ raisedAt: 1, answeredAt: 5, stages: [2] })]);
-    expect(s.story.storyQuestions[0]).toMatchObject({ cardUid: "u1", endCardUid: "u5", stageCardUids: ["u2"] });
+    expect(s.story.storyQuestions[0]).toMatchObject({
+      cardUid: "u1",
+      endCardUid: "u5",
+      stageCardUids: ["u2"],
+    });
   });
 });
 
@@ -79,7 +96,14 @@ describe("two boards: elements of another board stay where they are", () => {
   });
 
   it("profile links to another board's cards never drift onto the active board", () => {
-    const entry: MotivationEntry = { id: "m1", type: "what", text: "x", sceneRefs: [2], sceneRefStacks: [null], sceneRefUids: ["b2"] };
+    const entry: MotivationEntry = {
+      id: "m1",
+      type: "what",
+      text: "x",
+      sceneRefs: [2],
+      sceneRefStacks: [null],
+      sceneRefUids: ["b2"],
+    };
     let s = fixtureState(6, { otherBoards: [boardB], story: { charProfiles: { Ann: [entry] } } });
     s = syncAnchors(null, s);
     s = clearSlot(s, 2, true);
@@ -95,7 +119,12 @@ describe("drag moves and swaps keep the chapter lists in step", () => {
       board: {
         ...s.board,
         chapterSlotOrder: { One: [1, 3] },
-        chapterBeatOrder: { One: [{ slotIdx: 1, stackIdx: 0 }, { slotIdx: 1, stackIdx: 1 }] },
+        chapterBeatOrder: {
+          One: [
+            { slotIdx: 1, stackIdx: 0 },
+            { slotIdx: 1, stackIdx: 1 },
+          ],
+        },
       },
     };
   };
@@ -113,7 +142,13 @@ describe("drag moves and swaps keep the chapter lists in step", () => {
 
 describe("sticky-note anchors", () => {
   const pinned = (slot: number, stack: number | null): StickyNote =>
-    makeNote({ id: "n1", slotIndex: slot, stackPos: stack, boardId: "board-a", plannerIds: ["board-a"] });
+    makeNote({
+      id: "n1",
+      slotIndex: slot,
+      stackPos: stack,
+      boardId: "board-a",
+      plannerIds: ["board-a"],
+    });
 
   it("a note follows its card when the card moves", () => {
     let s = syncAnchors(null, { ...fixtureState(6, { empty: [4] }), notes: [pinned(1, null)] });
@@ -130,9 +165,15 @@ describe("sticky-note anchors", () => {
   });
 
   it("deleting a cell unlinks its notes and moves later ones down", () => {
-    let s = syncAnchors(null, { ...fixtureState(6), notes: [pinned(2, null), { ...pinned(4, null), id: "n2" }] });
+    let s = syncAnchors(null, {
+      ...fixtureState(6),
+      notes: [pinned(2, null), { ...pinned(4, null), id: "n2" }],
+    });
     s = deleteCell(s, 2);
-    expect(s.notes.map((n) => [n.id, n.slotIndex])).toEqual([["n1", null], ["n2", 3]]);
+    expect(s.notes.map((n) => [n.id, n.slotIndex])).toEqual([
+      ["n1", null],
+      ["n2", 3],
+    ]);
   });
 
   it("clearing a slot deletes or unlinks its notes as asked", () => {
@@ -176,7 +217,13 @@ describe("undo", () => {
   });
 
   it("undoing a card deletion restores the profile links it removed", () => {
-    const entry: MotivationEntry = { id: "m1", type: "what", text: "x", sceneRefs: [2, 4], sceneRefStacks: [null, null] };
+    const entry: MotivationEntry = {
+      id: "m1",
+      type: "what",
+      text: "x",
+      sceneRefs: [2, 4],
+      sceneRefStacks: [null, null],
+    };
     let s = syncAnchors(null, fixtureState(6, { story: { charProfiles: { Ann: [entry] } } }));
     s = clearSlot(s, 2, true);
     expect(s.story.charProfiles.Ann[0].sceneRefs).toEqual([4]);

@@ -17,7 +17,9 @@ function withUids(state: PlannerState): PlannerState {
     board: {
       ...b,
       slots: needSlot ? b.slots.map((c) => (c && !c.uid ? withCardUid(c) : c)) : b.slots,
-      stacks: needStack ? b.stacks.map((s) => (s?.some((c) => !c.uid) ? s.map((c) => withCardUid(c)!) : s)) : b.stacks,
+      stacks: needStack
+        ? b.stacks.map((s) => (s?.some((c) => !c.uid) ? s.map((c) => withCardUid(c)!) : s))
+        : b.stacks,
     },
   };
 }

@@ -8,8 +8,17 @@ import { fieldByName, type SlotFieldName, type SlotFieldValues } from "./slotFie
 export const blankCard = (): Card => withCardUid({ ...BLANK_SCENE_CARD })!;
 
 /** Sets one slot's entry of a registry array, padding it first. */
-export function withField<K extends SlotFieldName>(b: BoardState, name: K, i: number, v: SlotFieldValues[K]): BoardState {
-  const a = padArray(b[name] as SlotFieldValues[K][], i + 1, fieldByName(name).fill as SlotFieldValues[K]);
+export function withField<K extends SlotFieldName>(
+  b: BoardState,
+  name: K,
+  i: number,
+  v: SlotFieldValues[K],
+): BoardState {
+  const a = padArray(
+    b[name] as SlotFieldValues[K][],
+    i + 1,
+    fieldByName(name).fill as SlotFieldValues[K],
+  );
   a[i] = v;
   return { ...b, [name]: a };
 }

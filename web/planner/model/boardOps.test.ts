@@ -36,76 +36,157 @@ const base = () =>
     titles: { 0: "Track 1", 5: "Track 2", 8: "Orphan Scenes" },
   });
 
-type Case = [name: string, op: (s: PlannerState) => PlannerState, check: (before: PlannerState, after: PlannerState) => void];
+type Case = [
+  name: string,
+  op: (s: PlannerState) => PlannerState,
+  check: (before: PlannerState, after: PlannerState) => void,
+];
 
-const trackIdx = (s: PlannerState, title: string) => trackGroupsOf(s).findIndex((g) => g.title === title);
+const trackIdx = (s: PlannerState, title: string) =>
+  trackGroupsOf(s).findIndex((g) => g.title === title);
 const same = (b: PlannerState, a: PlannerState) => expect(uids(a)).toEqual(uids(b));
 
 const cases: Case[] = [
-  ["insertSlot", (s) => insertSlot(s, 2), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[2]).toBeNull();
-    expect(a.board.slots[3]?.uid).toBe("u2");
-  }],
-  ["insertSlotInTrack", (s) => insertSlotInTrack(s, trackIdx(s, "Track 2"), false, false), (b, a) => same(b, a)],
-  ["deleteCell", (s) => deleteCell(s, 1), (b, a) => {
-    expect(uids(a)).toEqual(uids(b).filter((u) => u !== "u1"));
-    expect(a.board.slots.length).toBe(9);
-  }],
+  [
+    "insertSlot",
+    (s) => insertSlot(s, 2),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[2]).toBeNull();
+      expect(a.board.slots[3]?.uid).toBe("u2");
+    },
+  ],
+  [
+    "insertSlotInTrack",
+    (s) => insertSlotInTrack(s, trackIdx(s, "Track 2"), false, false),
+    (b, a) => same(b, a),
+  ],
+  [
+    "deleteCell",
+    (s) => deleteCell(s, 1),
+    (b, a) => {
+      expect(uids(a)).toEqual(uids(b).filter((u) => u !== "u1"));
+      expect(a.board.slots.length).toBe(9);
+    },
+  ],
   ["duplicateSlot", (s) => duplicateSlot(s, 2), (b, a) => expect(a.board.slots.length).toBe(11)],
   ["clearSlot", (s) => clearSlot(s, 1, true), (b, a) => expect(a.board.slots[1]).toBeNull()],
-  ["moveToOtherSlotStack pile", (s) => moveToOtherSlotStack(s, 2, null, 0), (b, a) => {
-    same(b, a);
-    expect(a.board.stacks[0]?.map((c) => c.uid)).toEqual(["u0.0", "u0.1", "u2", "u2.0", "u2.1", "u2.2"]);
-  }],
-  ["moveToOtherSlotStack card", (s) => moveToOtherSlotStack(s, 2, 1, 5), (b, a) => {
-    same(b, a);
-    expect(a.board.stacks[5]?.map((c) => c.uid)).toEqual(["u5.0", "u5.1", "u2.1"]);
-  }],
-  ["reorderPile", (s) => reorderPile(s, 2, 2, 0), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[2]?.uid).toBe("u2.1");
-    expect(a.board.stacks[2]?.map((c) => c.uid)).toEqual(["u2", "u2.0", "u2.2"]);
-  }],
-  ["duplicateIntoStack", (s) => duplicateIntoStack(s, 2, 0), (b, a) => expect(a.board.stacks[2]?.length).toBe(4)],
-  ["removeStackCard", (s) => removeStackCard(s, 2, 1), (b, a) =>
-    expect(a.board.stacks[2]?.map((c) => c.uid)).toEqual(["u2.0", "u2.2"])],
-  ["stackSlotOnto (drag)", (s) => stackSlotOnto(s, 3, 1), (b, a) => {
-    same(b, a);
-    expect(a.board.stacks[1]?.map((c) => c.uid)).toEqual(["u3", "u3.0"]);
-  }],
-  ["stackSlotOnto from multi-cell Orphan Scenes", (s) => stackSlotOnto(s, 8, 1), (b, a) => {
-    same(b, a);
-    expect(a.board.slots.length).toBe(9);
-  }],
-  ["unstackToSlot (drag)", (s) => unstackToSlot(s, 2, 1, 4), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[4]?.uid).toBe("u2.1");
-  }],
-  ["unstackIntoGap (drag)", (s) => unstackIntoGap(s, 2, 0, 6), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[6]?.uid).toBe("u2.0");
-  }],
-  ["moveStackCardTo (drag)", (s) => moveStackCardTo(s, 2, 0, 0, 1), (b, a) =>
-    expect(a.board.stacks[0]?.map((c) => c.uid)).toEqual(["u0.0", "u2.0", "u0.1"])],
-  ["moveSlot forward (drag)", (s) => moveSlot(s, 1, 5), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[5]?.uid).toBe("u1");
-  }],
-  ["moveSlot backward (drag)", (s) => moveSlot(s, 6, 1), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[1]?.uid).toBe("u6");
-  }],
-  ["swapSlots (drag)", (s) => swapSlots(s, 3, 7), (b, a) => {
-    same(b, a);
-    expect(a.board.slots[7]?.uid).toBe("u3");
-    expect(a.board.chapterTitles).toEqual(b.board.chapterTitles);
-  }],
+  [
+    "moveToOtherSlotStack pile",
+    (s) => moveToOtherSlotStack(s, 2, null, 0),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.stacks[0]?.map((c) => c.uid)).toEqual([
+        "u0.0",
+        "u0.1",
+        "u2",
+        "u2.0",
+        "u2.1",
+        "u2.2",
+      ]);
+    },
+  ],
+  [
+    "moveToOtherSlotStack card",
+    (s) => moveToOtherSlotStack(s, 2, 1, 5),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.stacks[5]?.map((c) => c.uid)).toEqual(["u5.0", "u5.1", "u2.1"]);
+    },
+  ],
+  [
+    "reorderPile",
+    (s) => reorderPile(s, 2, 2, 0),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[2]?.uid).toBe("u2.1");
+      expect(a.board.stacks[2]?.map((c) => c.uid)).toEqual(["u2", "u2.0", "u2.2"]);
+    },
+  ],
+  [
+    "duplicateIntoStack",
+    (s) => duplicateIntoStack(s, 2, 0),
+    (b, a) => expect(a.board.stacks[2]?.length).toBe(4),
+  ],
+  [
+    "removeStackCard",
+    (s) => removeStackCard(s, 2, 1),
+    (b, a) => expect(a.board.stacks[2]?.map((c) => c.uid)).toEqual(["u2.0", "u2.2"]),
+  ],
+  [
+    "stackSlotOnto (drag)",
+    (s) => stackSlotOnto(s, 3, 1),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.stacks[1]?.map((c) => c.uid)).toEqual(["u3", "u3.0"]);
+    },
+  ],
+  [
+    "stackSlotOnto from multi-cell Orphan Scenes",
+    (s) => stackSlotOnto(s, 8, 1),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots.length).toBe(9);
+    },
+  ],
+  [
+    "unstackToSlot (drag)",
+    (s) => unstackToSlot(s, 2, 1, 4),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[4]?.uid).toBe("u2.1");
+    },
+  ],
+  [
+    "unstackIntoGap (drag)",
+    (s) => unstackIntoGap(s, 2, 0, 6),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[6]?.uid).toBe("u2.0");
+    },
+  ],
+  [
+    "moveStackCardTo (drag)",
+    (s) => moveStackCardTo(s, 2, 0, 0, 1),
+    (b, a) => expect(a.board.stacks[0]?.map((c) => c.uid)).toEqual(["u0.0", "u2.0", "u0.1"]),
+  ],
+  [
+    "moveSlot forward (drag)",
+    (s) => moveSlot(s, 1, 5),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[5]?.uid).toBe("u1");
+    },
+  ],
+  [
+    "moveSlot backward (drag)",
+    (s) => moveSlot(s, 6, 1),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[1]?.uid).toBe("u6");
+    },
+  ],
+  [
+    "swapSlots (drag)",
+    (s) => swapSlots(s, 3, 7),
+    (b, a) => {
+      same(b, a);
+      expect(a.board.slots[7]?.uid).toBe("u3");
+      expect(a.board.chapterTitles).toEqual(b.board.chapterTitles);
+    },
+  ],
   ["addTrack", (s) => addTrack(s), (b, a) => same(b, a)],
   ["addOrphanCell", (s) => addOrphanCell(s, false), (b, a) => same(b, a)],
-  ["deleteTrack keepScenes", (s) => deleteTrack(s, trackIdx(s, "Track 2"), "keepScenes"), (b, a) => same(b, a)],
-  ["deleteTrack deleteScenes", (s) => deleteTrack(s, trackIdx(s, "Track 2"), "deleteScenes"), (b, a) =>
-    expect(uids(a).some((u) => u.startsWith("u5") || u === "u6")).toBe(false)],
+  [
+    "deleteTrack keepScenes",
+    (s) => deleteTrack(s, trackIdx(s, "Track 2"), "keepScenes"),
+    (b, a) => same(b, a),
+  ],
+  [
+    "deleteTrack deleteScenes",
+    (s) => deleteTrack(s, trackIdx(s, "Track 2"), "deleteScenes"),
+    (b, a) => expect(uids(a).some((u) => u.startsWith("u5") || u === "u6")).toBe(false),
+  ],
 ];
 
 describe("slot, stack and track operations keep every registry field with its card", () => {
@@ -127,7 +208,8 @@ describe("slot, stack and track operations keep every registry field with its ca
     const after = op(before);
     expect(after).not.toBe(before);
     // Tags and act/chapter tags of scenes moved out of a deleted track are dropped on purpose.
-    const skip = _name === "deleteTrack keepScenes" ? (["slotChapterTags", "slotActTags"] as const) : [];
+    const skip =
+      _name === "deleteTrack keepScenes" ? (["slotChapterTags", "slotActTags"] as const) : [];
     expect(fieldsFollowCards(after, { skip: [...skip] })).toEqual([]);
     expect(lengthsAgree(after)).toEqual([]);
     check(before, after);

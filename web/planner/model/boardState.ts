@@ -1,7 +1,13 @@
 // The active board as parallel arrays: building it from a stored board, writing it back, and the
 // lookups and derived views every operation reads.
 import type { Board, Card, WritingStyle } from "./external";
-import { isScriptHtml, makePlaceholderCard, resolveStyle, storedCardId, withCardUid } from "./external";
+import {
+  isScriptHtml,
+  makePlaceholderCard,
+  resolveStyle,
+  storedCardId,
+  withCardUid,
+} from "./external";
 import type { BoardState, CardHeight, StickyNote } from "./boardTypes";
 import { SLOT_FIELD_REGISTRY, type SlotFieldArrays, type SwtOverride } from "./slotFieldRegistry";
 import type { CardPos } from "@/story/model/cardLocator";
@@ -14,11 +20,34 @@ export const defaultActMarkers = (n: number) => [Math.round(n / 3), Math.round((
 
 /** Board keys this model reads and writes; everything else of a record is carried in `extra`. */
 const BOARD_LEVEL_KEYS = [
-  "id", "name", "slotIds", "slotUids", "slotStacks", "stackUids", "actMarkers", "actLabels",
-  "actZones", "actZoneBoundaries", "chapterOrder", "chapterSlotOrder", "chapterBeatOrder",
-  "chapterColorMap", "storyMarkers", "structureMarkers", "structureLabels", "structureArc",
-  "writingStyle", "trackStyles", "laneStyles", "trackHeights", "plannerNotes", "targetWordCount",
-  "targetDeadline", "wordHistory", "compileMeta", "stickyNotes",
+  "id",
+  "name",
+  "slotIds",
+  "slotUids",
+  "slotStacks",
+  "stackUids",
+  "actMarkers",
+  "actLabels",
+  "actZones",
+  "actZoneBoundaries",
+  "chapterOrder",
+  "chapterSlotOrder",
+  "chapterBeatOrder",
+  "chapterColorMap",
+  "storyMarkers",
+  "structureMarkers",
+  "structureLabels",
+  "structureArc",
+  "writingStyle",
+  "trackStyles",
+  "laneStyles",
+  "trackHeights",
+  "plannerNotes",
+  "targetWordCount",
+  "targetDeadline",
+  "wordHistory",
+  "compileMeta",
+  "stickyNotes",
 ];
 const KNOWN_KEYS = new Set([...BOARD_LEVEL_KEYS, ...SLOT_FIELD_REGISTRY.map((f) => f.boardKey)]);
 
@@ -63,7 +92,14 @@ export function migrateStackModes(modes: unknown[], exclude: unknown[]): unknown
   });
 }
 
-const CUT_TO_N = new Set(["slotPhotos", "slotDates", "slotDateValues", "stackDateValues", "slotActTags", "stackActTags"]);
+const CUT_TO_N = new Set([
+  "slotPhotos",
+  "slotDates",
+  "slotDateValues",
+  "stackDateValues",
+  "slotActTags",
+  "stackActTags",
+]);
 
 /** Applies stored Speed/Demand/Tension overrides to the slot cards, key by key. */
 export function applySwt(card: Card | null, o: SwtOverride | null | undefined): Card | null {
@@ -113,7 +149,8 @@ export function boardStateFromRecord(record: Board, resolve: CardResolver): Boar
   if (swt.some((o) => o)) for (let i = 0; i < n; i++) slots[i] = applySwt(slots[i], swt[i]);
   const extra: Record<string, unknown> = {};
   for (const [k, v] of Object.entries(r)) if (!KNOWN_KEYS.has(k)) extra[k] = v;
-  const obj = <T>(v: unknown, d: T): T => (v && typeof v === "object" && !Array.isArray(v) ? (v as T) : d);
+  const obj = <T>(v: unknown, d: T): T =>
+    v && typeof v === "object" && !Array.isArray(v) ? (v as T) : d;
   return {
     ...(fields as unknown as SlotFieldArrays),
     id: record.id,
@@ -128,7 +165,9 @@ export function boardStateFromRecord(record: Board, resolve: CardResolver): Boar
     chapterSlotOrder: obj(r.chapterSlotOrder, {}),
     chapterBeatOrder: obj(r.chapterBeatOrder, {}),
     chapterColorMap: obj(r.chapterColorMap, {}),
-    storyMarkers: Array.isArray(r.storyMarkers) ? (r.storyMarkers as BoardState["storyMarkers"]) : [],
+    storyMarkers: Array.isArray(r.storyMarkers)
+      ? (r.storyMarkers as BoardState["storyMarkers"])
+      : [],
     structureMarkers: Array.isArray(r.structureMarkers) ? (r.structureMarkers as number[]) : [],
     structureLabels: Array.isArray(r.structureLabels) ? (r.structureLabels as string[]) : [],
     structureArc: typeof r.structureArc === "string" ? r.structureArc : null,
@@ -196,7 +235,11 @@ export function cardPositionByUid(b: BoardState): Map<string, CardPos> {
   return m;
 }
 
-export function uidAt(b: BoardState, slot: number | null | undefined, stack?: number | null): string | null {
+export function uidAt(
+  b: BoardState,
+  slot: number | null | undefined,
+  stack?: number | null,
+): string | null {
   if (slot == null || slot < 0) return null;
   if (stack == null || stack < 0) return b.slots[slot]?.uid ?? null;
   return b.stacks[slot]?.[stack]?.uid ?? null;
@@ -219,7 +262,9 @@ export function boardStyle(b: BoardState): WritingStyle {
 export function slotStyle(b: BoardState, slot: number, stack?: number | null): WritingStyle {
   const title = trackTitleOf(b, slot);
   const research =
-    stack == null || stack < 0 ? b.slotModes[slot] === "research" : b.stackModes[slot]?.[stack] === "research";
+    stack == null || stack < 0
+      ? b.slotModes[slot] === "research"
+      : b.stackModes[slot]?.[stack] === "research";
   return resolveStyle({
     isResearch: research,
     trackStyle: title ? b.trackStyles[title] : null,
@@ -254,7 +299,12 @@ export interface TrackGroup {
 export function trackGroupsInSlotOrder(b: BoardState, collapsed: readonly number[]): TrackGroup[] {
   const shown = displaySlotCount(b);
   const groups: TrackGroup[] = [];
-  let cur: TrackGroup = { chapterIdx: null, title: null, slotIndices: [], isCollapsed: collapsed.includes(-1) };
+  let cur: TrackGroup = {
+    chapterIdx: null,
+    title: null,
+    slotIndices: [],
+    isCollapsed: collapsed.includes(-1),
+  };
   for (let i = 0; i < shown; i++) {
     const t = b.chapterTitles[i];
     if (t != null) {
@@ -268,7 +318,10 @@ export function trackGroupsInSlotOrder(b: BoardState, collapsed: readonly number
 }
 
 /** Display order: lead-in and "Orphan Scenes" first, then titled tracks in the track order. */
-export function orderTrackGroups(groups: TrackGroup[], trackOrder: readonly string[]): TrackGroup[] {
+export function orderTrackGroups(
+  groups: TrackGroup[],
+  trackOrder: readonly string[],
+): TrackGroup[] {
   if (!trackOrder.length) return groups;
   const first = groups.filter((g) => g.title == null || g.title === ORPHAN_TRACK);
   const titled = groups.filter((g) => g.title != null && g.title !== ORPHAN_TRACK);

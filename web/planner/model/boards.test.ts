@@ -3,7 +3,15 @@ import { fixtureState } from "./testing/boardFixture";
 import type { Board } from "./external";
 import type { PlannerState } from "./boardTypes";
 import { moveSlotToBoard } from "./moveToBoard";
-import { addBoard, createPlannerState, deleteBoard, newBoardFromTemplate, reorderBoards, switchBoard, writeBackBoards } from "./boards";
+import {
+  addBoard,
+  createPlannerState,
+  deleteBoard,
+  newBoardFromTemplate,
+  reorderBoards,
+  switchBoard,
+  writeBackBoards,
+} from "./boards";
 import { syncAnchors } from "./anchors";
 import { makeNote } from "./stickyNotes";
 import { SLOT_FIELD_REGISTRY } from "./slotFieldRegistry";
@@ -25,7 +33,14 @@ const target = (): Board => ({
 });
 
 const q = (p: Partial<StoryQuestion>): StoryQuestion => ({
-  id: "sq-x", text: "Q", type: "central", status: "open", raisedAt: null, stages: [], answeredAt: null, ...p,
+  id: "sq-x",
+  text: "Q",
+  type: "central",
+  status: "open",
+  raisedAt: null,
+  stages: [],
+  answeredAt: null,
+  ...p,
 });
 
 describe("moving a scene to another board", () => {
@@ -68,8 +83,19 @@ describe("moving a scene to another board", () => {
     const byId = Object.fromEntries(s.story.storyQuestions.map((x) => [x.id, x]));
     expect(byId.theirs).toMatchObject({ raisedAt: 1, cardUid: "b1" });
     expect(byId.here).toMatchObject({ raisedAt: null, answeredAt: 4, endCardUid: "u4" });
-    const copy = s.story.storyQuestions.find((x) => x.id.startsWith("sq-") && x.id !== "sq-x" && x.plannerIds?.[0] === "board-b" && x.id !== "theirs")!;
-    expect(copy).toMatchObject({ raisedAt: 3, answeredAt: null, cardUid: "u2", plannerIds: ["board-b"] });
+    const copy = s.story.storyQuestions.find(
+      (x) =>
+        x.id.startsWith("sq-") &&
+        x.id !== "sq-x" &&
+        x.plannerIds?.[0] === "board-b" &&
+        x.id !== "theirs",
+    )!;
+    expect(copy).toMatchObject({
+      raisedAt: 3,
+      answeredAt: null,
+      cardUid: "u2",
+      plannerIds: ["board-b"],
+    });
     expect(s.story.storyQuestions.length).toBe(3);
   });
 
@@ -135,7 +161,11 @@ describe("boards", () => {
 
   it("a board from a 6-beat template shows 12 cells, the first 6 blank cards", () => {
     const s = newBoardFromTemplate(two(), {
-      name: "Six", slots: 6, beats: ["a", "b", "c", "d", "e", "f"], guideWave: [0.1, 0.5, 0.9], beatSpeed: ["Static"],
+      name: "Six",
+      slots: 6,
+      beats: ["a", "b", "c", "d", "e", "f"],
+      guideWave: [0.1, 0.5, 0.9],
+      beatSpeed: ["Static"],
     });
     expect(s.board.slots.length).toBe(12);
     expect(s.board.slots.filter(Boolean).length).toBe(6);
@@ -144,7 +174,14 @@ describe("boards", () => {
   });
 
   it("write-back keeps keys the model does not edit", () => {
-    const a: Board = { id: "A", name: "A", slotIds: [-1], chapterTitles: ["T"], guideCurve: [0.3], laneStyles: { T: "play" } };
+    const a: Board = {
+      id: "A",
+      name: "A",
+      slotIds: [-1],
+      chapterTitles: ["T"],
+      guideCurve: [0.3],
+      laneStyles: { T: "play" },
+    };
     const s = createPlannerState([a], "A");
     const rec = writeBackBoards(s)[0];
     expect(rec.guideCurve).toEqual([0.3]);
@@ -154,7 +191,12 @@ describe("boards", () => {
 
 describe("loading and derived views", () => {
   it("an untitled 5-slot board loads with 12 slots; titled keeps 5", () => {
-    expect(boardStateFromRecord({ id: "x", name: "x", slotIds: [-1, null, null, null, null] }, defaultResolver).slots.length).toBe(12);
+    expect(
+      boardStateFromRecord(
+        { id: "x", name: "x", slotIds: [-1, null, null, null, null] },
+        defaultResolver,
+      ).slots.length,
+    ).toBe(12);
     const titled = boardStateFromRecord(
       { id: "x", name: "x", slotIds: [-1, null, null, null, null], chapterTitles: ["T"] },
       defaultResolver,
@@ -164,7 +206,14 @@ describe("loading and derived views", () => {
 
   it("a stored slot mode other than research loads as writing; an override changes only its keys", () => {
     const b = boardStateFromRecord(
-      { id: "x", name: "x", slotIds: [-1, -1], chapterTitles: ["T"], slotModes: ["research", "draft" as never], slotSwt: [{ s: "Acceleration" }, { t: null }] },
+      {
+        id: "x",
+        name: "x",
+        slotIds: [-1, -1],
+        chapterTitles: ["T"],
+        slotModes: ["research", "draft" as never],
+        slotSwt: [{ s: "Acceleration" }, { t: null }],
+      },
       defaultResolver,
     );
     expect(b.slotModes).toEqual(["research", "writing"]);
@@ -178,7 +227,9 @@ describe("loading and derived views", () => {
   ])("an untitled board of %i slots whose last card is %i shows %i cells", (n, last, shown) => {
     const ids = new Array(n).fill(null);
     ids[last] = -1;
-    expect(displaySlotCount(boardStateFromRecord({ id: "x", name: "x", slotIds: ids }, defaultResolver))).toBe(shown);
+    expect(
+      displaySlotCount(boardStateFromRecord({ id: "x", name: "x", slotIds: ids }, defaultResolver)),
+    ).toBe(shown);
   });
 
   it("insertionIndexMap", () => {
@@ -187,12 +238,18 @@ describe("loading and derived views", () => {
   });
 
   it("an unresolvable card id survives write-back", () => {
-    const s = createPlannerState([{ id: "A", name: "A", slotIds: [987654], chapterTitles: ["T"] }], "A");
+    const s = createPlannerState(
+      [{ id: "A", name: "A", slotIds: [987654], chapterTitles: ["T"] }],
+      "A",
+    );
     expect(writeBackBoards(s)[0].slotIds).toEqual([987654]);
   });
 
   it("every track gets exactly one empty cell, at its end", () => {
-    let s = createPlannerState([{ id: "A", name: "A", slotIds: [-1, -1, -1], chapterTitles: ["T", null, "U"] }], "A");
+    let s = createPlannerState(
+      [{ id: "A", name: "A", slotIds: [-1, -1, -1], chapterTitles: ["T", null, "U"] }],
+      "A",
+    );
     s = ensureEmptyCellPerTrack(s);
     expect(s.board.slots.map((c) => (c ? 1 : 0))).toEqual([1, 1, 0, 1, 0]);
     expect(s.board.chapterTitles).toEqual(["T", null, null, "U", null]);
@@ -211,13 +268,27 @@ describe("tracks", () => {
 
   it("names are made unique", () => {
     expect(uniqueName("Act", ["Act"])).toBe("Act 02");
-    let s = createPlannerState([{ id: "A", name: "A", slotIds: [-1, -1], chapterTitles: ["Act", "New Track"] }], "A");
+    let s = createPlannerState(
+      [{ id: "A", name: "A", slotIds: [-1, -1], chapterTitles: ["Act", "New Track"] }],
+      "A",
+    );
     s = renameTrack(s, 0, "  ");
     expect(s.board.chapterTitles[0]).toBe("New Track 02");
   });
 
   it("deleting a track while keeping scenes moves them into a new Orphan Scenes at the end", () => {
-    let s = createPlannerState([{ id: "A", name: "A", slotIds: [-1, -1, -1, -1], chapterTitles: ["T", null, "U", null], slotChapterTags: [null, null, "c", null] }], "A");
+    let s = createPlannerState(
+      [
+        {
+          id: "A",
+          name: "A",
+          slotIds: [-1, -1, -1, -1],
+          chapterTitles: ["T", null, "U", null],
+          slotChapterTags: [null, null, "c", null],
+        },
+      ],
+      "A",
+    );
     const idx = trackGroupsOf(s).findIndex((g) => g.title === "T");
     s = deleteTrack(s, idx, "keepScenes");
     expect(s.board.chapterTitles).toEqual(["U", null, "Orphan Scenes", null]);

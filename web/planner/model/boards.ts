@@ -1,7 +1,14 @@
 // The project's boards: building the planner state, writing the active board back, and adding,
 // switching, renaming, deleting and ordering boards.
 import type { Board } from "./external";
-import { builtinCard, cachedCard, collectCardIds, ensureCards, newBoard, randomUuid } from "./external";
+import {
+  builtinCard,
+  cachedCard,
+  collectCardIds,
+  ensureCards,
+  newBoard,
+  randomUuid,
+} from "./external";
 import type { PlannerState, ViewState } from "./boardTypes";
 import {
   boardStateFromRecord,
@@ -33,7 +40,12 @@ export async function prepareBoardCards(record: Board): Promise<void> {
   await ensureCards(collectCardIds(record.slotIds, record.slotStacks)).catch(() => undefined);
 }
 
-function installBoard(s: PlannerState, record: Board, resolve: CardResolver, trackOrder?: string[]): PlannerState {
+function installBoard(
+  s: PlannerState,
+  record: Board,
+  resolve: CardResolver,
+  trackOrder?: string[],
+): PlannerState {
   const board = boardStateFromRecord(record, resolve);
   const groups = orderTrackGroups(trackGroupsInSlotOrder(board, []), trackOrder ?? s.trackOrder);
   const next: PlannerState = {
@@ -120,7 +132,11 @@ export function renameBoard(s: PlannerState, id: string, text: string): PlannerS
 }
 
 /** Removes a board. The project id stays the one the project was loaded with. */
-export function deleteBoard(s: PlannerState, id: string, resolve: CardResolver = defaultResolver): PlannerState {
+export function deleteBoard(
+  s: PlannerState,
+  id: string,
+  resolve: CardResolver = defaultResolver,
+): PlannerState {
   if (!s.boards.some((b) => b.id === id)) return s;
   const boards = writeBackBoards(s).filter((b) => b.id !== id);
   const notes = s.notes.filter((n) => (n.boardId ?? n.plannerIds?.[0] ?? s.activeId) !== id);

@@ -20,7 +20,8 @@ export function addChapterToOrder(b: BoardState, name: string, slot: number): Bo
   if (!colors[name]) {
     const used = new Set(Object.values(colors));
     colors[name] =
-      CHAPTER_PALETTE.find((c) => !used.has(c)) ?? CHAPTER_PALETTE[Object.keys(colors).length % CHAPTER_PALETTE.length];
+      CHAPTER_PALETTE.find((c) => !used.has(c)) ??
+      CHAPTER_PALETTE[Object.keys(colors).length % CHAPTER_PALETTE.length];
   }
   return { ...b, chapterOrder: order, chapterColorMap: colors };
 }

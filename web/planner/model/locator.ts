@@ -14,7 +14,8 @@ export function recordUids(b: Board): Set<string> {
   const slotUids = Array.isArray(b.slotUids) ? b.slotUids : [];
   for (const u of slotUids) if (typeof u === "string") s.add(u);
   const stackUids = Array.isArray(b.stackUids) ? b.stackUids : [];
-  for (const list of stackUids) if (Array.isArray(list)) for (const u of list) if (typeof u === "string") s.add(u);
+  for (const list of stackUids)
+    if (Array.isArray(list)) for (const u of list) if (typeof u === "string") s.add(u);
   boardUidCache.set(b, s);
   return s;
 }

@@ -30,7 +30,9 @@ function insertionPoint(target: Board): { r: number; newTrack: boolean } {
 /** Locator that sees the target record as if it were the active board. */
 function targetLocator(target: Board): CardLocator {
   const pos = new Map<string, { slotIdx: number; stackIdx: number | null }>();
-  arr(target.slotUids).forEach((u, i) => typeof u === "string" && pos.set(u, { slotIdx: i, stackIdx: null }));
+  arr(target.slotUids).forEach(
+    (u, i) => typeof u === "string" && pos.set(u, { slotIdx: i, stackIdx: null }),
+  );
   arr(target.stackUids).forEach((l, i) =>
     arr(l).forEach((u, k) => typeof u === "string" && pos.set(u, { slotIdx: i, stackIdx: k })),
   );
@@ -44,21 +46,32 @@ function targetLocator(target: Board): CardLocator {
 }
 
 /** Copy of a thread element for the target board: its ends at slot i become r there. */
-function threadCopy<T extends ArcElement>(kind: ArcKind, el: T, i: number, r: number, uid: string | null, target: string): T {
+function threadCopy<T extends ArcElement>(
+  kind: ArcKind,
+  el: T,
+  i: number,
+  r: number,
+  uid: string | null,
+  target: string,
+): T {
   const e = arcEnds(kind, el);
   const stages = e.mids.filter((m) => m === i).map(() => r);
   const prefix = kind === "sq" ? "sq" : kind;
-  const copy = withArcEnds(kind, { ...el, id: timedId(prefix), plannerIds: [target] }, {
-    start: e.start === i ? r : null,
-    startStack: null,
-    startUid: e.start === i ? uid : null,
-    end: e.end === i ? r : null,
-    endStack: null,
-    endUid: e.end === i ? uid : null,
-    mids: stages,
-    midStacks: stages.length ? stages.map(() => null) : null,
-    midUids: stages.length && uid ? stages.map(() => uid) : null,
-  });
+  const copy = withArcEnds(
+    kind,
+    { ...el, id: timedId(prefix), plannerIds: [target] },
+    {
+      start: e.start === i ? r : null,
+      startStack: null,
+      startUid: e.start === i ? uid : null,
+      end: e.end === i ? r : null,
+      endStack: null,
+      endUid: e.end === i ? uid : null,
+      mids: stages,
+      midStacks: stages.length ? stages.map(() => null) : null,
+      midUids: stages.length && uid ? stages.map(() => uid) : null,
+    },
+  );
   delete (copy as Partial<ArcElement>).arcNotes;
   return copy;
 }
@@ -95,11 +108,20 @@ export const moveSlotToBoard = boardOp((s: PlannerState, i: number, targetId: st
   put("chapterTitles", newTrack ? ORPHAN_TRACK : null);
   // Everything of the target at or after r moves down one place.
   const shift = insertFn(r);
-  if (rec.chapterSlotOrder) rec.chapterSlotOrder = mapChapterSlotOrder(rec.chapterSlotOrder as Record<string, number[]>, shift);
-  if (rec.chapterBeatOrder) rec.chapterBeatOrder = mapChapterBeatOrder(rec.chapterBeatOrder as never, shift);
-  if (rec.trackHeights) rec.trackHeights = mapTrackKeys(rec.trackHeights as Record<string, string>, shift);
+  if (rec.chapterSlotOrder)
+    rec.chapterSlotOrder = mapChapterSlotOrder(
+      rec.chapterSlotOrder as Record<string, number[]>,
+      shift,
+    );
+  if (rec.chapterBeatOrder)
+    rec.chapterBeatOrder = mapChapterBeatOrder(rec.chapterBeatOrder as never, shift);
+  if (rec.trackHeights)
+    rec.trackHeights = mapTrackKeys(rec.trackHeights as Record<string, string>, shift);
   if (Array.isArray(rec.storyMarkers))
-    rec.storyMarkers = (rec.storyMarkers as { position: number }[]).map((m) => ({ ...m, position: shift(m.position) }));
+    rec.storyMarkers = (rec.storyMarkers as { position: number }[]).map((m) => ({
+      ...m,
+      position: shift(m.position),
+    }));
 
   const tLoc = targetLocator(target);
   // Only threads pinned to the target's cards or listed for the target board move there.
@@ -107,20 +129,34 @@ export const moveSlotToBoard = boardOp((s: PlannerState, i: number, targetId: st
     remapArcList(kind, list, shift, tLoc, (el) => !!el.plannerIds?.includes(targetId));
   const movedNotes: StickyNote[] = next.notes
     .filter((x) => isAnchoredHere(x, s.activeId) && x.slotIndex === i)
-    .map((x) => ({ ...x, id: copiedNoteId(), slotIndex: r, boardId: targetId, plannerIds: [targetId] }));
+    .map((x) => ({
+      ...x,
+      id: copiedNoteId(),
+      slotIndex: r,
+      boardId: targetId,
+      plannerIds: [targetId],
+    }));
   const notes = next.notes.map((x) =>
-    x.boardId === targetId && x.slotIndex != null && x.slotIndex >= r ? { ...x, slotIndex: x.slotIndex + 1 } : x,
+    x.boardId === targetId && x.slotIndex != null && x.slotIndex >= r
+      ? { ...x, slotIndex: x.slotIndex + 1 }
+      : x,
   );
   rec.stickyNotes = [...notes.filter((x) => x.boardId === targetId), ...movedNotes];
 
   const touches = (kind: ArcKind, el: ArcElement) => {
     const e = arcEnds(kind, el);
     if (!homeOnActive(el.plannerIds, s.activeId)) return false;
-    return (e.start === i && endIsLocal(e.startUid, loc, true)) || (e.end === i && endIsLocal(e.endUid, loc, true)) || e.mids.includes(i);
+    return (
+      (e.start === i && endIsLocal(e.startUid, loc, true)) ||
+      (e.end === i && endIsLocal(e.endUid, loc, true)) ||
+      e.mids.includes(i)
+    );
   };
   const withCopies = <T extends ArcElement>(kind: ArcKind, list: T[]) => {
     const shifted = shiftTarget(kind, list);
-    const copies = list.filter((el) => touches(kind, el)).map((el) => threadCopy(kind, el, i, r, uid, targetId));
+    const copies = list
+      .filter((el) => touches(kind, el))
+      .map((el) => threadCopy(kind, el, i, r, uid, targetId));
     return copies.length ? [...shifted, ...copies] : shifted;
   };
   const story = {

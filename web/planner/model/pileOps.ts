@@ -11,7 +11,12 @@ import { editStack, fieldsOf, forEachSlotField, insertionIndexMap } from "./regi
 import { reorderSlots, insertFn } from "./slotMap";
 import { withSlotCard, withStack } from "./boardEdit";
 import { removeCellAt, deleteCell } from "./slotOps";
-import { SLOT_STACK_PAIRS, STACK_FIELDS, fieldByName, type StackFieldName } from "./slotFieldRegistry";
+import {
+  SLOT_STACK_PAIRS,
+  STACK_FIELDS,
+  fieldByName,
+  type StackFieldName,
+} from "./slotFieldRegistry";
 
 /** One card of a pile with its per-stack values (a slot card's values come from its paired slot fields). */
 export interface PileEntry {
@@ -24,7 +29,8 @@ export function slotEntry(b: BoardState, i: number): PileEntry | null {
   if (!card) return null;
   const v: PileEntry["v"] = {};
   for (const f of STACK_FIELDS) v[f.name as StackFieldName] = f.fill;
-  for (const [slotName, stackName] of SLOT_STACK_PAIRS) v[stackName] = fieldsOf(b)[slotName][i] ?? null;
+  for (const [slotName, stackName] of SLOT_STACK_PAIRS)
+    v[stackName] = fieldsOf(b)[slotName][i] ?? null;
   return { card, v };
 }
 
@@ -32,7 +38,8 @@ export function stackEntry(b: BoardState, i: number, k: number): PileEntry | nul
   const card = b.stacks[i]?.[k];
   if (!card) return null;
   const v: PileEntry["v"] = {};
-  for (const f of STACK_FIELDS) v[f.name as StackFieldName] = (fieldsOf(b)[f.name][i] as unknown[] | null)?.[k] ?? f.fill;
+  for (const f of STACK_FIELDS)
+    v[f.name as StackFieldName] = (fieldsOf(b)[f.name][i] as unknown[] | null)?.[k] ?? f.fill;
   return { card, v };
 }
 
@@ -64,7 +71,9 @@ function writeSlotEntry(b: BoardState, i: number, e: PileEntry): BoardState {
 /** Replaces the slot's stack and every per-stack field by the entries. */
 function writeStack(b: BoardState, i: number, entries: PileEntry[]): BoardState {
   return editStack(b, i, (_, field) =>
-    field ? entries.map((e) => e.v[field.name as StackFieldName] ?? field.fill) : entries.map((e) => e.card),
+    field
+      ? entries.map((e) => e.v[field.name as StackFieldName] ?? field.fill)
+      : entries.map((e) => e.card),
   );
 }
 
@@ -84,7 +93,11 @@ function blankCell(b: BoardState, i: number): BoardState {
 }
 
 /** Chapter beat entries of a slot follow a change of its stack positions (old → new, null = gone). */
-function remapBeatsOfSlot(b: BoardState, slot: number, to: (k: number) => BeatRef | null): BoardState {
+function remapBeatsOfSlot(
+  b: BoardState,
+  slot: number,
+  to: (k: number) => BeatRef | null,
+): BoardState {
   const out: Record<string, BeatRef[]> = {};
   let changed = false;
   for (const [ch, list] of Object.entries(b.chapterBeatOrder)) {
@@ -134,28 +147,36 @@ export const duplicateIntoStack = boardOp((st: PlannerState, slot: number, p: nu
 export const removeStackCard = boardOp((st: PlannerState, slot: number, p: number) => {
   if (!st.board.stacks[slot]?.[p]) return st;
   let board = editStack(st.board, slot, (entry) => entry.filter((_, k) => k !== p));
-  board = remapBeatsOfSlot(board, slot, (k) => (k === p ? null : { slotIdx: slot, stackIdx: k > p ? k - 1 : k }));
+  board = remapBeatsOfSlot(board, slot, (k) =>
+    k === p ? null : { slotIdx: slot, stackIdx: k > p ? k - 1 : k },
+  );
   return { ...st, board };
 });
 
 /** Moves a stacked card, or the whole pile of s, to the end of slot t's stack. */
-export const moveToOtherSlotStack = boardOp((st: PlannerState, s: number, p: number | null, t: number) => {
-  if (s === t) return st;
-  const b = st.board;
-  if (p != null && p >= 0) {
-    const e = stackEntry(b, s, p);
-    if (!e) return st;
-    const base = b.stacks[t]?.length ?? 0;
-    let board = writeStack(b, t, [...stackEntries(b, t), e]);
-    board = writeStack(board, s, stackEntries(b, s).filter((_, k) => k !== p));
-    board = remapBeatsOfSlot(board, s, (k) =>
-      k === p ? { slotIdx: t, stackIdx: base } : { slotIdx: s, stackIdx: k > p ? k - 1 : k },
-    );
-    return { ...st, board };
-  }
-  if (!b.slots[s]) return st;
-  return { ...st, board: pileOnto(b, s, t) };
-});
+export const moveToOtherSlotStack = boardOp(
+  (st: PlannerState, s: number, p: number | null, t: number) => {
+    if (s === t) return st;
+    const b = st.board;
+    if (p != null && p >= 0) {
+      const e = stackEntry(b, s, p);
+      if (!e) return st;
+      const base = b.stacks[t]?.length ?? 0;
+      let board = writeStack(b, t, [...stackEntries(b, t), e]);
+      board = writeStack(
+        board,
+        s,
+        stackEntries(b, s).filter((_, k) => k !== p),
+      );
+      board = remapBeatsOfSlot(board, s, (k) =>
+        k === p ? { slotIdx: t, stackIdx: base } : { slotIdx: s, stackIdx: k > p ? k - 1 : k },
+      );
+      return { ...st, board };
+    }
+    if (!b.slots[s]) return st;
+    return { ...st, board: pileOnto(b, s, t) };
+  },
+);
 
 export const reorderPile = boardOp((st: PlannerState, slot: number, from: number, to: number) => {
   const b = st.board;
@@ -197,8 +218,14 @@ export const unstackToSlot = boardOp((st: PlannerState, s: number, p: number, t:
   const e = stackEntry(b, s, p);
   if (!e || b.slots[t]) return st;
   const next = pushUndo(st);
-  let board = writeStack(next.board, s, stackEntries(b, s).filter((_, k) => k !== p));
-  board = remapBeatsOfSlot(board, s, (k) => (k === p ? null : { slotIdx: s, stackIdx: k > p ? k - 1 : k }));
+  let board = writeStack(
+    next.board,
+    s,
+    stackEntries(b, s).filter((_, k) => k !== p),
+  );
+  board = remapBeatsOfSlot(board, s, (k) =>
+    k === p ? null : { slotIdx: s, stackIdx: k > p ? k - 1 : k },
+  );
   board = writeSlotEntry(board, t, e);
   board = { ...board, slotSynopses: padArray(board.slotSynopses, t + 1, null) };
   board.slotSynopses[t] = null;
@@ -212,7 +239,11 @@ export const unstackIntoGap = boardOp((st: PlannerState, s: number, p: number, g
   let next = pushUndo(st);
   next = {
     ...next,
-    board: writeStack(next.board, s, stackEntries(next.board, s).filter((_, k) => k !== p)),
+    board: writeStack(
+      next.board,
+      s,
+      stackEntries(next.board, s).filter((_, k) => k !== p),
+    ),
   };
   const n = next.board.slots.length;
   const f = insertFn(gap);
@@ -228,17 +259,23 @@ export const unstackIntoGap = boardOp((st: PlannerState, s: number, p: number, g
 });
 
 /** A stacked card dropped into a stack at position k keeps every per-stack value. */
-export const moveStackCardTo = boardOp((st: PlannerState, s: number, p: number, t: number, k: number) => {
-  const e = stackEntry(st.board, s, p);
-  if (!e) return st;
-  const next = pushUndo(st);
-  let board = writeStack(next.board, s, stackEntries(next.board, s).filter((_, x) => x !== p));
-  const list = stackEntries(board, t);
-  const at = Math.max(0, Math.min(k, list.length));
-  list.splice(at, 0, e);
-  board = writeStack(board, t, list);
-  return { ...next, board };
-});
+export const moveStackCardTo = boardOp(
+  (st: PlannerState, s: number, p: number, t: number, k: number) => {
+    const e = stackEntry(st.board, s, p);
+    if (!e) return st;
+    const next = pushUndo(st);
+    let board = writeStack(
+      next.board,
+      s,
+      stackEntries(next.board, s).filter((_, x) => x !== p),
+    );
+    const list = stackEntries(board, t);
+    const at = Math.max(0, Math.min(k, list.length));
+    list.splice(at, 0, e);
+    board = writeStack(board, t, list);
+    return { ...next, board };
+  },
+);
 
 /**
  * Moves cell `from` to index `to` of the shortened board. Everything pointing at slots follows,
@@ -259,7 +296,12 @@ export const moveSlot = boardOp((st: PlannerState, from: number, to: number) => 
   const at = Math.max(0, Math.min(to, order.length));
   order.splice(at, 0, from);
   next = reorderSlots(next, order);
-  if (from > at && at + 1 < n && next.board.chapterTitles[at] == null && next.board.chapterTitles[at + 1] != null) {
+  if (
+    from > at &&
+    at + 1 < n &&
+    next.board.chapterTitles[at] == null &&
+    next.board.chapterTitles[at + 1] != null
+  ) {
     const t = next.board.chapterTitles.slice();
     t[at] = t[at + 1];
     t[at + 1] = null;
@@ -277,7 +319,10 @@ export const swapSlots = boardOp((st: PlannerState, a: number, b: number, withTi
   if (a === b) return st;
   let next = pushUndo(st);
   if (n > next.board.slots.length) {
-    next = reorderSlots(next, Array.from({ length: n }, (_, k) => (k < next.board.slots.length ? k : null)));
+    next = reorderSlots(
+      next,
+      Array.from({ length: n }, (_, k) => (k < next.board.slots.length ? k : null)),
+    );
   }
   const titles = next.board.chapterTitles;
   const order = Array.from({ length: n }, (_, k) => (k === a ? b : k === b ? a : k));

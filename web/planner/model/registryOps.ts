@@ -3,7 +3,12 @@
 import type { Card } from "./external";
 import type { BoardState } from "./boardTypes";
 import { padArray } from "./boardState";
-import { SLOT_FIELD_REGISTRY, STACK_FIELDS, type SlotField, type SlotFieldName } from "./slotFieldRegistry";
+import {
+  SLOT_FIELD_REGISTRY,
+  STACK_FIELDS,
+  type SlotField,
+  type SlotFieldName,
+} from "./slotFieldRegistry";
 
 type Arr = unknown[];
 type Fields = Record<SlotFieldName, Arr>;
@@ -53,7 +58,8 @@ export function inverseMap(map: readonly (number | null)[]): (old: number) => nu
 
 /** Rebuilds every array in a new slot order (map: new index → old index or null for a new cell). */
 export function reorderSlotArrays(b: BoardState, map: readonly (number | null)[]): BoardState {
-  const pick = <T>(a: readonly T[], fill: T) => map.map((o) => (o == null || o >= a.length ? fill : a[o]));
+  const pick = <T>(a: readonly T[], fill: T) =>
+    map.map((o) => (o == null || o >= a.length ? fill : a[o]));
   const out = forEachSlotField(b, (a, f) => pick(a, f.fill));
   out.slots = pick(b.slots, null);
   out.stacks = pick(b.stacks, null);
@@ -78,13 +84,22 @@ export function editStack(
   for (const field of STACK_FIELDS) {
     const a = fieldsOf(b)[field.name] as (Arr | null)[];
     const entry = f(a[slot] ?? [], field);
-    (out as unknown as Record<string, unknown>)[field.name] = setAt(a, slot, entry && entry.length ? entry : null, null);
+    (out as unknown as Record<string, unknown>)[field.name] = setAt(
+      a,
+      slot,
+      entry && entry.length ? entry : null,
+      null,
+    );
   }
   return out;
 }
 
 /** The slot's stack in a new order of old stack positions (null = no card). */
-export function reorderStack(b: BoardState, slot: number, order: readonly (number | null)[]): BoardState {
+export function reorderStack(
+  b: BoardState,
+  slot: number,
+  order: readonly (number | null)[],
+): BoardState {
   const stackLen = b.stacks[slot]?.length ?? 0;
   return editStack(b, slot, (entry, field) => {
     const out = order.map((o) => (o == null ? null : (entry[o] ?? null)));

@@ -77,13 +77,24 @@ export function mapKeyList(keys: number[], f: SlotFn): number[] {
 
 /** Track-key shift for inserting k slots at i (keys ≥ i grow) or removing slot i (keys > i shrink). */
 export function shiftSlotIndexes(keys: number[], at: number, delta: number): number[] {
-  return keys.map((k) => (k < 0 ? k : delta > 0 ? (k >= at ? k + delta : k) : k >= at + 1 ? k + delta : k));
+  return keys.map((k) =>
+    k < 0 ? k : delta > 0 ? (k >= at ? k + delta : k) : k >= at + 1 ? k + delta : k,
+  );
 }
 
-export const insertFn = (i: number, k = 1): SlotFn => (x) => (x >= i ? x + k : x);
-export const deleteFn = (i: number): SlotFn => (x) => (x === i ? null : x > i ? x - 1 : x);
+export const insertFn =
+  (i: number, k = 1): SlotFn =>
+  (x) =>
+    x >= i ? x + k : x;
+export const deleteFn =
+  (i: number): SlotFn =>
+  (x) =>
+    x === i ? null : x > i ? x - 1 : x;
 /** Delete for keys that stay put at the removed index (story markers, track keys). */
-export const deleteKeepFn = (i: number): SlotFn => (x) => (x > i ? x - 1 : x);
+export const deleteKeepFn =
+  (i: number): SlotFn =>
+  (x) =>
+    x > i ? x - 1 : x;
 
 /** Moves every positional record of the active board through the carry's maps. */
 export function carryPositions(state: PlannerState, c: Carry): PlannerState {
@@ -123,7 +134,10 @@ export function carryPositions(state: PlannerState, c: Carry): PlannerState {
       knowledgeItems: remapArcList("kn", story.knowledgeItems, c.f, loc),
     };
   }
-  const notes = c.notes === "keep" ? state.notes : remapNotes(state.notes, c.f, state.activeId, c.notes ?? "unlink");
+  const notes =
+    c.notes === "keep"
+      ? state.notes
+      : remapNotes(state.notes, c.f, state.activeId, c.notes ?? "unlink");
   return { ...state, board, view, story, notes };
 }
 
@@ -135,5 +149,11 @@ export function reorderSlots(
 ): PlannerState {
   const loc = carry.loc ?? locatorOf(state);
   const moved = { ...state, board: reorderSlotArrays(state.board, map) };
-  return carryPositions(moved, { trackKeys: null, markers: null, ...carry, f: carry.f ?? inverseMap(map), loc });
+  return carryPositions(moved, {
+    trackKeys: null,
+    markers: null,
+    ...carry,
+    f: carry.f ?? inverseMap(map),
+    loc,
+  });
 }

@@ -16,7 +16,14 @@ import {
 } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo, noteRemovedLinks } from "./undo";
-import { editStack, forEachSlotField, insertFillAt, insertionIndexMap, removalIndexMap, fieldsOf } from "./registryOps";
+import {
+  editStack,
+  forEachSlotField,
+  insertFillAt,
+  insertionIndexMap,
+  removalIndexMap,
+  fieldsOf,
+} from "./registryOps";
 import { reorderSlots, insertFn, deleteFn, deleteKeepFn } from "./slotMap";
 import { blankCard, withField, withSlotCard, withStack, sdtOverride } from "./boardEdit";
 import { addChapterToOrder } from "./chapters";
@@ -50,7 +57,8 @@ export const insertSlotInTrack = boardOp(
     const idx = track ?? s.view.activeTrack;
     const g = idx != null ? trackGroupsOf(s)[idx] : undefined;
     let next = s;
-    if (track != null && !keepActive) next = { ...next, view: { ...next.view, activeTrack: track } };
+    if (track != null && !keepActive)
+      next = { ...next, view: { ...next.view, activeTrack: track } };
     const card = blank ? blankCard() : null;
     if (!g) return appendCell(next, card);
     return insertAt(next, g.slotIndices[g.slotIndices.length - 1] + 1, card);
@@ -81,7 +89,13 @@ export const addBeatAfter = boardOp((s: PlannerState, target: number | null) => 
   return insertSlotInTrack(s, null, true, true);
 });
 
-function cardIntoChapterStack(s: PlannerState, card: Card, slot: number, p: number, chapter: string) {
+function cardIntoChapterStack(
+  s: PlannerState,
+  card: Card,
+  slot: number,
+  p: number,
+  chapter: string,
+) {
   let next = pushUndo(s);
   const placed = withCardUid(card)!;
   const len = next.board.stacks[slot]?.length ?? 0;
@@ -120,8 +134,16 @@ export const addCardToChapterStack = boardOp(cardIntoChapterStack);
 export const addBeatToStack = boardOp((s: PlannerState, target: number | null) => {
   if (target == null) return s;
   const chapter = trackTitleOf(s.board, target) ?? "";
-  const next = cardIntoChapterStack(s, blankCard(), target, s.board.stacks[target]?.length ?? 0, chapter);
-  const fanned = next.view.fannedSlots.includes(target) ? next.view.fannedSlots : [...next.view.fannedSlots, target];
+  const next = cardIntoChapterStack(
+    s,
+    blankCard(),
+    target,
+    s.board.stacks[target]?.length ?? 0,
+    chapter,
+  );
+  const fanned = next.view.fannedSlots.includes(target)
+    ? next.view.fannedSlots
+    : [...next.view.fannedSlots, target];
   return { ...next, view: { ...next.view, fannedSlots: fanned } };
 });
 
@@ -140,7 +162,8 @@ export const addCardToChapter = boardOp(
         lastTitle = titles[k];
         break;
       }
-    if (lastTitle !== CHAPTER_DRAFT_TRACK) b = withField(b, "chapterTitles", n, CHAPTER_DRAFT_TRACK);
+    if (lastTitle !== CHAPTER_DRAFT_TRACK)
+      b = withField(b, "chapterTitles", n, CHAPTER_DRAFT_TRACK);
     b = withField(b, "slotChapterTags", n, chapter);
     b = withField(b, "slotActTags", n, act ?? null);
     const existing =
@@ -234,7 +257,9 @@ export const clearSlot = boardOp(clearSlotNow);
 
 /** Notes of the active board pinned to slot i or its stacked cards. */
 export const pinnedNotes = (s: PlannerState, i: number) =>
-  s.notes.filter((n) => isAnchoredHere(n, s.activeId) && n.slotIndex === i && noteVisibleOn(n, s.activeId));
+  s.notes.filter(
+    (n) => isAnchoredHere(n, s.activeId) && n.slotIndex === i && noteVisibleOn(n, s.activeId),
+  );
 
 export interface RemoveCardPrompt {
   title: string;
@@ -252,13 +277,17 @@ export function removeCardPrompt(s: PlannerState, i: number): RemoveCardPrompt |
   return {
     title: "Delete this card?",
     text: `${count} ${one ? "is" : "are"} pinned to it. Choose what happens to ${one ? "it" : "them"}.`,
-    keep: { label: `Keep ${one ? "it" : "them"}`, hint: `Deletes the card and returns ${count} to the tray, unlinked from any beat.` },
+    keep: {
+      label: `Keep ${one ? "it" : "them"}`,
+      hint: `Deletes the card and returns ${count} to the tray, unlinked from any beat.`,
+    },
     remove: { label: `Delete ${one ? "it" : "them"} too`, hint: `Removes the card and ${count}` },
   };
 }
 
 /** Removes the card at once when no note is pinned to it; otherwise leaves it for the prompt. */
-export const removeCard = (s: PlannerState, i: number) => (pinnedNotes(s, i).length ? s : clearSlot(s, i, true));
+export const removeCard = (s: PlannerState, i: number) =>
+  pinnedNotes(s, i).length ? s : clearSlot(s, i, true);
 
 /** Removes cell i; refused (same state returned) for the last cell of a track. */
 function deleteCellNow(s: PlannerState, i: number): PlannerState {
@@ -287,7 +316,10 @@ export function removeCellAt(s: PlannerState, i: number): PlannerState {
   const n = s.board.slots.length;
   let next = s;
   if (next.board.chapterTitles[i] != null && i + 1 < n && next.board.chapterTitles[i + 1] == null) {
-    next = { ...next, board: withField(next.board, "chapterTitles", i + 1, next.board.chapterTitles[i]) };
+    next = {
+      ...next,
+      board: withField(next.board, "chapterTitles", i + 1, next.board.chapterTitles[i]),
+    };
   }
   const loc = locatorOf(next);
   next = reorderSlots(next, removalIndexMap(n, i), {
@@ -308,8 +340,15 @@ function gainStage<T extends ArcElement>(kind: ArcKind, el: T, j: number, uid: s
   const aligned = e.midUids && e.midUids.length === e.mids.length;
   return withArcEnds(kind, el, {
     mids: [...e.mids, j],
-    midStacks: e.midStacks && e.midStacks.length === e.mids.length ? [...e.midStacks, null] : e.midStacks,
-    midUids: aligned ? [...e.midUids!, uid] : e.midUids && e.midUids.length ? e.midUids : uid ? [...e.mids.map(() => null), uid] : null,
+    midStacks:
+      e.midStacks && e.midStacks.length === e.mids.length ? [...e.midStacks, null] : e.midStacks,
+    midUids: aligned
+      ? [...e.midUids!, uid]
+      : e.midUids && e.midUids.length
+        ? e.midUids
+        : uid
+          ? [...e.mids.map(() => null), uid]
+          : null,
   });
 }
 
@@ -321,19 +360,34 @@ export const duplicateSlot = boardOp((s: PlannerState, i: number) => {
   const n = next.board.slots.length;
   const loc = locatorOf(next);
   const f = insertFn(j);
-  next = reorderSlots(next, insertionIndexMap(n, j), { f, markers: f, trackKeys: f, actMarkers: f, loc });
+  next = reorderSlots(next, insertionIndexMap(n, j), {
+    f,
+    markers: f,
+    trackKeys: f,
+    actMarkers: f,
+    loc,
+  });
   const before = s.board;
   let board = forEachSlotField(next.board, (a, field) => {
     const v = fieldsOf(before)[field.name][i] ?? field.fill;
     const out = a.slice();
     const stackLen = before.stacks[i]?.length ?? 0;
     const fresh = field.perStack && stackLen ? new Array(stackLen).fill(field.fill) : field.fill;
-    out[j] = field.freshOnDuplicate || field.structural ? fresh : field.onDuplicateCopy ? field.onDuplicateCopy(v) : v;
+    out[j] =
+      field.freshOnDuplicate || field.structural
+        ? fresh
+        : field.onDuplicateCopy
+          ? field.onDuplicateCopy(v)
+          : v;
     return out;
   });
   const copy = withCardUid({ ...src, uid: undefined })!;
   board = withSlotCard(board, j, copy);
-  board = withStack(board, j, before.stacks[i]?.map((c) => withCardUid({ ...c, uid: undefined })!) ?? null);
+  board = withStack(
+    board,
+    j,
+    before.stacks[i]?.map((c) => withCardUid({ ...c, uid: undefined })!) ?? null,
+  );
   const title = before.slotTitles[i];
   board = withField(board, "slotTitles", j, title ? `${title} (copy)` : null);
   const touches = (kind: ArcKind, el: ArcElement) => {
@@ -359,7 +413,11 @@ export const duplicateSlot = boardOp((s: PlannerState, i: number) => {
 export const replaceSlotCard = boardOp((s: PlannerState, slot: number, card: Card) => {
   const placed = withCardUid(card);
   let board = withSlotCard(s.board, slot, placed);
-  board = withField(board, "slotSwt", slot, { s: card.pacingDelta, w: card.cognitiveLoad, t: card.powerSuspense });
+  board = withField(board, "slotSwt", slot, {
+    s: card.pacingDelta,
+    w: card.cognitiveLoad,
+    t: card.powerSuspense,
+  });
   return { ...s, board };
 });
 
@@ -387,7 +445,15 @@ function fillOrphanScene(s: PlannerState, i: number, spec: OrphanSceneSpec): Pla
   b = withField(b, "slotNotes", i, `${spec.premise}\n\n${tag}`);
   b = withField(b, "slotChars", i, spec.chars);
   b = withField(b, "slotStatuses", i, "draft1");
-  b = withField(b, "slotBeatDescs", i, spec.premise.replace(/\s*[\r\n]+\s*/g, " ").trim().slice(0, 200));
+  b = withField(
+    b,
+    "slotBeatDescs",
+    i,
+    spec.premise
+      .replace(/\s*[\r\n]+\s*/g, " ")
+      .trim()
+      .slice(0, 200),
+  );
   b = withField(b, "slotColors", i, spec.color || LINK_COLORS[spec.linkType ?? ""] || "#6366f1");
   b = withField(b, "slotModes", i, "writing");
   if (spec.date) b = withField(b, "slotDateValues", i, spec.date);
@@ -396,11 +462,17 @@ function fillOrphanScene(s: PlannerState, i: number, spec: OrphanSceneSpec): Pla
 
 function expand(s: PlannerState, key: number): PlannerState {
   if (!s.view.collapsedChapters.includes(key)) return s;
-  return { ...s, view: { ...s.view, collapsedChapters: s.view.collapsedChapters.filter((k) => k !== key) } };
+  return {
+    ...s,
+    view: { ...s.view, collapsedChapters: s.view.collapsedChapters.filter((k) => k !== key) },
+  };
 }
 
 /** Creates a scene in "Orphan Scenes" and returns its slot. */
-export function addOrphanScene(s: PlannerState, spec: OrphanSceneSpec): { state: PlannerState; slot: number } {
+export function addOrphanScene(
+  s: PlannerState,
+  spec: OrphanSceneSpec,
+): { state: PlannerState; slot: number } {
   let next = s;
   let slot: number;
   const o = orphanTrackStart(s.board);
@@ -460,7 +532,8 @@ export function ensureEmptyCellPerTrack(s: PlannerState): PlannerState {
       let empty = false;
       for (let m = r.start; m < r.end; m++) if (!b.slots[m]) empty = true;
       if (!empty) {
-        cur = b.chapterTitles[k] === ORPHAN_TRACK ? addOrphanCell(cur, false) : insertSlot(cur, r.end);
+        cur =
+          b.chapterTitles[k] === ORPHAN_TRACK ? addOrphanCell(cur, false) : insertSlot(cur, r.end);
         done = false;
         break;
       }

@@ -11,10 +11,13 @@ export const copiedNoteId = () => `sn-${Date.now()}-${Math.random().toString(36)
 
 export const noteVisibleOn = (n: StickyNote, boardId: string) =>
   !n.plannerIds || n.plannerIds.length === 0 || n.plannerIds.includes(boardId);
-export const noteAnchoredOn = (n: StickyNote, boardId: string) => n.boardId == null || n.boardId === boardId;
-export const noteBoardId = (n: StickyNote, fallback: string) => n.boardId ?? n.plannerIds?.[0] ?? fallback;
+export const noteAnchoredOn = (n: StickyNote, boardId: string) =>
+  n.boardId == null || n.boardId === boardId;
+export const noteBoardId = (n: StickyNote, fallback: string) =>
+  n.boardId ?? n.plannerIds?.[0] ?? fallback;
 export const noteArea = (n: StickyNote) => (n.stem ? "stems" : n.action ? "actions" : "notes");
-export const isAnchoredHere = (n: StickyNote, boardId: string) => n.slotIndex != null && noteAnchoredOn(n, boardId);
+export const isAnchoredHere = (n: StickyNote, boardId: string) =>
+  n.slotIndex != null && noteAnchoredOn(n, boardId);
 
 export function makeNote(partial: Partial<StickyNote> = {}): StickyNote {
   return {
@@ -48,7 +51,8 @@ export function normalizeBoardNotes(board: Board): StickyNote[] {
         n.slotIndex = n.stackPos = null;
         n.cardUid = n.boardId = null;
       }
-      if (!raw.plannerIds || raw.plannerIds.length === 0) n.plannerIds = raw.stem ? null : [board.id];
+      if (!raw.plannerIds || raw.plannerIds.length === 0)
+        n.plannerIds = raw.stem ? null : [board.id];
       if (n.stem) delete n.action;
       return n;
     });
@@ -77,7 +81,12 @@ export function notesOfBoard(notes: StickyNote[], boardId: string, activeId: str
   return notes.filter((n) => noteBoardId(n, activeId) === boardId);
 }
 
-const unlinked = (n: StickyNote): StickyNote => ({ ...n, slotIndex: null, stackPos: null, cardUid: null });
+const unlinked = (n: StickyNote): StickyNote => ({
+  ...n,
+  slotIndex: null,
+  stackPos: null,
+  cardUid: null,
+});
 
 /** Carries anchored notes of one board through a slot map; a vanished slot unlinks or deletes. */
 export function remapNotes(
@@ -141,13 +150,17 @@ export function syncNoteAnchors(
 
 /** Notes of the active board pinned to a slot or one of its stacked cards. */
 export const notesAtSlot = (notes: StickyNote[], slot: number, boardId: string) =>
-  notes.filter((n) => isAnchoredHere(n, boardId) && n.slotIndex === slot && noteVisibleOn(n, boardId));
+  notes.filter(
+    (n) => isAnchoredHere(n, boardId) && n.slotIndex === slot && noteVisibleOn(n, boardId),
+  );
 
 /** The count phrase of the delete-card dialog: "2 notes", "1 stem", "2 notes and 1 stem". */
 export function pinnedCountText(notes: StickyNote[]): string {
   const stems = notes.filter((n) => n.stem).length;
   const plain = notes.length - stems;
   const part = (k: number, w: string) => `${k} ${w}${k === 1 ? "" : "s"}`;
-  const parts = [plain ? part(plain, "note") : "", stems ? part(stems, "stem") : ""].filter(Boolean);
+  const parts = [plain ? part(plain, "note") : "", stems ? part(stems, "stem") : ""].filter(
+    Boolean,
+  );
   return parts.join(" and ");
 }

@@ -1,7 +1,12 @@
 import { describe, expect, it } from "vitest";
 import { fixtureState } from "./testing/boardFixture";
 import type { Board } from "./external";
-import { renameCharacterEverywhere, renameLocationEverywhere, deleteCharacter, allChars } from "./storyOps";
+import {
+  renameCharacterEverywhere,
+  renameLocationEverywhere,
+  deleteCharacter,
+  allChars,
+} from "./storyOps";
 import { mergeBoardNotes, normalizeBoardNotes, makeNote } from "./stickyNotes";
 import { buildTrackFromTemplate } from "./templateTrack";
 import { createPlannerState } from "./boards";
@@ -10,12 +15,26 @@ import { emptyStoryRecords } from "@/story/model/records";
 
 const records = () => ({
   ...emptyStoryRecords(),
-  charProfiles: { Ann: [{ id: "a1", type: "what", text: "win" }], Bea: [{ id: "b1", type: "fear", text: "dark" }] },
+  charProfiles: {
+    Ann: [{ id: "a1", type: "what", text: "win" }],
+    Bea: [{ id: "b1", type: "fear", text: "dark" }],
+  },
   charBios: { Ann: { age: "30" }, Bea: { age: "41", gender: "f" } },
   charPhotos: { Bea: "data:bea" },
   charColors: { Ann: "#111111", Bea: "#222222" },
   charFacts: { Bea: [{ id: "f1", category: "skills", text: "swims" }] },
-  storyQuestions: [{ id: "sq-1", text: "Q", type: "central", status: "open", raisedAt: null, stages: [], answeredAt: null, charNames: ["Ann"] }],
+  storyQuestions: [
+    {
+      id: "sq-1",
+      text: "Q",
+      type: "central",
+      status: "open",
+      raisedAt: null,
+      stages: [],
+      answeredAt: null,
+      charNames: ["Ann"],
+    },
+  ],
 });
 
 describe("renaming characters", () => {
@@ -73,28 +92,48 @@ describe("renaming characters", () => {
     let s = fixtureState(3, {
       story: {
         ...emptyStoryRecords(),
-        locationProfiles: { Pier: { notes: "cold", photo: null, entries: [] }, Inn: { notes: "warm", photo: "p", entries: [] } },
+        locationProfiles: {
+          Pier: { notes: "cold", photo: null, entries: [] },
+          Inn: { notes: "warm", photo: "p", entries: [] },
+        },
       },
     });
     expect(renameLocationEverywhere(s, "Pier", "Inn").status).toBe("conflict");
     s = renameLocationEverywhere(s, "Pier", "Inn", "merge").state;
-    expect(s.story.locationProfiles.Inn).toEqual({ notes: "warm\n\ncold", photo: "p", entries: [] });
+    expect(s.story.locationProfiles.Inn).toEqual({
+      notes: "warm\n\ncold",
+      photo: "p",
+      entries: [],
+    });
   });
 });
 
 describe("sticky-note records", () => {
-  const board = (id: string, notes: object[]): Board => ({ id, name: id, slotIds: [], stickyNotes: notes });
+  const board = (id: string, notes: object[]): Board => ({
+    id,
+    name: id,
+    slotIds: [],
+    stickyNotes: notes,
+  });
 
   it("merging boards keeps one note per id and text, renaming a differing copy", () => {
     const merged = mergeBoardNotes([
       board("A", [{ id: "pn-1", text: "x" }]),
-      board("B", [{ id: "pn-1", text: "x" }, { id: "pn-1", text: "y" }]),
+      board("B", [
+        { id: "pn-1", text: "x" },
+        { id: "pn-1", text: "y" },
+      ]),
     ]);
     expect(merged.map((n) => n.id)).toEqual(["pn-1", "pn-1-b1"]);
   });
 
   it("a stem without boards stays on every board; a plain note goes to its own board", () => {
-    const [stem, plain] = normalizeBoardNotes(board("A", [{ id: "s", text: "", stem: "line", action: "fix" }, { id: "p", text: "" }]));
+    const [stem, plain] = normalizeBoardNotes(
+      board("A", [
+        { id: "s", text: "", stem: "line", action: "fix" },
+        { id: "p", text: "" },
+      ]),
+    );
     expect(stem.plannerIds).toBeNull();
     expect(stem.action).toBeUndefined();
     expect(plain.plannerIds).toEqual(["A"]);
@@ -102,7 +141,8 @@ describe("sticky-note records", () => {
 
   it("the delete prompt counts notes and stems", () => {
     const s = fixtureState(3);
-    const pin = (id: string, stem?: string) => makeNote({ id, slotIndex: 1, boardId: "board-a", plannerIds: ["board-a"], stem });
+    const pin = (id: string, stem?: string) =>
+      makeNote({ id, slotIndex: 1, boardId: "board-a", plannerIds: ["board-a"], stem });
     const p = removeCardPrompt({ ...s, notes: [pin("a"), pin("b"), pin("c", "line")] }, 1)!;
     expect(p.text).toBe("2 notes and 1 stem are pinned to it. Choose what happens to them.");
     expect(removeCardPrompt(s, 1)).toBeNull();
@@ -111,12 +151,22 @@ describe("sticky-note records", () => {
 
 describe("template track", () => {
   it("on an empty board adds this board's chapters to the act map and keeps other boards' entries", () => {
-    const other: Board = { id: "B", name: "B", slotIds: [-1], slotChapterTags: ["Elsewhere"], chapterTitles: ["T"] };
+    const other: Board = {
+      id: "B",
+      name: "B",
+      slotIds: [-1],
+      slotChapterTags: ["Elsewhere"],
+      chapterTitles: ["T"],
+    };
     let s = createPlannerState([{ id: "A", name: "A", slotIds: [] }, other], "A", undefined, {
       chapterActMap: { Elsewhere: "Act 2" },
     });
     s = buildTrackFromTemplate(s, {
-      name: "Three", slots: 3, beats: ["Setup: a", "Turn: b", "End: c"], actMarkers: [1, 2], actLabels: ["I", "II", "III"],
+      name: "Three",
+      slots: 3,
+      beats: ["Setup: a", "Turn: b", "End: c"],
+      actMarkers: [1, 2],
+      actLabels: ["I", "II", "III"],
     });
     expect(s.chapterActMap).toEqual({ Elsewhere: "Act 2", Setup: "I", Turn: "II", End: "III" });
     expect(s.board.slotChapterTags.slice(0, 3)).toEqual(["Setup", "Turn", "End"]);

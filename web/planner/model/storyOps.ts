@@ -12,7 +12,8 @@ import {
   type NameClash,
 } from "@/story/model/rename";
 
-const isMap = (m: unknown): m is Record<string, unknown[]> => !!m && typeof m === "object" && !Array.isArray(m);
+const isMap = (m: unknown): m is Record<string, unknown[]> =>
+  !!m && typeof m === "object" && !Array.isArray(m);
 const arr = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
 const collect = (into: Set<string>, v: unknown) => {
   if (typeof v === "string" && v) into.add(v);
@@ -25,10 +26,11 @@ export function allChars(s: PlannerState): string[] {
   collect(names, s.board.slotChars);
   collect(names, s.board.stackChars);
   collect(names, s.story.extraChars);
-  for (const b of s.boards) if (b.id !== s.activeId) {
-    collect(names, arr(b.sceneChars));
-    collect(names, arr(b.stackChars));
-  }
+  for (const b of s.boards)
+    if (b.id !== s.activeId) {
+      collect(names, arr(b.sceneChars));
+      collect(names, arr(b.stackChars));
+    }
   return [...names].sort();
 }
 
@@ -37,10 +39,11 @@ export function allLocations(s: PlannerState): string[] {
   collect(names, s.board.slotLocations);
   collect(names, s.board.stackLocations);
   collect(names, s.story.extraLocations);
-  for (const b of s.boards) if (b.id !== s.activeId) {
-    collect(names, arr(b.slotLocations));
-    collect(names, arr(b.stackLocations));
-  }
+  for (const b of s.boards)
+    if (b.id !== s.activeId) {
+      collect(names, arr(b.slotLocations));
+      collect(names, arr(b.stackLocations));
+    }
   return [...names].sort();
 }
 
@@ -84,7 +87,9 @@ export function renameCharacterEverywhere(
     stackPovChars: stackOnes(b.stackPovChars, oldName, to),
     slotCharMotivations: motivations,
   };
-  const notes = notesOnBoard(s, (n) => (n.chars?.includes(oldName) ? { ...n, chars: renameInList(n.chars, oldName, to) ?? [] } : n));
+  const notes = notesOnBoard(s, (n) =>
+    n.chars?.includes(oldName) ? { ...n, chars: renameInList(n.chars, oldName, to) ?? [] } : n,
+  );
   return { state: { ...s, story: r.value, board, notes }, status: "done" };
 }
 
@@ -105,7 +110,9 @@ export function renameLocationEverywhere(
     stackLocations: stackOnes(b.stackLocations, oldName, to),
   };
   const notes = notesOnBoard(s, (n) =>
-    n.locations?.includes(oldName) ? { ...n, locations: renameInList(n.locations, oldName, to) ?? [] } : n,
+    n.locations?.includes(oldName)
+      ? { ...n, locations: renameInList(n.locations, oldName, to) ?? [] }
+      : n,
   );
   return { state: { ...s, story: r.value, board, notes }, status: "done" };
 }

@@ -122,4 +122,3 @@ export const buildTrackFromTemplate = boardOp((s: PlannerState, t: StructureTemp
   const idx = trackGroupsOf(next).findIndex((g) => g.chapterIdx === start);
   return { ...next, view: { ...next.view, activeTrack: idx < 0 ? null : idx } };
 });
-

@@ -23,11 +23,16 @@ export function uniqueName(name: string, existing: readonly (string | null)[]): 
 }
 
 /** Keeps listed titles that still name a titled track, then appends the others in slot order. */
-export function alignTrackOrder(order: readonly string[], titles: readonly (string | null)[]): string[] {
+export function alignTrackOrder(
+  order: readonly string[],
+  titles: readonly (string | null)[],
+): string[] {
   const present = titles.filter((t): t is string => t != null && t !== ORPHAN_TRACK);
   const kept = order.filter((t) => present.includes(t));
   const out = [...kept, ...present.filter((t) => !kept.includes(t))];
-  return out.length === order.length && out.every((t, i) => t === order[i]) ? (order as string[]) : out;
+  return out.length === order.length && out.every((t, i) => t === order[i])
+    ? (order as string[])
+    : out;
 }
 
 const withTrackOrder = (s: PlannerState): PlannerState => {
@@ -35,41 +40,49 @@ const withTrackOrder = (s: PlannerState): PlannerState => {
   return order === s.trackOrder ? s : { ...s, trackOrder: order };
 };
 
-export const addTrack = boardOp((s: PlannerState, slot?: number | null, style?: WritingStyle | null) => {
-  const b = s.board;
-  if (slot != null) {
-    const title = uniqueName("New Track", b.chapterTitles.filter((_, i) => i !== slot));
-    let board = withField(b, "chapterTitles", slot, title);
+export const addTrack = boardOp(
+  (s: PlannerState, slot?: number | null, style?: WritingStyle | null) => {
+    const b = s.board;
+    if (slot != null) {
+      const title = uniqueName(
+        "New Track",
+        b.chapterTitles.filter((_, i) => i !== slot),
+      );
+      let board = withField(b, "chapterTitles", slot, title);
+      if (style) board = { ...board, trackStyles: { ...board.trackStyles, [title]: style } };
+      return withTrackOrder({ ...s, board });
+    }
+    const L = b.slots.length;
+    const titledIdx = b.chapterTitles.map((t, i) => (t != null ? i : -1)).filter((i) => i >= 0);
+    let next = s;
+    let count: number;
+    let title: string;
+    if (titledIdx.length) {
+      count = L - titledIdx[titledIdx.length - 1];
+      title = uniqueName(`Track ${titledIdx.length + 1}`, b.chapterTitles);
+    } else {
+      next = { ...next, board: withField(next.board, "chapterTitles", 0, "Track 1") };
+      count = L;
+      title = uniqueName("Track 2", next.board.chapterTitles);
+    }
+    const map = Array.from({ length: L + Math.max(1, count) }, (_, k) => (k < L ? k : null));
+    next = reorderSlots(next, map);
+    let board = withField(next.board, "chapterTitles", L, title);
     if (style) board = { ...board, trackStyles: { ...board.trackStyles, [title]: style } };
-    return withTrackOrder({ ...s, board });
-  }
-  const L = b.slots.length;
-  const titledIdx = b.chapterTitles.map((t, i) => (t != null ? i : -1)).filter((i) => i >= 0);
-  let next = s;
-  let count: number;
-  let title: string;
-  if (titledIdx.length) {
-    count = L - titledIdx[titledIdx.length - 1];
-    title = uniqueName(`Track ${titledIdx.length + 1}`, b.chapterTitles);
-  } else {
-    next = { ...next, board: withField(next.board, "chapterTitles", 0, "Track 1") };
-    count = L;
-    title = uniqueName("Track 2", next.board.chapterTitles);
-  }
-  const map = Array.from({ length: L + Math.max(1, count) }, (_, k) => (k < L ? k : null));
-  next = reorderSlots(next, map);
-  let board = withField(next.board, "chapterTitles", L, title);
-  if (style) board = { ...board, trackStyles: { ...board.trackStyles, [title]: style } };
-  next = withTrackOrder({ ...next, board });
-  const groups = trackGroupsOf(next);
-  const idx = groups.findIndex((g) => g.chapterIdx === L);
-  return { ...next, view: { ...next.view, activeTrack: idx < 0 ? null : idx } };
-});
+    next = withTrackOrder({ ...next, board });
+    const groups = trackGroupsOf(next);
+    const idx = groups.findIndex((g) => g.chapterIdx === L);
+    return { ...next, view: { ...next.view, activeTrack: idx < 0 ? null : idx } };
+  },
+);
 
 export const renameTrack = boardOp((s: PlannerState, slot: number, text: string) => {
   const old = s.board.chapterTitles[slot];
   if (old == null) return s;
-  const name = uniqueName(text.trim() || "New Track", s.board.chapterTitles.filter((_, i) => i !== slot));
+  const name = uniqueName(
+    text.trim() || "New Track",
+    s.board.chapterTitles.filter((_, i) => i !== slot),
+  );
   if (name === old) return s;
   let board = withField(s.board, "chapterTitles", slot, name);
   if (old in board.trackStyles) {
@@ -91,51 +104,58 @@ export const removeOrphanLabel = boardOp((s: PlannerState) => {
   return wasActive ? { ...next, view: { ...next.view, activeTrack: null } } : next;
 });
 
-export const deleteTrack = boardOp((s: PlannerState, track: number, mode: "keepScenes" | "deleteScenes") => {
-  const g = trackGroupsOf(s)[track];
-  if (!g) return s;
-  let next = pushUndo(s);
-  const b = next.board;
-  const n = b.slots.length;
-  const S = g.slotIndices.filter((k) => k < n).sort((x, y) => x - y);
-  const R = Array.from({ length: n }, (_, k) => k).filter((k) => !S.includes(k));
-  let order: number[];
-  const orphan = b.chapterTitles.indexOf(ORPHAN_TRACK);
-  const orphanElsewhere = orphan >= 0 && g.title !== ORPHAN_TRACK;
-  if (mode === "deleteScenes") order = R;
-  else if (!orphanElsewhere) order = [...R, ...S];
-  else {
-    const end = trackRange(b, orphan).end;
-    const at = R.findIndex((k) => k >= end);
-    order = at < 0 ? [...R, ...S] : [...R.slice(0, at), ...S, ...R.slice(at)];
-  }
-  const f: SlotFn = inverseMap(order);
-  next = reorderSlots(next, order, {
-    f,
-    markers: f,
-    trackKeys: f,
-    actMarkers: f,
-    dropEmptyChapters: true,
-    notes: "unlink",
-  });
-  if (mode === "keepScenes") {
-    let board = next.board;
-    const moved = S.map((k) => f(k)!);
-    const titles = board.chapterTitles.slice();
-    const chapterTags = board.slotChapterTags.slice();
-    const actTags = board.slotActTags.slice();
-    for (const k of moved) {
-      titles[k] = null;
-      chapterTags[k] = null;
-      actTags[k] = null;
+export const deleteTrack = boardOp(
+  (s: PlannerState, track: number, mode: "keepScenes" | "deleteScenes") => {
+    const g = trackGroupsOf(s)[track];
+    if (!g) return s;
+    let next = pushUndo(s);
+    const b = next.board;
+    const n = b.slots.length;
+    const S = g.slotIndices.filter((k) => k < n).sort((x, y) => x - y);
+    const R = Array.from({ length: n }, (_, k) => k).filter((k) => !S.includes(k));
+    let order: number[];
+    const orphan = b.chapterTitles.indexOf(ORPHAN_TRACK);
+    const orphanElsewhere = orphan >= 0 && g.title !== ORPHAN_TRACK;
+    if (mode === "deleteScenes") order = R;
+    else if (!orphanElsewhere) order = [...R, ...S];
+    else {
+      const end = trackRange(b, orphan).end;
+      const at = R.findIndex((k) => k >= end);
+      order = at < 0 ? [...R, ...S] : [...R.slice(0, at), ...S, ...R.slice(at)];
     }
-    if (!orphanElsewhere && moved.length) titles[moved[0]] = ORPHAN_TRACK;
-    board = { ...board, chapterTitles: titles, slotChapterTags: chapterTags, slotActTags: actTags };
-    next = { ...next, board };
-  }
-  next = { ...next, view: { ...next.view, activeTrack: null } };
-  return withTrackOrder(next);
-});
+    const f: SlotFn = inverseMap(order);
+    next = reorderSlots(next, order, {
+      f,
+      markers: f,
+      trackKeys: f,
+      actMarkers: f,
+      dropEmptyChapters: true,
+      notes: "unlink",
+    });
+    if (mode === "keepScenes") {
+      let board = next.board;
+      const moved = S.map((k) => f(k)!);
+      const titles = board.chapterTitles.slice();
+      const chapterTags = board.slotChapterTags.slice();
+      const actTags = board.slotActTags.slice();
+      for (const k of moved) {
+        titles[k] = null;
+        chapterTags[k] = null;
+        actTags[k] = null;
+      }
+      if (!orphanElsewhere && moved.length) titles[moved[0]] = ORPHAN_TRACK;
+      board = {
+        ...board,
+        chapterTitles: titles,
+        slotChapterTags: chapterTags,
+        slotActTags: actTags,
+      };
+      next = { ...next, board };
+    }
+    next = { ...next, view: { ...next.view, activeTrack: null } };
+    return withTrackOrder(next);
+  },
+);
 
 export const reorderTracks = (s: PlannerState, a: string, b: string): PlannerState => {
   if (a === b) return s;
@@ -155,7 +175,13 @@ export const setTrackHeight = (s: PlannerState, key: number, height: CardHeight)
 
 export const toggleCollapsed = (s: PlannerState, key: number): PlannerState => {
   const c = s.view.collapsedChapters;
-  return { ...s, view: { ...s.view, collapsedChapters: c.includes(key) ? c.filter((k) => k !== key) : [...c, key] } };
+  return {
+    ...s,
+    view: {
+      ...s.view,
+      collapsedChapters: c.includes(key) ? c.filter((k) => k !== key) : [...c, key],
+    },
+  };
 };
 
 /** Written beats by kind over slots (and their stacked cards); research beats are not counted. */
@@ -252,4 +278,3 @@ export function setBoardStyle(
   const confirm = styleConfirm(countBeats(s, all), from, style, "project");
   return confirm ? { state: s, confirm } : { state: apply() };
 }
-

@@ -9,7 +9,8 @@ export const UNDO_DEPTH = 10;
 export function takeSnapshot(state: PlannerState): UndoSnapshot {
   const b = state.board;
   const fields: Partial<SlotFieldArrays> = {};
-  for (const f of SLOT_FIELD_REGISTRY) (fields as Record<string, unknown[]>)[f.name] = b[f.name].slice();
+  for (const f of SLOT_FIELD_REGISTRY)
+    (fields as Record<string, unknown[]>)[f.name] = b[f.name].slice();
   return {
     slots: b.slots.slice(),
     stackSlots: b.stacks.slice(),

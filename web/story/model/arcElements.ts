@@ -1,5 +1,12 @@
 // The three story-thread kinds share one shape: start, middle steps and end on cards.
-import type { ArcElement, ArcKind, ArcNote, KnowledgeItem, PlantPayoff, StoryQuestion } from "./records";
+import type {
+  ArcElement,
+  ArcKind,
+  ArcNote,
+  KnowledgeItem,
+  PlantPayoff,
+  StoryQuestion,
+} from "./records";
 import { endIsLocal, fillUid, homeOnActive, type CardLocator, type SlotFn } from "./cardLocator";
 
 interface KindKeys {
@@ -11,9 +18,27 @@ interface KindKeys {
 }
 
 export const ARC_KEYS: Record<ArcKind, KindKeys> = {
-  sq: { start: "raisedAt", mid: "stages", midStacks: "stageStacks", end: "answeredAt", endStack: "answeredStackIdx" },
-  pp: { start: "plantedAt", mid: "appearances", midStacks: "appearanceStacks", end: "payoffAt", endStack: "payoffStackIdx" },
-  kn: { start: "raisedAt", mid: "stages", midStacks: "stageStacks", end: "resolvedAt", endStack: "resolvedStackIdx" },
+  sq: {
+    start: "raisedAt",
+    mid: "stages",
+    midStacks: "stageStacks",
+    end: "answeredAt",
+    endStack: "answeredStackIdx",
+  },
+  pp: {
+    start: "plantedAt",
+    mid: "appearances",
+    midStacks: "appearanceStacks",
+    end: "payoffAt",
+    endStack: "payoffStackIdx",
+  },
+  kn: {
+    start: "raisedAt",
+    mid: "stages",
+    midStacks: "stageStacks",
+    end: "resolvedAt",
+    endStack: "resolvedStackIdx",
+  },
 };
 
 export type ArcListOf<K extends ArcKind> = K extends "sq"
@@ -62,7 +87,8 @@ export function withArcEnds<T extends ArcElement>(kind: ArcKind, el: T, ends: Pa
   if ("startUid" in ends) out.cardUid = ends.startUid;
   if ("mids" in ends) out[k.mid] = ends.mids;
   if ("midStacks" in ends) out[k.midStacks] = ends.midStacks;
-  if ("midUids" in ends) out.stageCardUids = ends.midUids && ends.midUids.length ? ends.midUids : null;
+  if ("midUids" in ends)
+    out.stageCardUids = ends.midUids && ends.midUids.length ? ends.midUids : null;
   if ("end" in ends) out[k.end] = ends.end;
   if ("endStack" in ends) out[k.endStack] = ends.endStack;
   if ("endUid" in ends) out.endCardUid = ends.endUid;
@@ -86,7 +112,10 @@ export function remapSlotKeyedMap<V>(
   return any ? out : undefined;
 }
 
-function sameList<T>(a: readonly T[] | null | undefined, b: readonly T[] | null | undefined): boolean {
+function sameList<T>(
+  a: readonly T[] | null | undefined,
+  b: readonly T[] | null | undefined,
+): boolean {
   if (a === b) return true;
   if (!a || !b || a.length !== b.length) return false;
   return a.every((x, i) => x === b[i]);
@@ -165,7 +194,10 @@ export function syncArcList<T extends ArcElement>(kind: ArcKind, list: T[], loc:
     const startUid = fillUid(e.startUid, e.start, e.startStack, loc, home);
     const endUid = fillUid(e.endUid, e.end, e.endStack, loc, home);
     let midUids: (string | null)[] | null = e.midUids;
-    if (e.mids.length && (!e.midUids || e.midUids.length < e.mids.length || e.midUids.some((u) => !u))) {
+    if (
+      e.mids.length &&
+      (!e.midUids || e.midUids.length < e.mids.length || e.midUids.some((u) => !u))
+    ) {
       midUids = e.mids.map((m, i) =>
         fillUid(e.midUids?.[i] ?? null, m, e.midStacks?.[i] ?? null, loc, home),
       );
@@ -231,7 +263,12 @@ export function projectArcForFile<T extends ArcElement>(kind: ArcKind, el: T, lo
     patch.mids = onBoard.map((p) => p!.slotIdx);
     patch.midStacks = onBoard.map((p) => p!.stackIdx);
   } else {
-    patch.midStacks = e.midStacks && e.midStacks.length ? e.midStacks : e.mids.length ? e.mids.map(() => null) : null;
+    patch.midStacks =
+      e.midStacks && e.midStacks.length
+        ? e.midStacks
+        : e.mids.length
+          ? e.mids.map(() => null)
+          : null;
   }
   if (patch.midStacks && patch.midStacks.length === 0) patch.midStacks = null;
   return withArcEnds(kind, el, patch);

@@ -39,7 +39,11 @@ export function fillUid(
 }
 
 /** An end moves with the active board's slots when its card is there, or it has no card but belongs here. */
-export function endIsLocal(uid: string | null | undefined, loc: CardLocator, home: boolean): boolean {
+export function endIsLocal(
+  uid: string | null | undefined,
+  loc: CardLocator,
+  home: boolean,
+): boolean {
   if (uid) return loc.posOf(uid) !== undefined || (!loc.foreign(uid) && home);
   return home;
 }

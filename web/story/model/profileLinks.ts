@@ -3,7 +3,12 @@ import type { LocationProfile, SceneRefs, StoryRecords } from "./records";
 import type { CardLocator } from "./cardLocator";
 
 export type LinkStore = "charProfiles" | "charFacts" | "charBackstory" | "locationProfiles";
-export const LINK_STORES: LinkStore[] = ["charProfiles", "charFacts", "charBackstory", "locationProfiles"];
+export const LINK_STORES: LinkStore[] = [
+  "charProfiles",
+  "charFacts",
+  "charBackstory",
+  "locationProfiles",
+];
 
 /** One scene link taken out of an entry, kept so that undo can put it back. */
 export interface RemovedLink {
@@ -26,7 +31,11 @@ function entriesOf(records: StoryRecords, store: LinkStore): Record<string, Entr
   return records[store] as Record<string, Entry[]>;
 }
 
-function withEntries(records: StoryRecords, store: LinkStore, map: Record<string, Entry[]>): StoryRecords {
+function withEntries(
+  records: StoryRecords,
+  store: LinkStore,
+  map: Record<string, Entry[]>,
+): StoryRecords {
   if (store === "locationProfiles") {
     const profiles: Record<string, LocationProfile> = { ...records.locationProfiles };
     for (const [k, entries] of Object.entries(map)) {
@@ -144,7 +153,9 @@ export function restoreLinks(records: StoryRecords, links: RemovedLink[]): Story
     const uids = slots.map((_, i) => e.sceneRefUids?.[i] ?? null);
     let changed = false;
     for (const l of mine) {
-      const dup = slots.some((s, i) => (l.uid ? uids[i] === l.uid : s === l.slot && stacks[i] === l.stack));
+      const dup = slots.some((s, i) =>
+        l.uid ? uids[i] === l.uid : s === l.slot && stacks[i] === l.stack,
+      );
       if (dup) continue;
       slots.push(l.slot);
       stacks.push(l.stack);

@@ -5,16 +5,22 @@ import { linkEntries } from "./records";
 /** How a rename onto a name already in use is settled; without one the rename is refused. */
 export type NameClash = "merge";
 
-export type RenameResult<T> = { status: "done"; value: T } | { status: "conflict" } | { status: "unchanged" };
+export type RenameResult<T> =
+  { status: "done"; value: T } | { status: "conflict" } | { status: "unchanged" };
 
-export const renameInList = (list: string[] | null | undefined, from: string, to: string): string[] | null => {
+export const renameInList = (
+  list: string[] | null | undefined,
+  from: string,
+  to: string,
+): string[] | null => {
   if (!list || !list.includes(from)) return list ?? null;
   const out: string[] = [];
   for (const n of list.map((x) => (x === from ? to : x))) if (!out.includes(n)) out.push(n);
   return out;
 };
 
-const dropFromList = (list: string[], name: string) => (list.includes(name) ? list.filter((n) => n !== name) : list);
+const dropFromList = (list: string[], name: string) =>
+  list.includes(name) ? list.filter((n) => n !== name) : list;
 
 /** Records that hold something of a character under this name. */
 export function characterHasRecords(r: StoryRecords, name: string): boolean {
@@ -45,7 +51,12 @@ const mergeBio: Merge<CharBio> = (a, b) => {
 };
 
 /** Moves the value under `from` to `to`; where both exist the merge decides. */
-export function moveKey<V>(map: Record<string, V>, from: string, to: string, merge: Merge<V>): Record<string, V> {
+export function moveKey<V>(
+  map: Record<string, V>,
+  from: string,
+  to: string,
+  merge: Merge<V>,
+): Record<string, V> {
   if (!(from in map)) return map;
   const out = { ...map };
   const moved = out[from];
@@ -109,7 +120,9 @@ export function renameCharacterInRecords(
   if ((taken || characterHasRecords(r, to)) && clash !== "merge") return { status: "conflict" };
   const names = (xs: string[] | undefined) => (xs ? (renameInList(xs, oldName, to) ?? []) : xs);
   const threads = <T extends { charNames?: string[] }>(list: T[]) =>
-    list.map((el) => (el.charNames?.includes(oldName) ? { ...el, charNames: names(el.charNames) } : el));
+    list.map((el) =>
+      el.charNames?.includes(oldName) ? { ...el, charNames: names(el.charNames) } : el,
+    );
   return {
     status: "done",
     value: {
@@ -175,7 +188,9 @@ function without<V>(map: Record<string, V>, key: string): Record<string, V> {
 
 export function deleteCharacterInRecords(r: StoryRecords, name: string): StoryRecords {
   const threads = <T extends { charNames?: string[] }>(list: T[]) =>
-    list.map((el) => (el.charNames?.includes(name) ? { ...el, charNames: dropFromList(el.charNames, name) } : el));
+    list.map((el) =>
+      el.charNames?.includes(name) ? { ...el, charNames: dropFromList(el.charNames, name) } : el,
+    );
   return {
     ...r,
     extraChars: dropFromList(r.extraChars, name),

@@ -2,7 +2,13 @@ import { describe, expect, it } from "vitest";
 import type { CardLocator } from "./cardLocator";
 import { projectArcForFile, remapSlotKeyedMap, syncArcList } from "./arcElements";
 import { elementsAtCard, elementsVisibleOnBoard } from "./visibility";
-import { linkEntries, relationshipChars, type PlantPayoff, type StoryQuestion, type CmmLink } from "./records";
+import {
+  linkEntries,
+  relationshipChars,
+  type PlantPayoff,
+  type StoryQuestion,
+  type CmmLink,
+} from "./records";
 import { renameCharacterInRecords } from "./rename";
 import { emptyStoryRecords } from "./records";
 
@@ -13,17 +19,29 @@ const loc: CardLocator = {
     const m = /^c(\d+)(?:\.(\d+))?$/.exec(u);
     return m ? { slotIdx: Number(m[1]), stackIdx: m[2] == null ? null : Number(m[2]) } : undefined;
   },
-  uidAt: (slot, stack) => (slot == null ? null : stack == null || stack < 0 ? `c${slot}` : `c${slot}.${stack}`),
+  uidAt: (slot, stack) =>
+    slot == null ? null : stack == null || stack < 0 ? `c${slot}` : `c${slot}.${stack}`,
   foreign: (u) => u.startsWith("other-"),
 };
 
 const sq = (p: Partial<StoryQuestion>): StoryQuestion => ({
-  id: "q", text: "Q", type: "central", status: "open", raisedAt: null, stages: [], answeredAt: null, ...p,
+  id: "q",
+  text: "Q",
+  type: "central",
+  status: "open",
+  raisedAt: null,
+  stages: [],
+  answeredAt: null,
+  ...p,
 });
 
 describe("thread positions", () => {
   it("re-derives positions from uids and keeps other boards' middles", () => {
-    const [out] = syncArcList("sq", [sq({ raisedAt: 0, cardUid: "c2.1", stages: [9, 4], stageCardUids: ["other-1", "c5"] })], loc);
+    const [out] = syncArcList(
+      "sq",
+      [sq({ raisedAt: 0, cardUid: "c2.1", stages: [9, 4], stageCardUids: ["other-1", "c5"] })],
+      loc,
+    );
     expect(out).toMatchObject({ raisedAt: 2, stackIdx: 1, stages: [9, 5] });
   });
 
@@ -34,16 +52,30 @@ describe("thread positions", () => {
 
   it("projects positions for the project file from the uids", () => {
     const pp: PlantPayoff = {
-      id: "p", name: "gun", type: "object", status: "open", plantedAt: 0, cardUid: "c1", appearances: [7], stageCardUids: ["c2.0"],
-      payoffAt: 0, endCardUid: "c3",
+      id: "p",
+      name: "gun",
+      type: "object",
+      status: "open",
+      plantedAt: 0,
+      cardUid: "c1",
+      appearances: [7],
+      stageCardUids: ["c2.0"],
+      payoffAt: 0,
+      endCardUid: "c3",
     };
     expect(projectArcForFile("pp", pp, loc)).toMatchObject({
-      plantedAt: 1, appearances: [2], appearanceStacks: [0], payoffAt: 3, payoffStackIdx: null,
+      plantedAt: 1,
+      appearances: [2],
+      appearanceStacks: [0],
+      payoffAt: 3,
+      payoffStackIdx: null,
     });
   });
 
   it("re-keys arc notes and drops vanished ones", () => {
-    expect(remapSlotKeyedMap({ "1": "a", "3": "b" }, (s) => (s === 1 ? null : s + 1))).toEqual({ "4": "b" });
+    expect(remapSlotKeyedMap({ "1": "a", "3": "b" }, (s) => (s === 1 ? null : s + 1))).toEqual({
+      "4": "b",
+    });
     expect(remapSlotKeyedMap({ "1": "a" }, () => null)).toBeUndefined();
   });
 });
@@ -61,8 +93,16 @@ describe("which elements a card shows", () => {
   });
 
   it("a card shows elements by uid, a slot's main card also by title", () => {
-    const ctx = { uidAt: loc.uidAt as (s: number, k: number | null) => string | null, slotTitle: (s: number) => board.slotTitles[s] ?? null, slotPov: () => null };
-    const visible = { sq: [sq({ id: "on", cardUid: "c1" }), sq({ id: "named", charNames: ["Ann"] })], pp: [], kn: [] };
+    const ctx = {
+      uidAt: loc.uidAt as (s: number, k: number | null) => string | null,
+      slotTitle: (s: number) => board.slotTitles[s] ?? null,
+      slotPov: () => null,
+    };
+    const visible = {
+      sq: [sq({ id: "on", cardUid: "c1" }), sq({ id: "named", charNames: ["Ann"] })],
+      pp: [],
+      kn: [],
+    };
     expect(elementsAtCard("p:1", visible, ctx).sq.map((e) => e.id)).toEqual(["on"]);
     expect(elementsAtCard("p:0", visible, ctx).sq.map((e) => e.id)).toEqual(["named"]);
     expect(elementsAtCard("s:2:1", visible, ctx).sq).toEqual([]);
@@ -72,9 +112,22 @@ describe("which elements a card shows", () => {
 
 describe("older record forms", () => {
   it("reads two-sided matrix links and pair relationships", () => {
-    const link = { id: "l", linkType: "clash", name: "", notes: "", isWritten: false, charA: "A", typeA: "what", entryIdA: "1", charB: "B", typeB: "fear" } as unknown as CmmLink;
+    const link = {
+      id: "l",
+      linkType: "clash",
+      name: "",
+      notes: "",
+      isWritten: false,
+      charA: "A",
+      typeA: "what",
+      entryIdA: "1",
+      charB: "B",
+      typeB: "fear",
+    } as unknown as CmmLink;
     expect(linkEntries(link)).toEqual([{ char: "A", type: "what", entryId: "1" }]);
-    expect(relationshipChars({ id: "r", chars: [], label: "", type: "other", charA: "A", charB: "B" })).toEqual(["A", "B"]);
+    expect(
+      relationshipChars({ id: "r", chars: [], label: "", type: "other", charA: "A", charB: "B" }),
+    ).toEqual(["A", "B"]);
   });
 
   it("renaming reaches the matrix, the map and the order lists", () => {
@@ -82,8 +135,25 @@ describe("older record forms", () => {
       {
         ...emptyStoryRecords(),
         charPillOrder: ["Ann"],
-        cmmState: { groups: [{ id: "g", name: "G", chars: ["Ann"] }], links: [{ id: "l", linkType: "clash", name: "", notes: "", isWritten: false, entries: [{ char: "Ann", type: "what", entryId: "1" }] }] },
-        charRelTree: { relationships: [{ id: "r", chars: ["Ann", "Bo"], label: "", type: "other" }], charTitles: { Ann: "the bold" }, nodePositions: {}, clusters: [] },
+        cmmState: {
+          groups: [{ id: "g", name: "G", chars: ["Ann"] }],
+          links: [
+            {
+              id: "l",
+              linkType: "clash",
+              name: "",
+              notes: "",
+              isWritten: false,
+              entries: [{ char: "Ann", type: "what", entryId: "1" }],
+            },
+          ],
+        },
+        charRelTree: {
+          relationships: [{ id: "r", chars: ["Ann", "Bo"], label: "", type: "other" }],
+          charTitles: { Ann: "the bold" },
+          nodePositions: {},
+          clusters: [],
+        },
       },
       "Ann",
       "Di",

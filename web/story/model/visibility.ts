@@ -8,7 +8,10 @@ export interface BoardNames {
   slotPovChars: readonly (string | null)[];
 }
 
-export function elementsVisibleOnBoard<T extends ArcElement>(elements: T[], board: BoardNames): T[] {
+export function elementsVisibleOnBoard<T extends ArcElement>(
+  elements: T[],
+  board: BoardNames,
+): T[] {
   const names = new Set<string>();
   for (const t of board.slotTitles) if (t) names.add(t);
   for (const p of board.slotPovChars) if (p) names.add(p);
@@ -31,7 +34,13 @@ export interface CardContext {
   slotPov(slot: number): string | null;
 }
 
-function onCard(kind: ArcKind, el: ArcElement, slot: number, stack: number | null, uid: string | null) {
+function onCard(
+  kind: ArcKind,
+  el: ArcElement,
+  slot: number,
+  stack: number | null,
+  uid: string | null,
+) {
   const e = arcEnds(kind, el);
   if (uid) return e.startUid === uid || e.endUid === uid || (e.midUids ?? []).includes(uid);
   if ((e.startStack ?? null) !== stack) return false;

@@ -7,15 +7,18 @@ export function defineCases(h, settings) {
   const text = (page, selector) => page.locator(selector).first().innerText();
 
   h.test("splash shows logo, name and version, fades at 2 s and is gone at 2.4 s", async () => {
-    const page = await h.open("/planner/", { seed: SEEN });
+    const page = await h.open("/planner/", { seed: SEEN, paused: true });
     const splash = page.locator(".launch-splash");
     expectTrue(await splash.isVisible(), "splash visible at load");
     expectEqual(await splash.locator("img").getAttribute("src"), "/talewright-logo.png", "logo");
     expectEqual(await text(page, ".launch-splash-name"), "Talewright", "name");
     expectEqual(await text(page, ".launch-splash-version"), "v1.10.10", "version");
-    await page.clock.fastForward(2050);
+    await page.clock.runFor(1900);
+    expectEqual(await splash.getAttribute("data-launch-splash"), "shown", "still shown before 2 s");
+    await page.clock.runFor(150);
     await eventually(async () => (await splash.getAttribute("data-launch-splash")) === "fading", "fading at 2 s");
-    await page.clock.fastForward(400);
+    expectEqual(await splash.evaluate((el) => getComputedStyle(el).pointerEvents), "none", "clicks pass while fading");
+    await page.clock.runFor(400);
     await splash.waitFor({ state: "detached" });
   });
 

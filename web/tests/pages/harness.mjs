@@ -14,7 +14,7 @@ export class Harness {
   }
 
   /** A page in a new context; `seed` fills browser storage before the first load. */
-  async open(route, { label = "main", seed, colorScheme = "light", clock = true } = {}) {
+  async open(route, { label = "main", seed, colorScheme = "light", clock = true, paused = false } = {}) {
     const context = await this.browser.newContext({ colorScheme, viewport: { width: 1280, height: 800 } });
     const page = await context.newPage();
     page.outsideRequests = [];
@@ -25,7 +25,9 @@ export class Harness {
     page.errors = [];
     page.on("pageerror", (e) => page.errors.push(e));
     await context.addInitScript(installFakeShell, { stubUrl: this.stub.url, label, seed });
-    if (clock) await page.clock.install();
+    if (clock) await page.clock.install({ time: new Date("2025-06-01T09:00:00Z") });
+    // A paused clock moves only when the test says so.
+    if (paused) await page.clock.pauseAt(new Date("2025-06-01T09:00:01Z"));
     page.response = await page.goto(this.site.url + route);
     await page.waitForLoadState("networkidle");
     return page;

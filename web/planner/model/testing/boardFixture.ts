@@ -27,14 +27,18 @@ export function fixtureState(n: number, o: FixtureOptions = {}): PlannerState {
   const titles = Array.from({ length: n }, (_, i) => o.titles?.[i] ?? null);
   if (!Object.keys(o.titles ?? {}).length) titles[0] = "Track 1";
   const record: Board = { id, name: "A", slotIds: new Array(n).fill(null), chapterTitles: titles };
-  const s = createPlannerState([record, ...(o.otherBoards ?? [])], id, { ...emptyStoryRecords(), ...o.story });
+  const s = createPlannerState([record, ...(o.otherBoards ?? [])], id, {
+    ...emptyStoryRecords(),
+    ...o.story,
+  });
   const b = { ...s.board } as unknown as Record<string, unknown[]>;
   const empty = new Set(o.empty ?? []);
   const len = (i: number) => (empty.has(i) ? 0 : (o.stacks?.[i] ?? 0));
   for (const f of SLOT_FIELD_REGISTRY) {
     if (f.name === "chapterTitles") continue;
     b[f.name] = Array.from({ length: n }, (_, i) => {
-      if (f.perStack) return len(i) ? Array.from({ length: len(i) }, (_, k) => `${f.name}:${i}.${k}`) : null;
+      if (f.perStack)
+        return len(i) ? Array.from({ length: len(i) }, (_, k) => `${f.name}:${i}.${k}`) : null;
       return empty.has(i) ? f.fill : `${f.name}:${i}`;
     });
   }
@@ -59,7 +63,10 @@ const pairOfStack = (g: SlotFieldName) => SLOT_STACK_PAIRS.find(([, st]) => st =
  * Every value a card carried must sit at the card's new place: same-role fields all of them, and
  * across a slot/stack move every paired field. Returns the mismatches.
  */
-export function fieldsFollowCards(after: PlannerState, opts: { skip?: SlotFieldName[] } = {}): string[] {
+export function fieldsFollowCards(
+  after: PlannerState,
+  opts: { skip?: SlotFieldName[] } = {},
+): string[] {
   const bad: string[] = [];
   const b = after.board as unknown as Record<string, unknown[]>;
   const skip = new Set<SlotFieldName>(["chapterTitles", ...(opts.skip ?? [])]);

@@ -13,8 +13,9 @@
 
 #include "menu/linux_accelerator.h"
 #include "shell/application.h"
+#include "tests/support/temp_dir.h"
 
-namespace tw::menu::testing {
+namespace tw::testing {
 
 class FakeMenuItem : public shell::MenuItem {
  public:
@@ -29,7 +30,7 @@ class FakeMenuItem : public shell::MenuItem {
   bool set_accelerator(const std::optional<std::string>& accelerator) override {
     ++accelerator_calls;
     // Parsed the way the Linux menu parses, so an unreadable text leaves no accelerator.
-    auto parsed = accelerator ? translate_accelerator(*accelerator) : std::nullopt;
+    auto parsed = accelerator ? menu::translate_accelerator(*accelerator) : std::nullopt;
     accelerator_ = parsed ? accelerator : std::nullopt;
     return !accelerator || parsed.has_value();
   }
@@ -132,21 +133,26 @@ class FakeBackend : public shell::Backend {
   FakeDialogs dialogs_;
 };
 
-// A fresh folder under the system's temporary directory, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tw-menu-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+// An application over the fake back end; the application owns the backend.
+struct FakeApp {
+  std::unique_ptr<shell::Application> app;
+  FakeBackend* backend = nullptr;
 };
 
+inline FakeApp make_fake_app(shell::Builder builder, shell::Paths paths = {}) {
+  auto backend = std::make_unique<FakeBackend>();
+  FakeApp out;
+  out.backend = backend.get();
+  shell::ShellConfig config;
+  config.product_name = "Talewright";
+  config.version = "1.10.10";
+  config.granted = [](const std::string& label, const std::string&) { return label == "main"; };
+  out.app = builder.build(std::move(config), std::move(backend), std::move(paths));
+  return out;
+}
+
+}  // namespace tw::testing
+
+namespace tw::menu::testing {
+using namespace tw::testing;
 }  // namespace tw::menu::testing

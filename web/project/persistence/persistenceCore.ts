@@ -1,0 +1,89 @@
+// The shared core of the persistence controller: its state, the save queue, the clock, the
+// dirty flag and the save indicator. The other parts of the controller are built on it.
+import { createSaveQueue, type SaveQueue } from "./saveQueue";
+import { createStore, type Store } from "./store";
+import {
+  initialPersistenceState,
+  type PersistenceState,
+  type SaveStatus,
+} from "./persistenceState";
+import type { PersistenceHost } from "./persistenceHost";
+
+export const DIRTY_RESET_MS = 600;
+export const INDICATOR_HIDE_MS = 2500;
+
+export interface Core {
+  store: Store<PersistenceState>;
+  host: PersistenceHost;
+  queue: SaveQueue;
+  now(): number;
+  /** A project change: dirty, stamped now, unless no project is open. */
+  noteChange(): void;
+  /** Beat-writer typing moves the stamp without touching `dirty`. */
+  onEditActivity(): void;
+  /** Clears `dirty` only if nothing changed after the stamp was taken. */
+  markSaved(stamp: number): void;
+  /** Clears `dirty` after the state changes of a load have settled; a new call restarts it. */
+  armDirtyReset(): void;
+  cancelDirtyReset(): void;
+  setStatus(status: SaveStatus): void;
+  showSaveIndicator(stay: boolean): void;
+  dispose(): void;
+}
+
+export function createCore(host: PersistenceHost, now: () => number = Date.now): Core {
+  const store = createStore(initialPersistenceState());
+  let dirtyReset: ReturnType<typeof setTimeout> | null = null;
+  let hideTimer: ReturnType<typeof setTimeout> | null = null;
+
+  const cancelDirtyReset = () => {
+    if (dirtyReset) clearTimeout(dirtyReset);
+    dirtyReset = null;
+  };
+  const showSaveIndicator = (stay: boolean) => {
+    if (hideTimer) clearTimeout(hideTimer);
+    hideTimer = null;
+    store.set({ indicatorVisible: true });
+    if (!stay) {
+      hideTimer = setTimeout(() => {
+        hideTimer = null;
+        store.set({ indicatorVisible: false });
+      }, INDICATOR_HIDE_MS);
+    }
+  };
+
+  return {
+    store,
+    host,
+    queue: createSaveQueue(),
+    now,
+    noteChange() {
+      if (store.get().closed) return;
+      store.set({ dirty: true, lastChangeAt: now() });
+    },
+    onEditActivity() {
+      store.set({ lastChangeAt: now() });
+    },
+    markSaved(stamp) {
+      if (store.get().lastChangeAt === stamp) store.set({ dirty: false });
+    },
+    armDirtyReset() {
+      cancelDirtyReset();
+      dirtyReset = setTimeout(() => {
+        dirtyReset = null;
+        store.set({ dirty: false });
+      }, DIRTY_RESET_MS);
+    },
+    cancelDirtyReset,
+    setStatus(status) {
+      store.set({ saveStatus: status });
+      showSaveIndicator(status !== "saved");
+    },
+    showSaveIndicator,
+    dispose() {
+      cancelDirtyReset();
+      if (hideTimer) clearTimeout(hideTimer);
+      hideTimer = null;
+    },
+  };
+}

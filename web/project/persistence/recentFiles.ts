@@ -1,0 +1,150 @@
+// The recent-files list: newest first, one entry per path, at most twelve, kept in an app-data
+// file; and the summary of a project text shown beside each entry on the welcome screen.
+import {
+  nativeFileModifiedMs,
+  nativePathExists,
+  nativeReadFileAtPath,
+  nativeReadJson,
+  nativeWriteJson,
+} from "../bridge/desktopBridge";
+import { lastSegment } from "../bridge/pathNames";
+
+export const RECENT_FILES_FILE = "qx-recent-files-v1.json";
+export const RECENT_LIMIT = 12;
+const CHAPTER_CARD = -2;
+
+export interface RecentMeta {
+  tracks: number;
+  chapters: number;
+  scenes: number;
+  words: number;
+}
+
+export interface RecentFile {
+  path: string;
+  name: string;
+  savedAt: string;
+  meta?: RecentMeta;
+}
+
+type Obj = Record<string, unknown>;
+const isObj = (v: unknown): v is Obj => typeof v === "object" && v !== null && !Array.isArray(v);
+
+export function noteWords(html: unknown): number {
+  if (typeof html !== "string") return 0;
+  const text = html
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&[^;\s]{1,8};/g, " ")
+    .trim();
+  return text ? text.split(/\s+/).length : 0;
+}
+
+/** The summary of a project document or its text; undefined when it holds no boards. */
+export function recentMetaOf(project: unknown): RecentMeta | undefined {
+  let doc = project;
+  if (typeof doc === "string") {
+    try {
+      doc = JSON.parse(doc);
+    } catch {
+      return undefined;
+    }
+  }
+  if (!isObj(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0) return undefined;
+  const meta: RecentMeta = { tracks: doc.planners.length, chapters: 0, scenes: 0, words: 0 };
+  for (const b of doc.planners) {
+    if (!isObj(b)) continue;
+    for (const id of Array.isArray(b.slotIds) ? b.slotIds : []) {
+      if (id === CHAPTER_CARD) meta.chapters++;
+      else if (id != null) meta.scenes++;
+    }
+    for (const stack of Array.isArray(b.slotStacks) ? b.slotStacks : []) {
+      if (Array.isArray(stack)) meta.scenes += stack.length;
+    }
+    for (const n of Array.isArray(b.notes) ? b.notes : []) meta.words += noteWords(n);
+    for (const list of Array.isArray(b.stackNotes) ? b.stackNotes : []) {
+      if (Array.isArray(list)) for (const n of list) meta.words += noteWords(n);
+    }
+  }
+  return meta;
+}
+
+/** The list with `path` moved to the top as a fresh entry; an old summary is kept when none is given. */
+export function withRecentFile(
+  list: readonly RecentFile[],
+  path: string,
+  name?: string | null,
+  meta?: RecentMeta,
+  now: Date = new Date(),
+): RecentFile[] {
+  const old = list.find((e) => e.path === path);
+  const entry: RecentFile = {
+    path,
+    name: name || lastSegment(path),
+    savedAt: now.toISOString(),
+  };
+  const m = meta ?? old?.meta;
+  if (m) entry.meta = m;
+  return [entry, ...list.filter((e) => e.path !== path)].slice(0, RECENT_LIMIT);
+}
+
+export const withoutRecentFile = (list: readonly RecentFile[], path: string): RecentFile[] =>
+  list.filter((e) => e.path !== path);
+
+/** Entries of the stored value that carry a text path; anything else reads as an empty list. */
+export function parseRecentFiles(value: unknown): RecentFile[] {
+  if (!Array.isArray(value)) return [];
+  return value
+    .filter((e): e is Obj => isObj(e) && typeof e.path === "string")
+    .map((e) => e as unknown as RecentFile);
+}
+
+export const readRecentFiles = async (): Promise<RecentFile[]> =>
+  parseRecentFiles(await nativeReadJson(RECENT_FILES_FILE));
+
+export const writeRecentFiles = (list: readonly RecentFile[]): Promise<void> =>
+  nativeWriteJson(RECENT_FILES_FILE, list);
+
+const STALE_AFTER_MS = 1000;
+
+/**
+ * Fills in missing summaries and renews those of files changed by another program since they
+ * were listed. Missing files stay listed and are reported apart.
+ */
+export async function refreshRecentMeta(
+  list: readonly RecentFile[],
+): Promise<{ list: RecentFile[]; missing: Set<string>; changed: boolean }> {
+  const missing = new Set<string>();
+  let changed = false;
+  const out: RecentFile[] = [];
+  for (const entry of list) {
+    if (!(await nativePathExists(entry.path))) {
+      missing.add(entry.path);
+      out.push(entry);
+      continue;
+    }
+    let stale = false;
+    if (entry.meta && entry.savedAt) {
+      const mtime = await nativeFileModifiedMs(entry.path);
+      const saved = Date.parse(entry.savedAt);
+      stale = mtime != null && Number.isFinite(saved) && mtime > saved + STALE_AFTER_MS;
+    }
+    if (entry.meta && !stale) {
+      out.push(entry);
+      continue;
+    }
+    const read = await nativeReadFileAtPath(entry.path);
+    const meta = read && !read.tooLargeBytes ? recentMetaOf(read.content) : undefined;
+    if (!meta) {
+      out.push(entry);
+      continue;
+    }
+    const next: RecentFile = { ...entry, meta };
+    if (stale) {
+      const mtime = await nativeFileModifiedMs(entry.path);
+      if (mtime != null) next.savedAt = new Date(mtime).toISOString();
+    }
+    out.push(next);
+    changed = true;
+  }
+  return { list: out, missing, changed };
+}

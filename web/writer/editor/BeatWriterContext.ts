@@ -1,0 +1,12 @@
+"use client";
+import { createContext, useContext } from "react";
+import type { BeatWriterRequest } from "./beatWriterRequest";
+
+export interface BeatWriterContextValue {
+  openBeatWriter: (request: BeatWriterRequest) => void;
+}
+
+/** Provided by the planner page around the board; components outside it get no writer. */
+export const BeatWriterContext = createContext<BeatWriterContextValue | null>(null);
+
+export const useBeatWriter = (): BeatWriterContextValue | null => useContext(BeatWriterContext);

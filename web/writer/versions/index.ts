@@ -1,0 +1,5 @@
+export * from "./beatSnapshot";
+export * from "./snapshotStore";
+export * from "./versionOps";
+export * from "./versionLabels";
+export * from "./reviewedBeat";
