@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 for b in build/native/bench_*; do [ -x "$b" ] && { echo "== $b"; "$b"; }; done
 echo "== start-up"
 xvfb-run -a -s '-screen 0 1600x1000x24' node bench/startup.mjs 5
-if [ -d bench/web ]; then (cd web && npx vitest bench --run --dir ../bench/web); fi
+for b in bench/web/*.mjs; do [ -f "$b" ] && { echo "== $b"; node "$b"; }; done

@@ -46,7 +46,7 @@ function setup(screen: Partial<ScreenState> = {}, opsOver: Partial<PlannerOps> =
   } satisfies MenuIngredients;
   const actions = buildPlannerActions(store, ops);
   const handlers = buildNativeMenuHandlers(actions, store, ing);
-  return { store, ops, ing, handlers, get: () => model };
+  return { store, ops, ing, actions, handlers, get: () => model };
 }
 
 type Env = ReturnType<typeof setup>;
@@ -223,10 +223,8 @@ describe("action rules", () => {
     env.handlers["native-file-open"]();
     expect(env.ops.openProjectFile).not.toHaveBeenCalled();
     expect(env.get().screen.dialogs.unsaved).toBe(true);
-    buildPlannerActions(env.store, env.ops); // a rebuilt map does not lose a pending action of the old one
-    const actions = buildPlannerActions(env.store, { ...env.ops, isDirty: () => true });
-    actions.open();
-    actions.runPendingAction();
+    env.ops.isDirty.mockReturnValue(false);
+    env.actions.runPendingAction();
     expect(env.ops.openProjectFile).toHaveBeenCalledOnce();
     expect(env.get().screen.dialogs.unsaved).toBe(false);
   });

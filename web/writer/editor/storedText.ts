@@ -1,5 +1,5 @@
 // From the editor's HTML to the text the writer hands back, and the rule for when it hands it.
-import { finalizeNoteHtml, stripBeatIdMarker } from "@/writer/format/beatId";
+import { extractBeatId, finalizeNoteHtml } from "@/writer/format/beatId";
 import { parseFragment, fragmentHtml } from "@/writer/format/dom";
 
 const UNWRAP = "mark.find-hi, mark.find-hi-current, span.char-hi, span.sense-hi";
@@ -47,12 +47,9 @@ export class BeatSaveGate {
    * stored in this session), so the id marker must stay even on an empty text.
    */
   next(cleanHtml: string, hasVersions: boolean): string | null {
-    const force = this.hadId || hasVersions;
-    const out = finalizeNoteHtml(cleanHtml, this.beatId, force);
-    const needsId = hasVersions && !this.hadId && !this.stored.includes(`data-beat-id="${this.beatId}"`);
-    if (!this.changed && !needsId) return null;
+    const out = finalizeNoteHtml(cleanHtml, this.beatId, this.hadId || hasVersions);
+    if (!this.changed && !(hasVersions && extractBeatId(this.stored) !== this.beatId)) return null;
     if (out === this.lastPassed) return null;
-    if (!this.changed && stripBeatIdMarker(out) !== cleanHtml) return null;
     this.lastPassed = out;
     return out;
   }

@@ -1,0 +1,94 @@
+// Small pure rules of the writer window: labels, the colour surface, the tool overflow and the
+// scene picker's entries.
+import type { BeatWriterRequest } from "./beatWriterRequest";
+
+export const wordsLabel = (n: number): string => `${n} ${n === 1 ? "word" : "words"}`;
+
+/** "" below 100 words, else "~<n> min read" at 200 words a minute. */
+export const readingTime = (words: number): string =>
+  words < 100 ? "" : `~${Math.ceil(words / 200)} min read`;
+
+/** White-space-separated words of the editor's text content. */
+export function editorWordCount(text: string): number {
+  const t = text.replace(/\u200B/g, "").trim();
+  return t ? t.split(/\s+/).length : 0;
+}
+
+export type Surface = 0 | 1 | 2;
+export const surfaceFromSetting = (v: unknown): Surface => (v === "dark" ? 1 : v === "sepia" ? 2 : 0);
+
+export interface SurfaceColors {
+  page: string;
+  outer: string;
+  text: string | null;
+  label: string;
+  dark: boolean;
+}
+
+/** The colours of a surface; the light surface turns warm under the dark application theme. */
+export function surfaceColors(surface: Surface, obsidian: boolean): SurfaceColors {
+  if (surface === 1) return { page: "#13131a", outer: "#0e0e14", text: "#c8c8d4", label: "Dark", dark: true };
+  if (surface === 2) return { page: "#f5eede", outer: "#ece3cf", text: "#3d2b1f", label: "Sepia", dark: false };
+  if (obsidian) return { page: "#100d08", outer: "#0b0906", text: "#816a51", label: "Warm", dark: true };
+  return { page: "#ffffff", outer: "#efeeea", text: null, label: "Light", dark: false };
+}
+
+export const SURFACE_TITLES: Readonly<Record<Surface, string>> = {
+  0: "Switch to Dark mode",
+  1: "Switch to Sepia mode",
+  2: "Switch back to Light mode",
+};
+
+/** The twelve overflowable tools, in the order they stay inline. */
+export const TOOL_PRIORITY = [
+  "find",
+  "split",
+  "focus",
+  "versions",
+  "changes",
+  "microrev",
+  "charhi",
+  "export",
+  "typewriter",
+  "colormode",
+  "bookscript",
+  "settings",
+] as const;
+export type ToolId = (typeof TOOL_PRIORITY)[number];
+
+/** Tools shown inline: the first k by priority, plus any active one. */
+export function inlineTools(k: number, active: ReadonlySet<ToolId>): Set<ToolId> {
+  return new Set(TOOL_PRIORITY.filter((t, i) => i < k || active.has(t)));
+}
+
+/** One layout step of the overflow: shrink while the row overflows, grow back while it fits. */
+export function nextToolCount(
+  k: number,
+  bound: number,
+  overflowPx: number,
+): { k: number; bound: number } {
+  if (overflowPx > 2 && k > 0) return { k: k - 1, bound: k - 1 };
+  if (overflowPx <= 2 && k < bound) return { k: k + 1, bound };
+  return { k, bound };
+}
+
+export interface NavBeat {
+  slotIdx: number;
+  stackIdx: number;
+  title: string;
+}
+
+/** The picker's beats: every beat but the open one, numbered "3" for a scene, "3.2" for a beat. */
+export function pickerBeats(
+  navSeq: readonly NavBeat[],
+  open: Pick<BeatWriterRequest, "slotIdx" | "stackIdx"> | null,
+): { beat: NavBeat; number: string; title: string }[] {
+  const openStack = typeof open?.stackIdx === "number" && open.stackIdx >= 0 ? open.stackIdx : -1;
+  return navSeq
+    .filter((b) => !(b.slotIdx === open?.slotIdx && b.stackIdx === openStack))
+    .map((beat) => ({
+      beat,
+      number: beat.stackIdx < 0 ? `${beat.slotIdx + 1}` : `${beat.slotIdx + 1}.${beat.stackIdx + 1}`,
+      title: beat.title || "Untitled",
+    }));
+}
