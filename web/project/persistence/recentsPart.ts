@@ -44,10 +44,13 @@ export function createRecentsPart(core: Core): RecentsPart {
       const result = await refreshRecentMeta(before);
       if (run !== refreshRun) return;
       store.set({ missingRecentPaths: result.missing });
-      // Entries added while the refresh ran stay; only the summaries found are taken over.
+      // Entries saved or opened while the refresh ran are newer than what it read: they stay.
       if (result.changed) {
+        const untouched = new Set(before);
         const found = new Map(result.list.map((e) => [e.path, e]));
-        setList(store.get().recentFiles.map((e) => found.get(e.path) ?? e));
+        setList(
+          store.get().recentFiles.map((e) => (untouched.has(e) ? (found.get(e.path) ?? e) : e)),
+        );
       }
     },
     cancelRefresh() {
