@@ -10,6 +10,14 @@ NATIVE_BUILD := $(BUILD)/native
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# Build settings shared by the shell and the pages; empty means "none".
+TW_SERVICE_BASE ?=
+TW_MAKER_DOMAIN ?=
+TW_DOWNLOAD_HOST ?=
+TW_RELEASE_PUBLIC_KEY ?=
+export NEXT_PUBLIC_TW_SERVICE_BASE := $(TW_SERVICE_BASE)
+export NEXT_PUBLIC_TW_MAKER_DOMAIN := $(TW_MAKER_DOMAIN)
+
 DEB_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver \
   libsodium-dev libbrotli-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev \
@@ -44,7 +52,9 @@ web: web/node_modules/.installed
 	cd web && node scripts/prepare-static.mjs && npx next build
 
 native:
-	cmake -S native -B "$(NATIVE_BUILD)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_OUTPUT_DIR="$(BUILD)" >/dev/null
+	cmake -S native -B "$(NATIVE_BUILD)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_OUTPUT_DIR="$(BUILD)" \
+	  -DTW_SERVICE_BASE="$(TW_SERVICE_BASE)" -DTW_MAKER_DOMAIN="$(TW_MAKER_DOMAIN)" \
+	  -DTW_DOWNLOAD_HOST="$(TW_DOWNLOAD_HOST)" -DTW_RELEASE_PUBLIC_KEY="$(TW_RELEASE_PUBLIC_KEY)" >/dev/null
 	cmake --build "$(NATIVE_BUILD)" -j$(JOBS)
 
 test: build

@@ -19,8 +19,10 @@
       throw answer.error;
     });
   }
+  // The shell writes this window's label in place of the marker when it installs the script.
+  var windowLabel = "__TW_WINDOW_LABEL__";
   Object.defineProperty(window, "__TALEWRIGHT__", {
-    value: Object.freeze({ invoke: invoke }),
+    value: Object.freeze({ invoke: invoke, windowLabel: windowLabel }),
     writable: false,
     configurable: false,
   });

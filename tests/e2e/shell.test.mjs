@@ -18,6 +18,7 @@ after(async () => {
 test("the window shows our own page from the asset table", async () => {
   assert.match(await app.url(), /^talewright:\/\/localhost\//);
   assert.equal(await app.title(), "Talewright");
+  assert.equal(await app.execute("return window.__TALEWRIGHT__.windowLabel"), "main");
 });
 
 test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {

@@ -2,6 +2,7 @@
 import { usePathname } from "next/navigation";
 import { useEffect, useState } from "react";
 import { APP_VERSION } from "./appInfo";
+import { hideImage } from "./hideImage";
 import { Z } from "./layers";
 import { currentWindowLabel } from "./shell";
 
@@ -32,11 +33,15 @@ export function LaunchSplash() {
     <div
       className="launch-splash"
       data-launch-splash={phase}
-      style={{ zIndex: Z.splash, opacity: phase === "fading" ? 0 : 1, pointerEvents: phase === "fading" ? "none" : "auto" }}
+      style={{
+        zIndex: Z.splash,
+        opacity: phase === "fading" ? 0 : 1,
+        pointerEvents: phase === "fading" ? "none" : "auto",
+      }}
     >
       <div className="launch-splash-logo">
         {/* eslint-disable-next-line @next/next/no-img-element */}
-        <img src="/talewright-logo.png" alt="" width={140} height={140} />
+        <img src="/talewright-logo.png" alt="" width={140} height={140} onError={hideImage} />
       </div>
       <div className="launch-splash-name">Talewright</div>
       <div className="launch-splash-version">v{APP_VERSION}</div>

@@ -1,7 +1,13 @@
 "use client";
 import { useEffect, useRef, useState } from "react";
 import { Z } from "./layers";
-import { dragScroll, thumbGeometry, TITLE_BAR_PX, wheelPixels, type ThumbGeometry } from "./scrollbarGeometry";
+import {
+  dragScroll,
+  thumbGeometry,
+  TITLE_BAR_PX,
+  wheelPixels,
+  type ThumbGeometry,
+} from "./scrollbarGeometry";
 
 const HIDE_AFTER_MS = 1200;
 
@@ -14,7 +20,8 @@ function scrollsItself(target: EventTarget | null): boolean {
   for (let el = target as HTMLElement | null; el && el !== document.body; el = el.parentElement) {
     if (!(el instanceof HTMLElement)) continue;
     const overflow = getComputedStyle(el).overflowY;
-    if ((overflow === "auto" || overflow === "scroll") && el.scrollHeight > el.clientHeight + 2) return true;
+    if ((overflow === "auto" || overflow === "scroll") && el.scrollHeight > el.clientHeight + 2)
+      return true;
   }
   return false;
 }
@@ -43,12 +50,21 @@ export function OverlayScrollbar() {
       const delta = wheelPixels(e.deltaY, e.deltaMode, window.innerHeight);
       requestAnimationFrame(() => {
         if (root.scrollTop !== before) return;
-        root.scrollTop = Math.min(Math.max(before + delta, 0), root.scrollHeight - root.clientHeight);
+        root.scrollTop = Math.min(
+          Math.max(before + delta, 0),
+          root.scrollHeight - root.clientHeight,
+        );
       });
     };
     const onMove = (e: PointerEvent) => {
       if (!drag.current) return;
-      const y = dragScroll(drag.current.scroll, e.clientY - drag.current.y, geometry.current, contentHeight(), window.innerHeight);
+      const y = dragScroll(
+        drag.current.scroll,
+        e.clientY - drag.current.y,
+        geometry.current,
+        contentHeight(),
+        window.innerHeight,
+      );
       window.scrollTo(0, y);
     };
     const onUp = () => {
@@ -74,12 +90,20 @@ export function OverlayScrollbar() {
   return (
     <div
       className="desktop-scroll-track"
-      style={{ zIndex: Z.overlayScrollbar, top: TITLE_BAR_PX, opacity: shown ? 1 : 0, pointerEvents: shown ? "auto" : "none" }}
+      style={{
+        zIndex: Z.overlayScrollbar,
+        top: TITLE_BAR_PX,
+        opacity: shown ? 1 : 0,
+        pointerEvents: shown ? "auto" : "none",
+      }}
       onPointerDown={(e) => {
         if (e.target !== e.currentTarget) return;
         const rect = e.currentTarget.getBoundingClientRect();
         const range = contentHeight() - window.innerHeight;
-        window.scrollTo({ top: ((e.clientY - rect.top) / rect.height) * range, behavior: "smooth" });
+        window.scrollTo({
+          top: ((e.clientY - rect.top) / rect.height) * range,
+          behavior: "smooth",
+        });
       }}
     >
       <div

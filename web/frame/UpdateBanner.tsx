@@ -3,7 +3,12 @@ import { useEffect, useState } from "react";
 import { APP_VERSION } from "./appInfo";
 import { DOWNLOAD_URL, MAKER_DOMAIN, SERVICE_BASE, WELCOME_URL } from "./buildSettings";
 import { Z } from "./layers";
-import { checkForUpdate, openDownloadLink, verifyReleaseNotice, type UpdateOffer } from "./releaseNotice";
+import {
+  checkForUpdate,
+  openDownloadLink,
+  verifyReleaseNotice,
+  type UpdateOffer,
+} from "./releaseNotice";
 import { closeCurrentWindow, invokeShell, openExternal } from "./shell";
 
 const CLOSE_DELAY_MS = 600;
@@ -47,7 +52,11 @@ export function UpdateBanner() {
     <div data-update-banner className="update-banner" style={{ zIndex: Z.updateBanner }}>
       <span>
         <strong>Talewright {offer.version} is available.</strong> You&apos;re on {APP_VERSION}.{" "}
-        <button type="button" className="update-banner-link" onClick={() => quitAndDownload(offer.link)}>
+        <button
+          type="button"
+          className="update-banner-link"
+          onClick={() => quitAndDownload(offer.link)}
+        >
           Quit &amp; download the latest version →
         </button>
       </span>
@@ -65,20 +74,36 @@ export function UpdateBanner() {
 
 function UpdateRequiredDialog({ offer }: { offer: UpdateOffer }) {
   return (
-    <div className="update-required" role="alertdialog" aria-modal="true" style={{ zIndex: Z.updateRequired }}>
+    <div
+      className="update-required"
+      role="alertdialog"
+      aria-modal="true"
+      style={{ zIndex: Z.updateRequired }}
+    >
       <div className="update-required-card">
         <div className="update-required-icon" aria-hidden="true">
-          <svg width="28" height="28" viewBox="0 0 24 24" fill="none" stroke="#fff" strokeWidth="1.8">
+          <svg
+            width="28"
+            height="28"
+            viewBox="0 0 24 24"
+            fill="none"
+            stroke="#fff"
+            strokeWidth="1.8"
+          >
             <rect x="4" y="3" width="16" height="18" rx="3" />
             <path d="M8 8h8M8 12h8M8 16h5" strokeLinecap="round" />
           </svg>
         </div>
         <h2 className="update-required-title">Update Required</h2>
         <p className="update-required-text">
-          <strong>Talewright {offer.version}</strong> is now available. Your current version ({APP_VERSION}) is no
-          longer supported. Please download the latest version to continue.
+          <strong>Talewright {offer.version}</strong> is now available. Your current version (
+          {APP_VERSION}) is no longer supported. Please download the latest version to continue.
         </p>
-        <button type="button" className="update-required-button" onClick={() => quitAndDownload(offer.link)}>
+        <button
+          type="button"
+          className="update-required-button"
+          onClick={() => quitAndDownload(offer.link)}
+        >
           Quit &amp; Download {offer.version} →
         </button>
         <p className="update-required-note">Your stories are saved and will be waiting for you.</p>

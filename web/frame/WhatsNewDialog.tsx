@@ -1,6 +1,7 @@
 "use client";
 import { useCallback, useEffect, useState } from "react";
 import { APP_VERSION, WHATS_NEW, WHATS_NEW_FALLBACK } from "./appInfo";
+import { hideImage } from "./hideImage";
 import { Z } from "./layers";
 import { opensAtLaunch, readWhatsNewKeys, storeWhatsNewClose } from "./whatsNewState";
 
@@ -64,7 +65,7 @@ export function WhatsNewDialog() {
         <div className="whats-new-side">
           <div className="whats-new-head">
             {/* eslint-disable-next-line @next/next/no-img-element */}
-            <img src="/talewright-logo.png" alt="" width={54} height={54} />
+            <img src="/talewright-logo.png" alt="" width={54} height={54} onError={hideImage} />
             <div>
               <h2 className="whats-new-heading">New Updates</h2>
               <div className="whats-new-version">v {APP_VERSION}</div>
@@ -75,7 +76,9 @@ export function WhatsNewDialog() {
               <li key={item.title}>
                 <button
                   type="button"
-                  className={i === index ? "whats-new-item whats-new-item-active" : "whats-new-item"}
+                  className={
+                    i === index ? "whats-new-item whats-new-item-active" : "whats-new-item"
+                  }
                   onClick={() => setSelected(i)}
                 >
                   {item.title}

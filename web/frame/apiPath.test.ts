@@ -6,7 +6,10 @@ import { apiPath } from "./apiPath";
 describe("api paths", () => {
   it.each([
     [[["techniques"], {}], "/api/techniques"],
-    [[["techniques"], { search: "a&stage=Polishing", page: 2, stage: "" }], "/api/techniques?search=a%26stage%3DPolishing&page=2"],
+    [
+      [["techniques"], { search: "a&stage=Polishing", page: 2, stage: "" }],
+      "/api/techniques?search=a%26stage%3DPolishing&page=2",
+    ],
     [[["names", "theme", "../clinic"], {}], "/api/names/theme/..%2Fclinic"],
     [[["clinic", "saggy middle?x=1"], {}], "/api/clinic/saggy%20middle%3Fx%3D1"],
     [[["names", "search"], { q: "Zoë #1", gender: null }], "/api/names/search?q=Zo%C3%AB+%231"],

@@ -5,7 +5,10 @@ type QueryValue = string | number | boolean | null | undefined;
  * slugs can never change which endpoint is asked or add parameters. Empty and null values
  * are left out.
  */
-export function apiPath(segments: (string | number)[], query: Record<string, QueryValue> = {}): string {
+export function apiPath(
+  segments: (string | number)[],
+  query: Record<string, QueryValue> = {},
+): string {
   const path = "/api/" + segments.map((s) => encodeURIComponent(String(s))).join("/");
   const params = new URLSearchParams();
   for (const [key, value] of Object.entries(query)) {

@@ -9,7 +9,8 @@ export function normaliseServiceBase(raw: string | undefined): string {
   if (!raw || !raw.trim()) return "";
   try {
     const url = new URL(raw.trim());
-    if (url.protocol === "https:" || (url.protocol === "http:" && LOOPBACK.test(url.hostname))) return url.origin;
+    if (url.protocol === "https:" || (url.protocol === "http:" && LOOPBACK.test(url.hostname)))
+      return url.origin;
   } catch {
     // falls through: an unusable base counts as none
   }
@@ -42,6 +43,7 @@ export const APP_KEY = normaliseAppKey(process.env.NEXT_PUBLIC_TW_APP_KEY);
 export const MAKER_DOMAIN = normaliseDomain(process.env.NEXT_PUBLIC_TW_MAKER_DOMAIN);
 /** The service's welcome page, opened in place of an untrusted or empty download link. */
 export const WELCOME_URL =
-  normaliseHttpsUrl(process.env.NEXT_PUBLIC_TW_WELCOME_URL) || (MAKER_DOMAIN ? `https://${MAKER_DOMAIN}/` : "");
+  normaliseHttpsUrl(process.env.NEXT_PUBLIC_TW_WELCOME_URL) ||
+  (MAKER_DOMAIN ? `https://${MAKER_DOMAIN}/` : "");
 /** The current release's download address; only its host is used. */
 export const DOWNLOAD_URL = normaliseHttpsUrl(process.env.NEXT_PUBLIC_TW_DOWNLOAD_URL);

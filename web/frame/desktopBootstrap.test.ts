@@ -71,7 +71,9 @@ describe("desktop bootstrap", () => {
     calls.length = 0;
     const strip = document.getElementById("in-strip")!;
     strip.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 2 }));
-    document.getElementById("inside")!.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+    document
+      .getElementById("inside")!
+      .dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
     expect(calls).toEqual([]);
     strip.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
     expect(calls).toEqual([["plugin:window|start_dragging", { label: "main" }]]);

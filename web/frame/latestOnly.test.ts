@@ -23,6 +23,20 @@ describe("latest only", () => {
     expect(await first).toEqual({ stale: true });
   });
 
+  it("a superseded request's failure is stale too; the newest one's failure is reported", async () => {
+    let fail = true;
+    const search = latestOnly(async () => {
+      if (fail) throw new Error("offline");
+      return "ok";
+    });
+    const first = search();
+    fail = false;
+    expect(await search()).toEqual({ stale: false, value: "ok" });
+    expect(await first).toEqual({ stale: true });
+    fail = true;
+    await expect(search()).rejects.toThrow("offline");
+  });
+
   it("a lone request keeps its answer", async () => {
     const search = latestOnly(async (q: string) => q.toUpperCase());
     expect(await search("a")).toEqual({ stale: false, value: "A" });

@@ -7,7 +7,13 @@ export function latestOnly<A extends unknown[], T>(request: (...args: A) => Prom
   let generation = 0;
   return async (...args: A): Promise<{ stale: false; value: T } | { stale: true }> => {
     const mine = ++generation;
-    const value = await request(...args);
-    return mine === generation ? { stale: false, value } : { stale: true };
+    try {
+      const value = await request(...args);
+      return mine === generation ? { stale: false, value } : { stale: true };
+    } catch (err) {
+      // A superseded request's failure is as irrelevant as its answer.
+      if (mine !== generation) return { stale: true };
+      throw err;
+    }
   };
 }

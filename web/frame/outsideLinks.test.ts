@@ -22,6 +22,8 @@ describe("outside links", () => {
   it("a link to the page's own http origin stays in the web view", () => {
     expect(outsideLinkTarget("/x", "http://127.0.0.1:5000/")).toBeNull();
     expect(outsideLinkTarget("http://127.0.0.1:5000/y", "http://127.0.0.1:5000/")).toBeNull();
-    expect(outsideLinkTarget("http://127.0.0.1:5001/y", "http://127.0.0.1:5000/")).toBe("http://127.0.0.1:5001/y");
+    expect(outsideLinkTarget("http://127.0.0.1:5001/y", "http://127.0.0.1:5000/")).toBe(
+      "http://127.0.0.1:5001/y",
+    );
   });
 });

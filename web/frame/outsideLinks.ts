@@ -12,6 +12,7 @@ export function outsideLinkTarget(href: string, pageHref: string): string | null
     return null;
   }
   if (url.protocol === "mailto:" || url.protocol === "tel:") return url.href;
-  if ((url.protocol === "http:" || url.protocol === "https:") && url.origin !== page.origin) return url.href;
+  if ((url.protocol === "http:" || url.protocol === "https:") && url.origin !== page.origin)
+    return url.href;
   return null;
 }

@@ -1,11 +1,18 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { checkForUpdate, openDownloadLink, verifyReleaseNotice, type ReleaseNotice } from "./releaseNotice";
+import {
+  checkForUpdate,
+  openDownloadLink,
+  verifyReleaseNotice,
+  type ReleaseNotice,
+} from "./releaseNotice";
 
 const WELCOME = "https://talewright.app/welcome";
 
 function check(answer: unknown, verified: ReleaseNotice | null) {
   const fetchFn = vi.fn(async () =>
-    typeof answer === "string" ? new Response(answer) : new Response(JSON.stringify(answer), { status: 500 }),
+    typeof answer === "string"
+      ? new Response(answer)
+      : new Response(JSON.stringify(answer), { status: 500 }),
   );
   const verify = vi.fn(async () => verified);
   return {
@@ -27,7 +34,11 @@ const notice = { payload: "cGF5bG9hZA==", sig: "c2ln" };
 describe("update check", () => {
   it("asks the service's absolute address and verifies the notice (the status is not read)", async () => {
     const c = check({ notice }, { version: "1.10.11", downloadUrl: "https://talewright.app/dl" });
-    expect(await c.run()).toEqual({ version: "1.10.11", link: "https://talewright.app/dl", required: false });
+    expect(await c.run()).toEqual({
+      version: "1.10.11",
+      link: "https://talewright.app/dl",
+      required: false,
+    });
     expect(c.fetchFn).toHaveBeenCalledWith("https://service.example/api/version");
     expect(c.verify).toHaveBeenCalledWith(notice);
   });
@@ -77,8 +88,14 @@ describe("update check", () => {
 describe("native verification", () => {
   it("passes the two Base64 texts and returns the notice", async () => {
     const invoke = vi.fn(async () => ({ version: "1.10.11", downloadUrl: "https://x" }));
-    expect(await verifyReleaseNotice(invoke, notice)).toEqual({ version: "1.10.11", downloadUrl: "https://x" });
-    expect(invoke).toHaveBeenCalledWith("verify_release_notice", { payloadB64: notice.payload, sigB64: notice.sig });
+    expect(await verifyReleaseNotice(invoke, notice)).toEqual({
+      version: "1.10.11",
+      downloadUrl: "https://x",
+    });
+    expect(invoke).toHaveBeenCalledWith("verify_release_notice", {
+      payloadB64: notice.payload,
+      sigB64: notice.sig,
+    });
   });
 
   it.each([
@@ -102,7 +119,10 @@ describe("opening the download link", () => {
 
   it.each([
     ["https://talewright.app/dl/1.10.11", "https://talewright.app/dl/1.10.11"],
-    ["https://cdn.example.net/Talewright-1.10.11.dmg", "https://cdn.example.net/Talewright-1.10.11.dmg"],
+    [
+      "https://cdn.example.net/Talewright-1.10.11.dmg",
+      "https://cdn.example.net/Talewright-1.10.11.dmg",
+    ],
     ["https://evil.example/dl", WELCOME],
     ["http://talewright.app/dl", WELCOME],
   ])("%s opens %s", async (link, opened) => {

@@ -1,4 +1,9 @@
-import { isUpdateRequired, isVersionNewer, isTrustedDownloadLink, type TrustedHosts } from "./versionRules";
+import {
+  isUpdateRequired,
+  isVersionNewer,
+  isTrustedDownloadLink,
+  type TrustedHosts,
+} from "./versionRules";
 
 export interface ReleaseNotice {
   version: string;
@@ -20,14 +25,20 @@ export interface UpdateOffer {
 type Invoke = (name: string, args?: Record<string, unknown>) => Promise<unknown>;
 
 /** The native signature check; any failure, or an answer of the wrong shape, is no notice. */
-export async function verifyReleaseNotice(invoke: Invoke, notice: SignedNotice): Promise<ReleaseNotice | null> {
+export async function verifyReleaseNotice(
+  invoke: Invoke,
+  notice: SignedNotice,
+): Promise<ReleaseNotice | null> {
   try {
     const result = (await invoke("verify_release_notice", {
       payloadB64: notice.payload,
       sigB64: notice.sig,
     })) as Partial<ReleaseNotice> | null;
     if (!result || typeof result.version !== "string") return null;
-    return { version: result.version, downloadUrl: typeof result.downloadUrl === "string" ? result.downloadUrl : "" };
+    return {
+      version: result.version,
+      downloadUrl: typeof result.downloadUrl === "string" ? result.downloadUrl : "",
+    };
   } catch {
     return null;
   }

@@ -9,7 +9,11 @@ export interface ThumbGeometry {
 }
 
 /** Thumb of the overlay bar for content height H, viewport V and scroll position. */
-export function thumbGeometry(contentHeight: number, viewport: number, scrollY: number): ThumbGeometry {
+export function thumbGeometry(
+  contentHeight: number,
+  viewport: number,
+  scrollY: number,
+): ThumbGeometry {
   const track = viewport - TITLE_BAR_PX;
   if (contentHeight <= viewport || track <= 0) return { visible: false, top: 0, height: 0, track };
   const height = Math.max(MIN_THUMB_PX, (viewport / contentHeight) * track);
@@ -19,7 +23,13 @@ export function thumbGeometry(contentHeight: number, viewport: number, scrollY: 
 }
 
 /** Scroll position while dragging the thumb `dy` pixels from where the press began. */
-export function dragScroll(start: number, dy: number, g: ThumbGeometry, contentHeight: number, viewport: number) {
+export function dragScroll(
+  start: number,
+  dy: number,
+  g: ThumbGeometry,
+  contentHeight: number,
+  viewport: number,
+) {
   const free = g.track - g.height;
   return free <= 0 ? start : start + (dy / free) * (contentHeight - viewport);
 }

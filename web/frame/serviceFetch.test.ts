@@ -21,14 +21,20 @@ describe("request layer", () => {
     const { fetch, nativeFetch, serve } = setup({ local });
     const res = await fetch("/api/techniques/batch?ids=1,2");
     expect(res).toBe(local);
-    expect(serve).toHaveBeenCalledWith("/api/techniques/batch?ids=1,2", { method: undefined, body: undefined });
+    expect(serve).toHaveBeenCalledWith("/api/techniques/batch?ids=1,2", {
+      method: undefined,
+      body: undefined,
+    });
     expect(nativeFetch).not.toHaveBeenCalled();
   });
 
   it("passes method and body to the catalogue", async () => {
     const { fetch, serve } = setup({ local: new Response("{}") });
     await fetch("/api/psych-cards/by-ids", { method: "POST", body: '{"ids":[1]}' });
-    expect(serve).toHaveBeenCalledWith("/api/psych-cards/by-ids", { method: "POST", body: '{"ids":[1]}' });
+    expect(serve).toHaveBeenCalledWith("/api/psych-cards/by-ids", {
+      method: "POST",
+      body: '{"ids":[1]}',
+    });
   });
 
   it("sends what the catalogue declines to the service with the key and cookies", async () => {

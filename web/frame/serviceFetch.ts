@@ -29,9 +29,13 @@ function noService(): Response {
 export function createServiceFetch(options: ServiceFetchOptions): Fetch {
   const { nativeFetch, serveFromCatalogue, serviceBase, appKey } = options;
 
-  return async function serviceFetch(input: RequestInfo | URL, init?: RequestInit): Promise<Response> {
+  return async function serviceFetch(
+    input: RequestInfo | URL,
+    init?: RequestInit,
+  ): Promise<Response> {
     // A request object always carries an absolute URL, so it is never rerouted.
-    const url = typeof Request !== "undefined" && input instanceof Request ? input.url : String(input);
+    const url =
+      typeof Request !== "undefined" && input instanceof Request ? input.url : String(input);
     if (!url.startsWith("/api/")) return nativeFetch(input, init);
 
     const local = await serveFromCatalogue(url, { method: init?.method, body: init?.body });

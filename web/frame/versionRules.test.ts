@@ -1,5 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { isTrustedDownloadLink, isUpdateRequired, isVersionNewer, parseVersion } from "./versionRules";
+import {
+  isTrustedDownloadLink,
+  isUpdateRequired,
+  isVersionNewer,
+  parseVersion,
+} from "./versionRules";
 
 describe("update rules against 1.10.10", () => {
   it.each([
@@ -24,7 +29,10 @@ describe("update rules against 1.10.10", () => {
 });
 
 describe("trusted download links", () => {
-  const hosts = { makerDomain: "talewright.app", downloadUrl: "https://cdn.example.net/Talewright.dmg" };
+  const hosts = {
+    makerDomain: "talewright.app",
+    downloadUrl: "https://cdn.example.net/Talewright.dmg",
+  };
   it.each([
     ["https://talewright.app/download", true],
     ["https://www.talewright.app/download", true],
@@ -40,6 +48,11 @@ describe("trusted download links", () => {
   });
 
   it("without a download URL only the maker's domain counts", () => {
-    expect(isTrustedDownloadLink("https://cdn.example.net/x", { makerDomain: "talewright.app", downloadUrl: "" })).toBe(false);
+    expect(
+      isTrustedDownloadLink("https://cdn.example.net/x", {
+        makerDomain: "talewright.app",
+        downloadUrl: "",
+      }),
+    ).toBe(false);
   });
 });

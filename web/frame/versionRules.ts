@@ -1,7 +1,8 @@
 /** Major, minor and patch of a version text; missing parts are 0, a non-number is NaN. */
 export function parseVersion(version: string): [number, number, number] {
   const parts = String(version).split(".");
-  const at = (i: number) => (parts[i] === undefined ? 0 : Number(parts[i].trim() === "" ? NaN : parts[i]));
+  const at = (i: number) =>
+    parts[i] === undefined ? 0 : Number(parts[i].trim() === "" ? NaN : parts[i]);
   return [at(0), at(1), at(2)];
 }
 

@@ -1,7 +1,10 @@
 const NEVER_REPORTED = ["/admin", "/api", "/_next"];
 
 /** Whether a route change is reported: not empty, not the last one, not an internal path. */
-export function shouldReportVisit(path: string | null | undefined, lastReported: string | null): boolean {
+export function shouldReportVisit(
+  path: string | null | undefined,
+  lastReported: string | null,
+): boolean {
   if (!path || path === lastReported) return false;
   return !NEVER_REPORTED.some((prefix) => path.startsWith(prefix));
 }

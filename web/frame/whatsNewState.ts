@@ -23,7 +23,11 @@ export function opensAtLaunch(stored: WhatsNewStored, version: string): boolean 
   return !(stored.seen === version && stored.hide);
 }
 
-export function storeWhatsNewClose(storage: Storage | undefined, version: string, hide: boolean): void {
+export function storeWhatsNewClose(
+  storage: Storage | undefined,
+  version: string,
+  hide: boolean,
+): void {
   try {
     storage?.setItem(WHATS_NEW_SEEN_KEY, version);
     storage?.setItem(WHATS_NEW_HIDE_KEY, hide ? "1" : "0");

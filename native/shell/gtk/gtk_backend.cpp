@@ -47,6 +47,14 @@ std::string reply_text(const CommandOutcome& outcome) {
   return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The page bridge with this window's label written in.
+std::string bridge_script_for(const std::string& label) {
+  std::string script = kBridgeScript;
+  const std::string marker = "\"__TW_WINDOW_LABEL__\"";
+  if (auto at = script.find(marker); at != std::string::npos) script.replace(at, marker.size(), json(label).dump());
+  return script;
+}
+
 class GtkBackend : public Backend {
  public:
   GtkBackend(int argc, char** argv) {
@@ -98,6 +106,7 @@ class GtkBackend : public Backend {
     gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
     restore_geometry(config.label, window);
+    set_icon_from_assets(window);
     if (config.always_on_top) gtk_window_set_keep_above(GTK_WINDOW(window), TRUE);
 
     WebKitUserContentManager* content = webkit_user_content_manager_new();
@@ -106,7 +115,8 @@ class GtkBackend : public Backend {
     g_signal_connect_data(content, "script-message-with-reply-received::talewright", G_CALLBACK(on_message), view_ctx,
                           [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
                           static_cast<GConnectFlags>(0));
-    WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+    const std::string bridge = bridge_script_for(config.label);
+    WebKitUserScript* script = webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
@@ -398,6 +408,20 @@ class GtkBackend : public Backend {
       windows.erase(it);
     }
     if (ctx->label == "main") gtk_main_quit();
+  }
+
+  // The window icon is the product logo from the embedded assets.
+  void set_icon_from_assets(GtkWidget* window) {
+    if (!app_->config().assets) return;
+    auto logo = app_->config().assets("/talewright-logo.png");
+    if (!logo || logo->mime != "image/png") return;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!loader) return;
+    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(logo->body.data()), logo->body.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr)) {
+      if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_icon(GTK_WINDOW(window), pixbuf);
+    }
+    g_object_unref(loader);
   }
 
   std::string state_file() const { return app_->paths().data_dir + "/.window-state.json"; }

@@ -27,7 +27,12 @@ export function problemView(catalogue: CardCatalogue, slug: string) {
     problem.directTechniqueIds ?? [],
   );
   return {
-    problem: { id: problem.id, title: problem.title, description: problem.description, slug: problem.slug },
+    problem: {
+      id: problem.id,
+      title: problem.title,
+      description: problem.description,
+      slug: problem.slug,
+    },
     techniques: techniques.map((t) => ({
       id: t.id,
       techniqueNumber: t.techniqueNumber,

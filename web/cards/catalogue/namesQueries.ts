@@ -29,7 +29,8 @@ function indexOf(catalogue: NamesCatalogue): NamesIndex {
   if (!index) {
     const themeCount = new Map<string, number>();
     for (const n of catalogue.names) {
-      for (const slug of new Set(textList(n.themeSlugs))) themeCount.set(slug, (themeCount.get(slug) ?? 0) + 1);
+      for (const slug of new Set(textList(n.themeSlugs)))
+        themeCount.set(slug, (themeCount.get(slug) ?? 0) + 1);
     }
     index = {
       sorted: [...catalogue.names].sort((a, b) => byText(a.name, b.name)),

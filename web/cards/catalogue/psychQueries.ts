@@ -4,13 +4,17 @@ import { byText, containsText, orNull, textList } from "./text";
 import type { CardCatalogue, PsychCardRecord } from "./types";
 
 function lensOrder(catalogue: CardCatalogue): (lens: string) => number {
-  const order = new Map(catalogue.taxonomy.psychLenses.map((l) => [l.name, Number(l.displayOrder) || 0]));
+  const order = new Map(
+    catalogue.taxonomy.psychLenses.map((l) => [l.name, Number(l.displayOrder) || 0]),
+  );
   return (lens) => order.get(lens) ?? 0;
 }
 
 function sortCards(catalogue: CardCatalogue, cards: PsychCardRecord[]): PsychCardRecord[] {
   const order = lensOrder(catalogue);
-  return cards.sort((a, b) => order(a.lensName) - order(b.lensName) || byText(a.cardNum, b.cardNum));
+  return cards.sort(
+    (a, b) => order(a.lensName) - order(b.lensName) || byText(a.cardNum, b.cardNum),
+  );
 }
 
 function listFields(c: PsychCardRecord) {
@@ -39,14 +43,15 @@ export function searchPsych(catalogue: CardCatalogue, query: URLSearchParams) {
   const lens = param(query, "lens");
   const area = param(query, "area");
   const level = param(query, "level");
-  const lenses = lens !== null ? [lens] : area !== null ? findArea(area)?.lenses ?? null : null;
+  const lenses = lens !== null ? [lens] : area !== null ? (findArea(area)?.lenses ?? null) : null;
   const lensSet = lenses ? new Set(lenses) : null;
 
   const kept = catalogue.psych.filter(
     (c) =>
       (lensSet === null || lensSet.has(c.lensName)) &&
       (level === null || c.level === level) &&
-      (search === "" || containsText(search, c.title, c.subtitle, c.definition, textList(c.aliases))),
+      (search === "" ||
+        containsText(search, c.title, c.subtitle, c.definition, textList(c.aliases))),
   );
   sortCards(catalogue, kept);
   const total = kept.length;
@@ -72,7 +77,8 @@ export function areaView(catalogue: CardCatalogue, slug: string) {
   return {
     lensGroups: lenses.map((lensName) => {
       const levels: Record<string, number> = {};
-      for (const c of cards) if (c.lensName === lensName) levels[c.level] = (levels[c.level] ?? 0) + 1;
+      for (const c of cards)
+        if (c.lensName === lensName) levels[c.level] = (levels[c.level] ?? 0) + 1;
       return { lensName, levels };
     }),
     levelTotals,

@@ -3,7 +3,11 @@ import { fixtureSupply } from "./fixtureSupply";
 import { createCatalogueServer } from "./serveFromCatalogue";
 import type { CatalogueSupply } from "./types";
 
-async function ask(serve: ReturnType<typeof createCatalogueServer>, url: string, init?: { method?: string; body?: unknown }) {
+async function ask(
+  serve: ReturnType<typeof createCatalogueServer>,
+  url: string,
+  init?: { method?: string; body?: unknown },
+) {
   const res = await serve(url, init);
   if (!res) return null;
   expect(res.status).toBe(200);
@@ -41,11 +45,21 @@ describe("technique endpoints", () => {
 
   it.each([
     ["defaults", "", { page: 1, limit: 20, totalPages: 1 }, 8],
-    ["limit 500 and page 0 act as 50 and 1", "limit=500&page=0", { page: 1, limit: 50, totalPages: 1 }, 8],
+    [
+      "limit 500 and page 0 act as 50 and 1",
+      "limit=500&page=0",
+      { page: 1, limit: 50, totalPages: 1 },
+      8,
+    ],
     ["page 2 of 3", "limit=3&page=2", { page: 2, limit: 3, totalPages: 3 }, 3],
     ["last short page", "limit=3&page=3", { page: 3, limit: 3, totalPages: 3 }, 2],
     ["beyond the end", "limit=3&page=9", { page: 9, limit: 3, totalPages: 3 }, 0],
-    ["nonsense values take the defaults", "limit=x&page=y", { page: 1, limit: 20, totalPages: 1 }, 8],
+    [
+      "nonsense values take the defaults",
+      "limit=x&page=y",
+      { page: 1, limit: 20, totalPages: 1 },
+      8,
+    ],
     ["limit 0 becomes 1", "limit=0", { page: 1, limit: 1, totalPages: 8 }, 1],
   ])("/api/techniques paging: %s", async (_, query, meta, count) => {
     const body = await ask(serve, `/api/techniques?${query}`);
@@ -73,7 +87,10 @@ describe("technique endpoints", () => {
   it("batch asks the supply only for positive integer ids", async () => {
     const supply = fixtureSupply().supply;
     const spy = vi.spyOn(supply, "getTechniqueRecords");
-    const body = await ask(createCatalogueServer(supply), "/api/techniques/batch?ids=3,%207,x,-2,0");
+    const body = await ask(
+      createCatalogueServer(supply),
+      "/api/techniques/batch?ids=3,%207,x,-2,0",
+    );
     expect(spy).toHaveBeenCalledWith([3, 7]);
     expect(body.data.map((t: { id: number }) => t.id).sort()).toEqual([3, 7]);
     expect(body.data[0].mechFlow).toBe("Set up|Turn|Land");
@@ -107,11 +124,24 @@ describe("stage, area and index endpoints", () => {
     const view = (await ask(serve, "/api/talewright/development")).data;
     expect(view.tierTotals).toEqual({ All: 3, Beginner: 2, Intermediate: 1 });
     expect(view.lensGroups).toEqual([
-      { lensName: "Foundation", displayOrder: 1, color: "#1d4ed8", categories: [{ id: 2, name: "Premise" }] },
-      { lensName: "Tension", displayOrder: 2, color: "#b91c1c", categories: [{ id: 1, name: "Hooks" }] },
+      {
+        lensName: "Foundation",
+        displayOrder: 1,
+        color: "#1d4ed8",
+        categories: [{ id: 2, name: "Premise" }],
+      },
+      {
+        lensName: "Tension",
+        displayOrder: 2,
+        color: "#b91c1c",
+        categories: [{ id: 1, name: "Hooks" }],
+      },
     ]);
     expect(view.stageTechniquesTotal).toBe(3);
-    expect(view.techniques.find((t: { id: number }) => t.id === 1)).toMatchObject({ lensName: "Tension", difficultyTier: "Beginner" });
+    expect(view.techniques.find((t: { id: number }) => t.id === 1)).toMatchObject({
+      lensName: "Tension",
+      difficultyTier: "Beginner",
+    });
   });
 
   it("a technique without a tier shows null and is only counted in All", async () => {
@@ -120,10 +150,11 @@ describe("stage, area and index endpoints", () => {
     expect(view.techniques.find((t: { id: number }) => t.id === 4).difficultyTier).toBeNull();
   });
 
-  it.each(["/api/talewright/Development", "/api/talewright/unknown", "/api/talewright/constructor"])(
-    "%s is left to the service",
-    async (url) => expect(await serve(url)).toBeNull(),
-  );
+  it.each([
+    "/api/talewright/Development",
+    "/api/talewright/unknown",
+    "/api/talewright/constructor",
+  ])("%s is left to the service", async (url) => expect(await serve(url)).toBeNull());
 
   it("an area view, matched without regard to case", async () => {
     const view = (await ask(serve, "/api/psych-cards/DEPTHS")).data;
@@ -150,13 +181,19 @@ describe("stage, area and index endpoints", () => {
     const meta = (await ask(serve, "/api/archive/meta")).data;
     expect(meta.totalCount).toBe(8);
     expect(meta.psychCardCount).toBe(8);
-    expect(meta.lensGroups.map((g: { lensName: string }) => g.lensName)).toEqual(["Foundation", "Tension", "Texture"]);
+    expect(meta.lensGroups.map((g: { lensName: string }) => g.lensName)).toEqual([
+      "Foundation",
+      "Tension",
+      "Texture",
+    ]);
     expect(meta.lensGroups[0].categories).toEqual([
       { id: 2, name: "Premise", count: 1 },
       { id: 6, name: "Empty Category", count: 0 },
     ]);
     expect(meta.lensGroups[2].color).toBeNull();
-    expect(meta.psychAreas.map((a: { slug: string; totalCount: number }) => [a.slug, a.totalCount])).toEqual([
+    expect(
+      meta.psychAreas.map((a: { slug: string; totalCount: number }) => [a.slug, a.totalCount]),
+    ).toEqual([
       ["surface", 3],
       ["current", 1],
       ["depths", 2],
@@ -207,7 +244,9 @@ describe("clinic endpoints", () => {
 
   it("counts only the techniques of a problem's categories", async () => {
     const list = (await ask(serve, "/api/clinic")).data;
-    expect(list.map((p: { slug: string; techniqueCount: number }) => [p.slug, p.techniqueCount])).toEqual([
+    expect(
+      list.map((p: { slug: string; techniqueCount: number }) => [p.slug, p.techniqueCount]),
+    ).toEqual([
       ["saggy-middle", 2],
       ["flat-voice", 3],
     ]);
@@ -216,7 +255,12 @@ describe("clinic endpoints", () => {
 
   it("a problem view adds existing direct techniques once, all sorted by number", async () => {
     const view = (await ask(serve, "/api/clinic/saggy-middle")).data;
-    expect(view.problem).toEqual({ id: 1, title: "The middle sags", description: "Nothing changes for chapters.", slug: "saggy-middle" });
+    expect(view.problem).toEqual({
+      id: 1,
+      title: "The middle sags",
+      description: "Nothing changes for chapters.",
+      slug: "saggy-middle",
+    });
     expect(view.techniques.map((t: { id: number }) => t.id)).toEqual([1, 4, 3]);
   });
 
@@ -230,13 +274,21 @@ describe("names endpoints", () => {
 
   it.each([
     ["letters of male names by default", "/api/names/letters", { counts: { A: 2, B: 2, C: 1 } }],
-    ["letters of female names", "/api/names/letters?gender=female", { counts: { A: 2, B: 1, C: 2 } }],
+    [
+      "letters of female names",
+      "/api/names/letters?gender=female",
+      { counts: { A: 2, B: 1, C: 2 } },
+    ],
   ])("%s", async (_, url, expected) => {
     expect(await ask(serve, url)).toEqual(expected);
   });
 
   it.each([
-    ["letter bz and another gender list male names on B", "/api/names/az?letter=bz&gender=other", ["Bastian", "Bram"]],
+    [
+      "letter bz and another gender list male names on B",
+      "/api/names/az?letter=bz&gender=other",
+      ["Bastian", "Bram"],
+    ],
     ["letter A by default", "/api/names/az", ["Aaron", "Abel"]],
     ["female names on c", "/api/names/az?gender=female&letter=c", ["Clara", "Cora"]],
   ])("A to Z: %s", async (_, url, expected) => {
@@ -267,8 +319,21 @@ describe("names endpoints", () => {
   it("search items name their first theme, and leave it out when it is unknown", async () => {
     const body = await ask(serve, "/api/names/search?q=bel");
     expect(body.names).toEqual([
-      { id: 2, name: "Abel", gender: "male", origin: "Fixture", meaning: "Meaning of Abel", theme: "Biblical" },
-      { id: 10, name: "Annabel", gender: "female", origin: "Fixture", meaning: "Meaning of Annabel" },
+      {
+        id: 2,
+        name: "Abel",
+        gender: "male",
+        origin: "Fixture",
+        meaning: "Meaning of Abel",
+        theme: "Biblical",
+      },
+      {
+        id: 10,
+        name: "Annabel",
+        gender: "female",
+        origin: "Fixture",
+        meaning: "Meaning of Annabel",
+      },
     ]);
   });
 
@@ -316,7 +381,9 @@ describe("failures", () => {
       ...supply,
       loadCardCatalogue: () =>
         import("./supply").then(({ createFileSupply }) =>
-          createFileSupply(async () => new Response("<html></html>", { headers: { "content-type": "text/html" } })).loadCardCatalogue(),
+          createFileSupply(
+            async () => new Response("<html></html>", { headers: { "content-type": "text/html" } }),
+          ).loadCardCatalogue(),
         ),
     });
     expect(await html("/api/talewright")).toBeNull();
@@ -358,9 +425,26 @@ describe("failures", () => {
   });
 
   it("damaged records are left out and the rest is served", async () => {
-    const good = { id: 1, name: "Kept", techniqueNumber: "001", definition: "", categoryId: 1, categoryName: "Hooks", storyStage: "Development", craftLens: "Tension", lensColor: "#000" };
+    const good = {
+      id: 1,
+      name: "Kept",
+      techniqueNumber: "001",
+      definition: "",
+      categoryId: 1,
+      categoryName: "Hooks",
+      storyStage: "Development",
+      craftLens: "Tension",
+      lensColor: "#000",
+    };
     const serve = createCatalogueServer(
-      fixtureSupply({ "techniques.json": [good, null, { id: "x", name: 3 }, { ...good, id: 2, name: "Odd", aliases: "not a list", definition: 42 }] }).supply,
+      fixtureSupply({
+        "techniques.json": [
+          good,
+          null,
+          { id: "x", name: 3 },
+          { ...good, id: 2, name: "Odd", aliases: "not a list", definition: 42 },
+        ],
+      }).supply,
     );
     const body = await ask(serve, "/api/techniques?search=42");
     expect(body.data.map((t: { id: number }) => t.id)).toEqual([2]);
@@ -380,7 +464,11 @@ describe("failures", () => {
   it("loads each data set once", async () => {
     const { supply, calls } = fixtureSupply();
     const serve = createCatalogueServer(supply);
-    await Promise.all([serve("/api/techniques"), serve("/api/clinic"), serve("/api/techniques/batch?ids=1")]);
+    await Promise.all([
+      serve("/api/techniques"),
+      serve("/api/clinic"),
+      serve("/api/techniques/batch?ids=1"),
+    ]);
     expect(calls.filter((c) => c.endsWith("techniques.json"))).toHaveLength(1);
   });
 });

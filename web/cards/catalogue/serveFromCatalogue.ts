@@ -3,7 +3,13 @@ import { listProblems, problemView } from "./clinicQueries";
 import { nameLetters, namesAtoZ, nameThemes, searchNames, themeView } from "./namesQueries";
 import { areaView, searchPsych } from "./psychQueries";
 import { catalogueSupply } from "./supply";
-import { listTechniques, parseBatchIds, stageCounts, stageView, techniqueIds } from "./techniqueQueries";
+import {
+  listTechniques,
+  parseBatchIds,
+  stageCounts,
+  stageView,
+  techniqueIds,
+} from "./techniqueQueries";
 import type { CardCatalogue, CatalogueSupply, NamesCatalogue } from "./types";
 
 export interface CatalogueRequestInit {
@@ -11,7 +17,10 @@ export interface CatalogueRequestInit {
   body?: unknown;
 }
 
-export type ServeFromCatalogue = (url: string, init?: CatalogueRequestInit) => Promise<Response | null>;
+export type ServeFromCatalogue = (
+  url: string,
+  init?: CatalogueRequestInit,
+) => Promise<Response | null>;
 
 function answer(body: unknown): Response {
   return new Response(JSON.stringify(body), {
@@ -59,7 +68,10 @@ export function createCatalogueServer(supply: CatalogueSupply): ServeFromCatalog
     try {
       return await supply.loadCardCatalogue();
     } catch (err) {
-      console.warn("[catalogue] the card catalogue could not be loaded; the service answers from now on", err);
+      console.warn(
+        "[catalogue] the card catalogue could not be loaded; the service answers from now on",
+        err,
+      );
       switchedOff = true;
       return null;
     }
@@ -84,7 +96,9 @@ export function createCatalogueServer(supply: CatalogueSupply): ServeFromCatalog
       if (rest === 3 && second === "ids") return withCatalogue(techniqueIds);
       if (rest === 3 && /^\d+$/.test(second)) {
         const id = Number.parseInt(second, 10);
-        return withCatalogue(async () => wrapped((await supply.getTechniqueRecords([id]))[0] ?? null));
+        return withCatalogue(async () =>
+          wrapped((await supply.getTechniqueRecords([id]))[0] ?? null),
+        );
       }
       return null;
     }
@@ -92,18 +106,23 @@ export function createCatalogueServer(supply: CatalogueSupply): ServeFromCatalog
       if (second === "by-ids" && method === "POST") {
         const ids = readBodyIds(body);
         if (ids === null) return null;
-        return withCatalogue(async () => wrapped(ids.length ? await supply.getPsychRecords(ids) : []));
+        return withCatalogue(async () =>
+          wrapped(ids.length ? await supply.getPsychRecords(ids) : []),
+        );
       }
       if (!get) return null;
       if (second === "search") return withCatalogue((c) => searchPsych(c, query));
       return withCatalogue((c) => orNull(areaView(c, second), wrapped));
     }
     if (!get) return null;
-    if (root === "archive" && rest === 3 && second === "meta") return withCatalogue((c) => wrapped(archiveMeta(c)));
+    if (root === "archive" && rest === 3 && second === "meta")
+      return withCatalogue((c) => wrapped(archiveMeta(c)));
     if (root === "talewright" && rest === 2) return withCatalogue((c) => wrapped(stageCounts(c)));
-    if (root === "talewright" && rest === 3) return withCatalogue((c) => orNull(stageView(c, second), wrapped));
+    if (root === "talewright" && rest === 3)
+      return withCatalogue((c) => orNull(stageView(c, second), wrapped));
     if (root === "clinic" && rest === 2) return withCatalogue((c) => wrapped(listProblems(c)));
-    if (root === "clinic" && rest === 3) return withCatalogue((c) => orNull(problemView(c, second), wrapped));
+    if (root === "clinic" && rest === 3)
+      return withCatalogue((c) => orNull(problemView(c, second), wrapped));
     return null;
   }
 

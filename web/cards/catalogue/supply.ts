@@ -48,13 +48,18 @@ const positiveId = (v: unknown) => typeof v === "number" && Number.isInteger(v) 
  * Keeps the records that carry what every query relies on. A damaged record is left out
  * with a warning instead of breaking the whole data set.
  */
-function keepValid<T>(what: string, list: unknown, valid: (r: Record<string, unknown>) => boolean): T[] {
+function keepValid<T>(
+  what: string,
+  list: unknown,
+  valid: (r: Record<string, unknown>) => boolean,
+): T[] {
   if (!Array.isArray(list)) {
     if (list !== undefined) console.warn(`[catalogue] ${what}: not a list, ignored`);
     return [];
   }
   const kept = list.filter((r) => isObject(r) && valid(r)) as T[];
-  if (kept.length < list.length) console.warn(`[catalogue] ${what}: ${list.length - kept.length} damaged records left out`);
+  if (kept.length < list.length)
+    console.warn(`[catalogue] ${what}: ${list.length - kept.length} damaged records left out`);
   return kept;
 }
 
@@ -90,8 +95,16 @@ export function createFileSupply(fetchFile: Fetch): CatalogueSupply {
       techniques: keepValid("techniques", techniques, validTechnique),
       psych: keepValid("psychology cards", psych, validPsych),
       taxonomy: {
-        categories: keepValid("categories", tax.categories, (c) => c.id != null && typeof c.name === "string"),
-        psychLenses: keepValid("psychology lenses", tax.psychLenses, (l) => typeof l.name === "string"),
+        categories: keepValid(
+          "categories",
+          tax.categories,
+          (c) => c.id != null && typeof c.name === "string",
+        ),
+        psychLenses: keepValid(
+          "psychology lenses",
+          tax.psychLenses,
+          (l) => typeof l.name === "string",
+        ),
       },
       lensColors: isObject(lensColors)
         ? Object.fromEntries(Object.entries(lensColors).filter(([, v]) => typeof v === "string"))
@@ -112,7 +125,11 @@ export function createFileSupply(fetchFile: Fetch): CatalogueSupply {
     }
     if (!isObject(data)) throw new Error(`${CATALOGUE_FILES.names}: not an object`);
     return {
-      names: keepValid("names", data.names, (n) => n.id != null && typeof n.name === "string" && n.name !== ""),
+      names: keepValid(
+        "names",
+        data.names,
+        (n) => n.id != null && typeof n.name === "string" && n.name !== "",
+      ),
       themes: keepValid("name themes", data.themes, (t) => typeof t.slug === "string"),
     } as NamesCatalogue;
   }

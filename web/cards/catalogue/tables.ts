@@ -19,10 +19,30 @@ export interface PsychArea {
 
 /** The four depths of the psychology deck, shallowest first. */
 export const PSYCH_AREAS: PsychArea[] = [
-  { slug: "surface", label: "Surface", color: "#0ea5e9", lenses: ["Social Mechanics", "Power", "Attachment"] },
-  { slug: "current", label: "Currents", color: "#0369a1", lenses: ["The Self", "Belief", "Emotional Architecture"] },
-  { slug: "depths", label: "Depths", color: "#1d4ed8", lenses: ["Trauma", "Loss and Transformation", "Deception"] },
-  { slug: "abyss", label: "Abyss", color: "#1e40af", lenses: ["Drive", "Moral Psychology", "Philosophical Frameworks"] },
+  {
+    slug: "surface",
+    label: "Surface",
+    color: "#0ea5e9",
+    lenses: ["Social Mechanics", "Power", "Attachment"],
+  },
+  {
+    slug: "current",
+    label: "Currents",
+    color: "#0369a1",
+    lenses: ["The Self", "Belief", "Emotional Architecture"],
+  },
+  {
+    slug: "depths",
+    label: "Depths",
+    color: "#1d4ed8",
+    lenses: ["Trauma", "Loss and Transformation", "Deception"],
+  },
+  {
+    slug: "abyss",
+    label: "Abyss",
+    color: "#1e40af",
+    lenses: ["Drive", "Moral Psychology", "Philosophical Frameworks"],
+  },
 ];
 
 const LENS_AREA = new Map<string, PsychArea["slug"]>(

@@ -6,15 +6,25 @@ afterEach(cleanup);
 
 describe("card usage provider", () => {
   it("rebuilds after the boards are saved, and only when asked", () => {
-    localStorage.setItem("qx-planners-v1", JSON.stringify({ planners: [{ id: "b", name: "B", slotIds: [5] }] }));
+    localStorage.setItem(
+      "qx-planners-v1",
+      JSON.stringify({ planners: [{ id: "b", name: "B", slotIds: [5] }] }),
+    );
     let ctx: ArcContextValue | null = null;
     const Grab = () => {
       ctx = useArcContext();
       return null;
     };
-    render(<ArcProvider><Grab /></ArcProvider>);
+    render(
+      <ArcProvider>
+        <Grab />
+      </ArcProvider>,
+    );
     expect(ctx!.getUsages(5)).toHaveLength(1);
-    localStorage.setItem("qx-planners-v1", JSON.stringify({ planners: [{ id: "b", name: "B", slotIds: [5, 5] }] }));
+    localStorage.setItem(
+      "qx-planners-v1",
+      JSON.stringify({ planners: [{ id: "b", name: "B", slotIds: [5, 5] }] }),
+    );
     expect(ctx!.getUsages(5)).toHaveLength(1);
     act(() => {
       window.dispatchEvent(new Event("arc-updated"));

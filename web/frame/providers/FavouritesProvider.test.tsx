@@ -1,9 +1,16 @@
 import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { FAVOURITES_KEY, FavouritesProvider, PsychFavouritesProvider, useFavourites, usePsychFavourites } from "./FavouritesProvider";
+import {
+  FAVOURITES_KEY,
+  FavouritesProvider,
+  PsychFavouritesProvider,
+  useFavourites,
+  usePsychFavourites,
+} from "./FavouritesProvider";
 
 function Probe() {
-  const { favourites, favouriteCount, isHydrated, toggleFavourite, clearFavourites } = useFavourites();
+  const { favourites, favouriteCount, isHydrated, toggleFavourite, clearFavourites } =
+    useFavourites();
   const { psychFavourites, togglePsychFavourite } = usePsychFavourites();
   return (
     <div>
@@ -11,10 +18,18 @@ function Probe() {
       <output data-testid="count">{favouriteCount}</output>
       <output data-testid="hydrated">{String(isHydrated)}</output>
       <output data-testid="psych">{[...psychFavourites].join(",")}</output>
-      <button type="button" onClick={() => toggleFavourite(42)}>toggle 42</button>
-      <button type="button" onClick={() => toggleFavourite(7)}>toggle 7</button>
-      <button type="button" onClick={() => togglePsychFavourite(5)}>toggle psych 5</button>
-      <button type="button" onClick={clearFavourites}>clear</button>
+      <button type="button" onClick={() => toggleFavourite(42)}>
+        toggle 42
+      </button>
+      <button type="button" onClick={() => toggleFavourite(7)}>
+        toggle 7
+      </button>
+      <button type="button" onClick={() => togglePsychFavourite(5)}>
+        toggle psych 5
+      </button>
+      <button type="button" onClick={clearFavourites}>
+        clear
+      </button>
     </div>
   );
 }

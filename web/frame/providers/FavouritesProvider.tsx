@@ -77,5 +77,7 @@ export function PsychFavouritesProvider({ children }: { children: ReactNode }) {
     }),
     [ids, isHydrated, toggle, clear],
   );
-  return <PsychFavouritesContext.Provider value={value}>{children}</PsychFavouritesContext.Provider>;
+  return (
+    <PsychFavouritesContext.Provider value={value}>{children}</PsychFavouritesContext.Provider>
+  );
 }

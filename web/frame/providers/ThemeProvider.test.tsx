@@ -41,7 +41,12 @@ function Probe() {
   );
 }
 
-const show = () => render(<ThemeProvider><Probe /></ThemeProvider>);
+const show = () =>
+  render(
+    <ThemeProvider>
+      <Probe />
+    </ThemeProvider>,
+  );
 const menuCalls = () => calls.filter(([name]) => name === "set_theme_menu").map(([, a]) => a);
 const isObsidian = () => document.documentElement.classList.contains("theme-obsidian");
 

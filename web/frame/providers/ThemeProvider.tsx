@@ -1,6 +1,20 @@
 "use client";
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
-import { getSettings, subscribeSettings, updateSettings, type ThemeMode } from "@/project/settingsStore";
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ReactNode,
+} from "react";
+import {
+  getSettings,
+  subscribeSettings,
+  updateSettings,
+  type ThemeMode,
+} from "@/project/settingsStore";
 import { invokeShell, setWindowTheme } from "../shell";
 import {
   DARK_QUERY,
@@ -73,7 +87,13 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     };
   }, []);
 
-  const cycleThemeMode = useCallback(() => storeMode(nextThemeMode(getSettings().appearance.themeMode)), []);
-  const value = useMemo(() => ({ theme, mode, cycleThemeMode, setTheme: storeMode }), [theme, mode, cycleThemeMode]);
+  const cycleThemeMode = useCallback(
+    () => storeMode(nextThemeMode(getSettings().appearance.themeMode)),
+    [],
+  );
+  const value = useMemo(
+    () => ({ theme, mode, cycleThemeMode, setTheme: storeMode }),
+    [theme, mode, cycleThemeMode],
+  );
   return <ThemeContext.Provider value={value}>{children}</ThemeContext.Provider>;
 }

@@ -3,7 +3,9 @@ export function parseFavouriteIds(raw: string | null): number[] {
   if (raw === null) return [];
   try {
     const value: unknown = JSON.parse(raw);
-    return Array.isArray(value) ? value.filter((v): v is number => typeof v === "number" && Number.isFinite(v)) : [];
+    return Array.isArray(value)
+      ? value.filter((v): v is number => typeof v === "number" && Number.isFinite(v))
+      : [];
   } catch {
     return [];
   }

@@ -47,7 +47,10 @@ export function useStoredIdSet(key: string): StoredIdSet {
     setIds(next);
   }, []);
 
-  const toggle = useCallback((id: number) => change((current) => toggledSet(current, id)), [change]);
+  const toggle = useCallback(
+    (id: number) => change((current) => toggledSet(current, id)),
+    [change],
+  );
   const clear = useCallback(() => change(() => new Set()), [change]);
   return { ids, isHydrated, toggle, clear };
 }

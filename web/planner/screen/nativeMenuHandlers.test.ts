@@ -198,7 +198,7 @@ describe("planner native events", () => {
 
   it("starts the tour on the example story after saving a dirty file", async () => {
     const env = setup({}, { isDirty: vi.fn(() => true) });
-    env.ops.isDirty.mockReturnValueOnce(true).mockReturnValue(false);
+    vi.mocked(env.ops.isDirty).mockReturnValueOnce(true).mockReturnValue(false);
     await env.handlers["native-tour"]();
     await new Promise((r) => setTimeout(r, 0));
     expect(env.ops.save).toHaveBeenCalledOnce();
@@ -223,7 +223,7 @@ describe("action rules", () => {
     env.handlers["native-file-open"]();
     expect(env.ops.openProjectFile).not.toHaveBeenCalled();
     expect(env.get().screen.dialogs.unsaved).toBe(true);
-    env.ops.isDirty.mockReturnValue(false);
+    vi.mocked(env.ops.isDirty).mockReturnValue(false);
     env.actions.runPendingAction();
     expect(env.ops.openProjectFile).toHaveBeenCalledOnce();
     expect(env.get().screen.dialogs.unsaved).toBe(false);

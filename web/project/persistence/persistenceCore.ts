@@ -31,7 +31,7 @@ export interface Core {
   dispose(): void;
 }
 
-export function createCore(host: PersistenceHost, now: () => number = Date.now): Core {
+export function createCore(host: PersistenceHost, now: () => number = () => Date.now()): Core {
   const store = createStore(initialPersistenceState());
   let dirtyReset: ReturnType<typeof setTimeout> | null = null;
   let hideTimer: ReturnType<typeof setTimeout> | null = null;

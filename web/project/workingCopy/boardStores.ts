@@ -2,6 +2,7 @@
 // hand-over key of a load (photos only), the per-board mirror file, then the stored record.
 import type { Board } from "../boardRecord";
 import { IS_DESKTOP } from "../bridge/isDesktop";
+import { sanitizeNoteList, sanitizeStackNoteList } from "../noteSanitizer";
 import { isSafeId } from "../safeIds";
 import { builtInBoard, isExampleBoardId } from "./exampleBoards";
 import {
@@ -30,6 +31,8 @@ interface FieldPlan {
   cache: Map<string, unknown[]>;
   file: (id: string) => string;
   key?: (id: string) => string;
+  /** Cleans a list read from a file the way the record's own list was cleaned. */
+  clean?: (list: unknown[]) => unknown[];
 }
 
 const PLANS: readonly FieldPlan[] = [
@@ -45,11 +48,17 @@ const PLANS: readonly FieldPlan[] = [
     key: StorageKeys.stackPhotos,
     file: (id) => mirrorFileOf(StorageKeys.stackPhotos(id)),
   },
-  { field: "notes", cache: slotNotesCache, file: (id) => mirrorFileOf(StorageKeys.slotNotes(id)) },
+  {
+    field: "notes",
+    cache: slotNotesCache,
+    file: (id) => mirrorFileOf(StorageKeys.slotNotes(id)),
+    clean: sanitizeNoteList,
+  },
   {
     field: "stackNotes",
     cache: stackNotesCache,
     file: (id) => mirrorFileOf(StorageKeys.stackNotes(id)),
+    clean: sanitizeStackNoteList,
   },
 ];
 
@@ -95,7 +104,7 @@ export async function restoreBoardLists(board: Board, fromStoredList: boolean): 
     if (source === "record" && safe && IS_DESKTOP) {
       const v = await readMirror<unknown[]>(plan.file(id), "list");
       if (v) {
-        value = v;
+        value = plan.clean ? plan.clean(v) : v;
         source = "file";
       }
     }

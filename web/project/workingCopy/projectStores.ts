@@ -103,3 +103,8 @@ export function flushProjectStores(story: StoryRecords, p = currentProjectId()):
   if (story.knowledgeItems.length)
     writeJsonKey(StorageKeys.knowledgeItems(p), story.knowledgeItems);
 }
+
+/** Forgets what was written (tests; a fresh start). */
+export function resetProjectStoreWriter(): void {
+  baseline = { projectId: "", story: {} };
+}

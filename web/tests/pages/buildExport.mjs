@@ -37,5 +37,8 @@ export async function buildTestExport(webDir, env) {
     process.stderr.write(Buffer.concat(log));
     throw new Error(`next build failed with code ${code}`);
   }
-  return { out: path.join(copy, "out"), cleanup: () => rmSync(work, { recursive: true, force: true }) };
+  return {
+    out: path.join(copy, "out"),
+    cleanup: () => rmSync(work, { recursive: true, force: true }),
+  };
 }

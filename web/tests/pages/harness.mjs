@@ -14,13 +14,20 @@ export class Harness {
   }
 
   /** A page in a new context; `seed` fills browser storage before the first load. */
-  async open(route, { label = "main", seed, colorScheme = "light", clock = true, paused = false } = {}) {
-    const context = await this.browser.newContext({ colorScheme, viewport: { width: 1280, height: 800 } });
+  async open(
+    route,
+    { label = "main", seed, colorScheme = "light", clock = true, paused = false } = {},
+  ) {
+    const context = await this.browser.newContext({
+      colorScheme,
+      viewport: { width: 1280, height: 800 },
+    });
     const page = await context.newPage();
     page.outsideRequests = [];
     page.on("request", (r) => {
       const host = new URL(r.url()).hostname;
-      if (!["127.0.0.1", "localhost"].includes(host) && !r.url().startsWith("data:")) page.outsideRequests.push(r.url());
+      if (!["127.0.0.1", "localhost"].includes(host) && !r.url().startsWith("data:"))
+        page.outsideRequests.push(r.url());
     });
     page.errors = [];
     page.on("pageerror", (e) => page.errors.push(e));
@@ -55,7 +62,12 @@ export class Harness {
         console.log(`ok - ${name}`);
       } catch (err) {
         failed++;
-        console.log(`FAIL - ${name}\n    ${String(err?.stack ?? err).split("\n").slice(0, 4).join("\n    ")}`);
+        console.log(
+          `FAIL - ${name}\n    ${String(err?.stack ?? err)
+            .split("\n")
+            .slice(0, 4)
+            .join("\n    ")}`,
+        );
       } finally {
         for (const c of this.browser.contexts()) if (!contextsBefore.has(c)) await c.close();
       }

@@ -41,7 +41,14 @@ try {
   });
   browser = await chromium.launch({
     executablePath: CHROMIUM,
-    args: ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    args: [
+      "--headless",
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
   });
   const h = new Harness(browser, site, stub);
   defineCases(h, settings);

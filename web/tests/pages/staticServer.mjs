@@ -50,7 +50,9 @@ export function startStaticServer(root, overlays = {}) {
       const file = path.resolve(base, candidate);
       if (!file.startsWith(path.resolve(base))) break;
       if (await isFile(file)) {
-        res.writeHead(200, { "content-type": TYPES[path.extname(file)] ?? "application/octet-stream" });
+        res.writeHead(200, {
+          "content-type": TYPES[path.extname(file)] ?? "application/octet-stream",
+        });
         res.end(await readFile(file));
         return;
       }

@@ -6,9 +6,16 @@ import http from "node:http";
 // A fixed test key, so a program built with TEST_PUBLIC_KEY_HEX trusts these notices.
 const SEED = createHash("sha256").update("talewright test release key").digest();
 const PKCS8_PREFIX = Buffer.from("302e020100300506032b657004220420", "hex");
-const privateKey = createPrivateKey({ key: Buffer.concat([PKCS8_PREFIX, SEED]), format: "der", type: "pkcs8" });
+const privateKey = createPrivateKey({
+  key: Buffer.concat([PKCS8_PREFIX, SEED]),
+  format: "der",
+  type: "pkcs8",
+});
 const publicKey = createPublicKey(privateKey);
-export const TEST_PUBLIC_KEY_HEX = publicKey.export({ format: "der", type: "spki" }).subarray(-32).toString("hex");
+export const TEST_PUBLIC_KEY_HEX = publicKey
+  .export({ format: "der", type: "spki" })
+  .subarray(-32)
+  .toString("hex");
 
 /** The line that separates release-notice signatures from any other (31 bytes). */
 export const DEFAULT_NOTICE_TAG = "Talewright release notice, v1.\n";
@@ -32,7 +39,12 @@ export function verifyNotice(payloadB64, sigB64, tag = DEFAULT_NOTICE_TAG) {
 }
 
 const HELP = [
-  { id: "getting-started", title: "Getting started", section: "Basics", html: "<p>Start a board.</p>" },
+  {
+    id: "getting-started",
+    title: "Getting started",
+    section: "Basics",
+    html: "<p>Start a board.</p>",
+  },
   { id: "saving", title: "Saving your work", section: "Basics", html: "<p>Use File ▸ Save.</p>" },
 ];
 
@@ -51,7 +63,12 @@ export function startServiceStub({ port = 0, tag = DEFAULT_NOTICE_TAG } = {}) {
     req.on("end", () => {
       const body = Buffer.concat(chunks).toString("utf8");
       const url = new URL(req.url, "http://stub.invalid");
-      requests.push({ method: req.method, path: url.pathname + url.search, headers: req.headers, body });
+      requests.push({
+        method: req.method,
+        path: url.pathname + url.search,
+        headers: req.headers,
+        body,
+      });
 
       // The page runs on another origin: answer the browser's cross-origin checks.
       const origin = req.headers.origin;
@@ -74,7 +91,14 @@ export function startServiceStub({ port = 0, tag = DEFAULT_NOTICE_TAG } = {}) {
         if (!notice) return json(200, {});
         const payload = { v: 1, version: notice.version, downloadUrl: notice.downloadUrl ?? "" };
         const signed = notice.forged
-          ? signNotice(payload, { tag, key: createPrivateKey({ key: Buffer.concat([PKCS8_PREFIX, Buffer.alloc(32, 7)]), format: "der", type: "pkcs8" }) })
+          ? signNotice(payload, {
+              tag,
+              key: createPrivateKey({
+                key: Buffer.concat([PKCS8_PREFIX, Buffer.alloc(32, 7)]),
+                format: "der",
+                type: "pkcs8",
+              }),
+            })
           : signNotice(payload, { tag });
         return json(200, { notice: signed });
       }
@@ -86,7 +110,8 @@ export function startServiceStub({ port = 0, tag = DEFAULT_NOTICE_TAG } = {}) {
         }
         return json(200, { ok: true });
       }
-      if (req.method === "GET" && url.pathname === "/api/help") return json(200, { data: HELP.map(({ html, ...rest }) => rest) });
+      if (req.method === "GET" && url.pathname === "/api/help")
+        return json(200, { data: HELP.map(({ html, ...rest }) => rest) });
       const article = url.pathname.match(/^\/api\/help\/([^/]+)$/);
       if (req.method === "GET" && article) {
         const found = HELP.find((h) => h.id === decodeURIComponent(article[1]));
@@ -132,6 +157,7 @@ export function startServiceStub({ port = 0, tag = DEFAULT_NOTICE_TAG } = {}) {
 // `node stub.mjs [port]` runs it on its own, e.g. for the end-to-end harness.
 if (import.meta.url === `file://${process.argv[1]}`) {
   const stub = await startServiceStub({ port: Number(process.argv[2] ?? 0) });
-  if (process.argv[3]) stub.setNotice({ version: process.argv[3], downloadUrl: process.argv[4] ?? "" });
+  if (process.argv[3])
+    stub.setNotice({ version: process.argv[3], downloadUrl: process.argv[4] ?? "" });
   console.log(`service stub on ${stub.url} (test key ${TEST_PUBLIC_KEY_HEX})`);
 }

@@ -1,0 +1,193 @@
+"use client";
+import { useRef, useState } from "react";
+import { characterColor } from "@/templates/characterPalette";
+import { addTypedChar, chipTextColor, orderedChars } from "./sceneCardLogic";
+import { stopDown, useOutsideClose } from "./useOutsideClose";
+
+export interface CharacterRowsProps {
+  chars: string[];
+  primaryChars: string[];
+  onCharsChange?: (list: string[]) => void;
+  povChar?: string | null;
+  onPovCharChange?: (name: string | null) => void;
+  allChars?: string[];
+  charColors?: Record<string, string>;
+  location?: string | null;
+  locations?: string[];
+  onLocationChange?: (name: string | null) => void;
+  allLocationNames?: string[];
+}
+
+const GREY = "#94a3b8";
+
+/** Characters, point of view and location of a full-size scene card. */
+export function CharacterRows(p: CharacterRowsProps) {
+  const [typed, setTyped] = useState("");
+  const [menu, setMenu] = useState<string | null>(null);
+  const [editingLoc, setEditingLoc] = useState(false);
+  const [locText, setLocText] = useState("");
+  const menuRef = useRef<HTMLDivElement>(null);
+  useOutsideClose(menu !== null, [menuRef], () => setMenu(null));
+
+  const own = p.primaryChars;
+  const shown = orderedChars(p.chars, p.povChar);
+  const setOwn = (list: string[]) => p.onCharsChange?.(list);
+  const removeOwn = (name: string) => {
+    setOwn(own.filter((c) => c !== name));
+    if (p.povChar === name) p.onPovCharChange?.(null);
+  };
+  const add = (text: string) => {
+    const next = addTypedChar(own, shown, text);
+    if (next) setOwn(next);
+    setTyped("");
+  };
+  const offers = typed.trim()
+    ? (p.allChars ?? []).filter((c) => !shown.includes(c) && c.toLowerCase().includes(typed.trim().toLowerCase()))
+    : [];
+
+  const chip = (name: string) => {
+    const mine = own.includes(name);
+    const isPov = name === p.povChar;
+    let bg = p.charColors?.[name] ?? characterColor(name, p.charColors);
+    if (p.povChar && !isPov && mine) bg = GREY;
+    return (
+      <span
+        key={name}
+        data-char-chip={name}
+        onContextMenu={(e) => {
+          if (!mine || !p.onPovCharChange) return;
+          e.preventDefault();
+          setMenu(name);
+        }}
+        style={{
+          display: "inline-flex",
+          alignItems: "center",
+          gap: 3,
+          padding: isPov ? "3px 8px" : "1px 6px",
+          borderRadius: 10,
+          background: bg,
+          color: chipTextColor(bg),
+          opacity: mine ? 1 : 0.45,
+          fontSize: isPov ? 12 : 11,
+          width: isPov ? "100%" : undefined,
+          outline: isPov ? `2px solid ${bg}` : undefined,
+          outlineOffset: 1,
+          position: "relative",
+        }}
+      >
+        {isPov ? `POV: ${name}` : name}
+        {mine && p.onCharsChange && (
+          <button type="button" aria-label={`Remove ${name}`} onMouseDown={stopDown} onClick={() => removeOwn(name)} style={{ border: "none", background: "none", color: "inherit", cursor: "pointer", padding: 0 }}>
+            ✕
+          </button>
+        )}
+        {menu === name && (
+          <div ref={menuRef} role="menu" onMouseDown={stopDown} style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6, padding: 4, boxShadow: "0 4px 14px rgba(0,0,0,0.15)", whiteSpace: "nowrap" }}>
+            <button type="button" role="menuitem" onClick={() => { p.onPovCharChange?.(isPov ? null : name); setMenu(null); }}>
+              {isPov ? "Remove POV" : "Set as POV"}
+            </button>
+            <button type="button" role="menuitem" onClick={() => { removeOwn(name); setMenu(null); }}>
+              Remove from scene
+            </button>
+          </div>
+        )}
+      </span>
+    );
+  };
+
+  const locs = p.locations ?? (p.location ? [p.location] : []);
+  const locOffers = (p.allLocationNames ?? []).filter(
+    (l) => l !== p.location && l.toLowerCase().includes(locText.trim().toLowerCase()),
+  );
+  const finishLoc = () => {
+    setEditingLoc(false);
+    p.onLocationChange?.(locText.trim() || null);
+  };
+
+  return (
+    <div style={{ display: "flex", flexDirection: "column", gap: 4, fontSize: 11 }}>
+      {p.onCharsChange && (
+        <div style={{ display: "flex", flexWrap: "wrap", gap: 3, alignItems: "center" }}>
+          {shown.map(chip)}
+          <span style={{ position: "relative" }}>
+            <input
+              aria-label="Add character"
+              value={typed}
+              placeholder={shown.length ? "+ add" : "characters…"}
+              onMouseDown={stopDown}
+              onDragStart={(e) => e.preventDefault()}
+              onChange={(e) => {
+                const v = e.currentTarget.value;
+                if (v.endsWith(",")) add(v);
+                else setTyped(v);
+              }}
+              onKeyDown={(e) => {
+                if (e.key === "Enter" && typed.trim()) add(typed);
+                else if (e.key === "Backspace" && !typed && own.length) setOwn(own.slice(0, -1));
+                else if (e.key === "Escape") setTyped("");
+              }}
+              style={{ width: 70, fontSize: 11, border: "none", background: "transparent", outline: "none", color: "inherit" }}
+            />
+            {offers.length > 0 && (
+              <div role="listbox" style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6 }}>
+                {offers.map((c) => (
+                  <div key={c} role="option" aria-selected={false} onMouseDown={(e) => { e.preventDefault(); e.stopPropagation(); add(c); }} style={{ padding: "2px 8px", cursor: "pointer" }}>
+                    {c}
+                  </div>
+                ))}
+              </div>
+            )}
+          </span>
+        </div>
+      )}
+      {p.onLocationChange && (
+        <div style={{ display: "flex", flexWrap: "wrap", gap: 3, alignItems: "center", position: "relative" }}>
+          {editingLoc ? (
+            <>
+              <input
+                aria-label="Location"
+                autoFocus
+                value={locText}
+                placeholder="location name…"
+                onMouseDown={stopDown}
+                onChange={(e) => setLocText(e.currentTarget.value)}
+                onBlur={finishLoc}
+                onKeyDown={(e) => (e.key === "Enter" || e.key === "Escape") && e.currentTarget.blur()}
+                style={{ fontSize: 11, width: 120 }}
+              />
+              {locOffers.length > 0 && locText.trim() && (
+                <div role="listbox" style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6 }}>
+                  {locOffers.map((l) => (
+                    <div key={l} role="option" aria-selected={false} onMouseDown={(e) => { e.preventDefault(); setLocText(l); }} style={{ padding: "2px 8px", cursor: "pointer" }}>
+                      {l}
+                    </div>
+                  ))}
+                </div>
+              )}
+            </>
+          ) : locs.length > 1 ? (
+            <>
+              {locs.map((l) => (
+                <span key={l} style={{ padding: "1px 6px", borderRadius: 10, background: "rgba(100,116,139,0.15)", opacity: l === p.location ? 1 : 0.45 }}>
+                  {l}
+                  {l === p.location && (
+                    <button type="button" aria-label={`Clear location ${l}`} onMouseDown={stopDown} onClick={() => p.onLocationChange?.(null)} style={{ border: "none", background: "none", cursor: "pointer" }}>
+                      ✕
+                    </button>
+                  )}
+                </span>
+              ))}
+              <button type="button" onMouseDown={stopDown} onClick={() => { setLocText(p.location ?? ""); setEditingLoc(true); }}>
+                {p.location ? "edit" : "+ add"}
+              </button>
+            </>
+          ) : (
+            <button type="button" onMouseDown={stopDown} onClick={() => { setLocText(p.location ?? ""); setEditingLoc(true); }} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", fontSize: 11, padding: 0 }}>
+              📍 {p.location || "+ location"}
+            </button>
+          )}
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,663 @@
+"use client";
+import { memo, useEffect, useRef, useState, type CSSProperties, type DragEvent } from "react";
+import type { Card } from "@/cards/model";
+import { useTheme } from "@/frame/providers/ThemeProvider";
+import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
+import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
+import { parseColorSpec, isLightColor, type WritingStyle } from "@/writer/format";
+import { ColorSwatches, colorDotBackground } from "./ColorSwatches";
+import { CharacterRows } from "./CharacterRows";
+import { ChapterPopup, ChapterRow, type ChapterChoice } from "./ChapterRow";
+import { ScrollingNoteField } from "./ScrollingNoteField";
+import { SdtFooter } from "./SdtFooter";
+import type { SceneCardParts } from "./sceneCardParts";
+import { placePopover } from "./placePopover";
+import {
+  CARD_WIDTH,
+  MIN_CARD_HEIGHT,
+  cardKind,
+  chapterBandColor,
+  chipTextColor,
+  countLabel,
+  displayMode,
+  faceColors,
+  ghostCount,
+  isOtherBuiltin,
+  noteFieldView,
+  notesLabel,
+  parseWordTarget,
+  sceneCardPropsEqual,
+  sceneLabelText,
+  singleLine,
+} from "./sceneCardLogic";
+import { characterColor } from "@/templates/characterPalette";
+import { stopDown, useOutsideClose } from "./useOutsideClose";
+
+type Fn<A extends unknown[] = []> = (...a: A) => void;
+
+export interface SceneCardProps {
+  slot: Card | null;
+  index: number;
+  slotIndex?: number;
+  sceneLabel?: string | null;
+  title?: string | null;
+  onTitleChange?: Fn<[string]>;
+  note?: string | null;
+  onNoteChange?: Fn<[string]>;
+  synopsis?: string | null;
+  onSynopsisChange?: Fn<[string]>;
+  beatDesc?: string | null;
+  status?: string | null;
+  onSetStatus?: Fn<[string | null]>;
+  cardMode?: "writing" | "research";
+  onCardModeChange?: Fn<["writing" | "research"]>;
+  colorLabel?: string | null;
+  onColorChange?: Fn<[string | null]>;
+  chars?: string[];
+  primaryChars?: string[];
+  onCharsChange?: Fn<[string[]]>;
+  povChar?: string | null;
+  onPovCharChange?: Fn<[string | null]>;
+  location?: string | null;
+  locations?: string[];
+  onLocationChange?: Fn<[string | null]>;
+  allLocationNames?: string[];
+  allChars?: string[];
+  charColors?: Record<string, string>;
+  charProfiles?: Record<string, unknown[]>;
+  charMotivations?: Record<string, unknown[]> | null;
+  onCharMotivationsChange?: Fn<[Record<string, unknown[]>]>;
+  motivationsOpen?: boolean;
+  onMotivationsClose?: Fn;
+  purpose?: unknown;
+  onPurposeChange?: Fn<[unknown]>;
+  chapterTag?: string | null;
+  onChapterTagChange?: Fn<[string | null]>;
+  allChapterNames?: string[];
+  usedChapterTagNames?: string[];
+  chapterColorMap?: Record<string, string>;
+  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; title: string | null }) => void;
+  actTag?: string | null;
+  onActTagChange?: Fn<[string | null]>;
+  actZones?: string[];
+  onAddActZone?: Fn<[string]>;
+  actInherited?: boolean;
+  storyQuestions?: unknown[];
+  plantPayoffs?: unknown[];
+  knowledgeItems?: unknown[];
+  threadProps?: Record<string, unknown>;
+  stickyNoteCount?: number;
+  wordCount?: number | null;
+  onWordCountChange?: Fn<[number | null]>;
+  stackCount?: number;
+  onOpenStack?: Fn;
+  onInlineExpand?: Fn;
+  isInlineExpanded?: boolean;
+  onSlotChange?: Fn<[Card]>;
+  onOpen?: Fn;
+  onDuplicate?: Fn;
+  onRemove?: Fn;
+  onDeleteShell?: Fn;
+  otherPlanners?: { id: string; name: string }[];
+  onMoveToBoard?: Fn<[string]>;
+  slotPhoto?: unknown;
+  onPhotoChange?: Fn<[unknown]>;
+  photoProps?: Record<string, unknown>;
+  beatStyle?: WritingStyle | null;
+  compact?: boolean;
+  miniView?: boolean;
+  isOrphanLane?: boolean;
+  isOver?: boolean;
+  isInsert?: boolean;
+  isDraggingThis?: boolean;
+  highlighted?: boolean;
+  selected?: boolean;
+  dimmed?: boolean;
+  isTemplateStart?: boolean;
+  /** Tour anchors belong to the board's first card. */
+  isFirstCard?: boolean;
+  parts?: SceneCardParts;
+  onDragStart?: (e: DragEvent) => void;
+  onDragEnd?: (e: DragEvent) => void;
+  onDragOver?: (e: DragEvent) => void;
+  onDragLeave?: (e: DragEvent) => void;
+  onDrop?: (e: DragEvent) => void;
+}
+
+/** Keeps a text typed locally and reports it 400 ms after the last keystroke. */
+function useDebouncedText(value: string, report: ((t: string) => void) | undefined, delay = 400) {
+  const [text, setText] = useState(value);
+  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const latest = useRef(report);
+  latest.current = report;
+  useEffect(() => setText(value), [value]);
+  useEffect(
+    () => () => {
+      if (timer.current) clearTimeout(timer.current);
+    },
+    [],
+  );
+  const change = (t: string) => {
+    setText(t);
+    if (timer.current) clearTimeout(timer.current);
+    timer.current = setTimeout(() => latest.current?.(t), delay);
+  };
+  return [text, change] as const;
+}
+
+const WATERMARK: Record<number, string> = { [-4]: "👁", [-6]: "💬", [-7]: "🗨", [-8]: "⌛", [-9]: "☰" };
+
+const iconButton: CSSProperties = {
+  border: "none",
+  background: "none",
+  cursor: "pointer",
+  padding: 2,
+  color: "inherit",
+  fontSize: 12,
+  lineHeight: 1,
+};
+
+function frameState(p: SceneCardProps, dark: boolean): CSSProperties {
+  if (p.isDraggingThis) return { opacity: 0.4, transform: "scale(0.95)", border: "1.5px dashed #94a3b8" };
+  if (p.highlighted) return { boxShadow: "0 0 0 3px rgba(100,116,139,0.6)", animation: "qx-pulse 1.6s ease-in-out infinite" };
+  if (p.isOver && p.isInsert)
+    return { boxShadow: "0 0 0 2px rgba(100,116,139,0.5)", borderLeft: "3px solid rgba(100,116,139,0.7)" };
+  if (p.isOver) return { boxShadow: "0 0 0 2px rgba(100,116,139,0.5)" };
+  if (p.selected) return { boxShadow: `0 0 0 2px ${dark ? "rgba(255,255,255,0.7)" : "rgba(44,62,80,0.7)"}` };
+  return {};
+}
+
+/** Opens the beat writer on this scene with every field and its setter. */
+function sceneRequest(p: SceneCardProps, extra: Partial<BeatWriterRequest> = {}): BeatWriterRequest {
+  const chars = p.chars ?? [];
+  let motivations = p.charMotivations ?? null;
+  if (!motivations && chars.length && p.charProfiles) {
+    const m: Record<string, unknown[]> = {};
+    for (const c of chars) if (p.charProfiles[c]?.length) m[c] = p.charProfiles[c];
+    motivations = Object.keys(m).length ? m : null;
+  }
+  return {
+    note: p.note ?? null,
+    onNoteChange: (t) => p.onNoteChange?.(t),
+    synopsis: p.synopsis ?? null,
+    onSynopsisChange: p.onSynopsisChange,
+    cardMode: p.cardMode ?? "writing",
+    onCardModeChange: p.onCardModeChange,
+    title: p.title || p.slot?.name || "Scene Notes",
+    onTitleChange: p.onTitleChange,
+    techName: p.slot?.name ?? null,
+    techId: p.slot?.id ?? null,
+    slotIdx: p.slotIndex ?? p.index,
+    stackIdx: -1,
+    cardUid: p.slot?.uid ?? null,
+    actLabel: p.actTag ?? null,
+    onActTagChange: p.onActTagChange,
+    chapterTag: p.chapterTag ?? null,
+    onChapterTagChange: p.onChapterTagChange,
+    chars,
+    onCharsChange: p.onCharsChange,
+    location: p.location ?? null,
+    onLocationChange: p.onLocationChange,
+    purpose: (p.purpose as BeatWriterRequest["purpose"]) ?? null,
+    onPurposeChange: p.onPurposeChange as BeatWriterRequest["onPurposeChange"],
+    slotMotivations: motivations as BeatWriterRequest["slotMotivations"],
+    onMotivationsChange: p.onCharMotivationsChange as BeatWriterRequest["onMotivationsChange"],
+    allChars: p.allChars,
+    wordCountTarget: p.wordCount ?? null,
+    onWordCountTargetChange: p.onWordCountChange,
+    actZones: p.actZones,
+    allChapterNames: p.allChapterNames,
+    usedChapterTagNames: p.usedChapterTagNames,
+    chapterColorMap: p.chapterColorMap,
+    allLocationNames: p.allLocationNames,
+    beatStyle: p.beatStyle ?? null,
+    ...extra,
+  };
+}
+
+function EmptyCell(p: SceneCardProps & { openWriter: () => void }) {
+  const [title, setTitle] = useState(p.title ?? "");
+  useEffect(() => setTitle(p.title ?? ""), [p.title]);
+  const { StageMarker } = p.parts ?? {};
+  const tall = !!(p.title || p.beatDesc);
+  return (
+    <div
+      className="qx-card-cv qx-empty-cell"
+      draggable
+      data-empty-cell=""
+      onDragStart={p.onDragStart}
+      onDragEnd={p.onDragEnd}
+      onDragOver={p.onDragOver}
+      onDragLeave={p.onDragLeave}
+      onDrop={p.onDrop}
+      style={{
+        width: CARD_WIDTH,
+        aspectRatio: "3 / 4",
+        minHeight: tall ? MIN_CARD_HEIGHT : undefined,
+        boxSizing: "border-box",
+        border: `${p.isTemplateStart ? 2 : 1.5}px dashed ${p.isTemplateStart ? "#64748b" : "rgba(100,116,139,0.45)"}`,
+        borderRadius: 12,
+        padding: 8,
+        opacity: p.isDraggingThis ? 0.4 : p.dimmed ? 0.18 : 1,
+        transform: p.isOver ? "scale(1.03)" : undefined,
+        transition: "opacity 0.25s, transform 0.15s",
+        display: "flex",
+        flexDirection: "column",
+        gap: 6,
+      }}
+    >
+      {p.isOver ? (
+        <div style={{ margin: "auto", fontSize: 13, opacity: 0.7 }}>Drop here</div>
+      ) : (
+        <>
+          <div style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11 }}>
+            <span style={{ fontWeight: 700 }}>{sceneLabelText(p.sceneLabel, p.index)}</span>
+            <span>·</span>
+            {StageMarker && (
+              <StageMarker status={p.status ?? null} onSetStatus={p.onSetStatus} variant="block" cardMode={p.cardMode} />
+            )}
+            {p.isTemplateStart && <span style={{ opacity: 0.7 }}>▸ start</span>}
+            <span style={{ flex: 1 }} />
+            {p.onDeleteShell && (
+              <button type="button" title="Remove this beat" aria-label="Remove this beat" onMouseDown={stopDown} onClick={p.onDeleteShell} style={iconButton}>
+                ✕
+              </button>
+            )}
+          </div>
+          <textarea
+            aria-label="Scene title"
+            rows={1}
+            spellCheck
+            value={title}
+            placeholder={(p.stackCount ?? 0) > 1 ? "stack title…" : "beat title…"}
+            onMouseDown={stopDown}
+            onDragStart={(e) => e.preventDefault()}
+            onChange={(e) => {
+              const t = singleLine(e.currentTarget.value);
+              setTitle(t);
+              p.onTitleChange?.(t);
+            }}
+            onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
+            style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 14, fontWeight: 600, color: "inherit", outline: "none" }}
+          />
+          {p.beatDesc && <div style={{ fontSize: 11, opacity: 0.65 }}>{p.beatDesc}</div>}
+        </>
+      )}
+    </div>
+  );
+}
+
+function SceneCardView(p: SceneCardProps) {
+  const { theme } = useTheme();
+  const dark = theme === "obsidian";
+  const writer = useBeatWriter();
+  const parts = p.parts ?? {};
+  const mode = displayMode(p.compact, p.miniView);
+  const kind = cardKind(p.slot);
+  const stackCount = p.stackCount ?? (p.slot ? 1 : 0);
+  const [title, setTitle] = useDebouncedText(p.title ?? "", p.onTitleChange);
+  const synopsisSetter = p.onSynopsisChange ?? p.onNoteChange;
+  const [synopsis, setSynopsis] = useDebouncedText(
+    (p.onSynopsisChange ? p.synopsis : p.note) ?? "",
+    synopsisSetter,
+  );
+  const [colorOpen, setColorOpen] = useState(false);
+  const [moveOpen, setMoveOpen] = useState(false);
+  const [chapterAnchor, setChapterAnchor] = useState<DOMRect | null>(null);
+  const [threadPopup, setThreadPopup] = useState<"plants" | "questions" | null>(null);
+  const dotRef = useRef<HTMLButtonElement>(null);
+  const colorRef = useRef<HTMLDivElement>(null);
+  const moveBtn = useRef<HTMLButtonElement>(null);
+  const moveRef = useRef<HTMLDivElement>(null);
+  useOutsideClose(colorOpen, [dotRef, colorRef], () => setColorOpen(false));
+  useOutsideClose(moveOpen, [moveBtn, moveRef], () => setMoveOpen(false));
+
+  const openWriter = (extra: Partial<BeatWriterRequest> = {}) => writer?.openBeatWriter(sceneRequest(p, extra));
+
+  if (!p.slot) return <EmptyCell {...p} openWriter={() => openWriter()} />;
+
+  const face = faceColors(p.colorLabel, p.slot, dark, mode !== "full");
+  const spec = parseColorSpec(p.colorLabel);
+  const research = p.cardMode === "research";
+  const full = mode === "full";
+  const hasFooter = mode !== "compact" && !p.isOrphanLane;
+  const tour = (name: string) => (p.isFirstCard ? name : undefined);
+  const chapter: ChapterChoice | null = p.onChapterTagChange
+    ? {
+        chapterTag: p.chapterTag ?? null,
+        onChapterTagChange: (n) => p.onChapterTagChange?.(n),
+        allChapterNames: p.allChapterNames,
+        usedChapterTagNames: p.usedChapterTagNames,
+        chapterColorMap: p.chapterColorMap,
+        onChapterConflict: p.onChapterConflict
+          ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex ?? p.index, title: p.title ?? null })
+          : undefined,
+      }
+    : null;
+  const field = noteFieldView({ note: p.note, synopsis, hasSynopsisSetter: !!p.onSynopsisChange });
+  const noteText = p.onSynopsisChange ? synopsis : field.text;
+  const maxH = mode !== "compact" && !p.onInlineExpand ? MIN_CARD_HEIGHT * 1.6 : undefined;
+  const plants = p.plantPayoffs?.length ?? 0;
+  const questions = p.storyQuestions?.length ?? 0;
+  const notes = p.stickyNoteCount ?? 0;
+  const ghosts = ghostCount(stackCount);
+  const showDuplicate = kind !== "timeCraft" && kind !== "photo";
+  const Icon = parts.BeatWriterButtonIcon;
+  const charsShown = p.chars ?? [];
+  const Body = kind === "timeCraft" ? parts.TimeCraftBody : kind === "noteList" ? parts.NoteListBody : null;
+
+  return (
+    <div style={{ position: "relative", width: CARD_WIDTH, opacity: p.dimmed ? 0.18 : 1, transition: "opacity 0.25s" }}>
+      {Array.from({ length: ghosts }, (_, g) => (
+        <div
+          key={g}
+          aria-hidden
+          data-ghost-card=""
+          style={{
+            position: "absolute",
+            top: -4 - g * 3,
+            left: 6,
+            right: 6,
+            height: 68,
+            borderRadius: 12,
+            background: dark ? (g ? "#1a1d30" : "#222538") : g ? "#c8c8c8" : "#e0e0e0",
+            transform: `rotate(${g ? -1.8 : 1.4}deg)`,
+          }}
+        />
+      ))}
+      <div
+        className="qx-card-cv"
+        data-scene-card=""
+        data-display={mode}
+        draggable
+        onDragStart={p.onDragStart}
+        onDragEnd={p.onDragEnd}
+        onDragOver={p.onDragOver}
+        onDragLeave={p.onDragLeave}
+        onDrop={p.onDrop}
+        style={{
+          position: "relative",
+          width: CARD_WIDTH,
+          boxSizing: "border-box",
+          padding: 4,
+          paddingTop: stackCount > 1 ? 13 : 4,
+          minHeight: full || kind === "noteList" ? MIN_CARD_HEIGHT : undefined,
+          maxHeight: maxH,
+          overflow: "hidden",
+          borderRadius: 12,
+          border: "1px solid rgba(100,116,139,0.25)",
+          background: face.background,
+          color: face.color,
+          display: "flex",
+          flexDirection: "column",
+          gap: 4,
+          ...(spec?.mode === "accent" && !p.chapterTag ? { borderTop: `3px solid ${spec.hex}` } : {}),
+          ...(isOtherBuiltin(kind) && !spec && !p.chapterTag ? { borderTop: `3px dashed ${p.slot.lensColor ?? "#94a3b8"}70` } : {}),
+          ...frameState(p, dark),
+        }}
+      >
+        {p.chapterTag && chapter && (
+          <button
+            type="button"
+            title={`Chapter: ${p.chapterTag} — click to change`}
+            onMouseDown={stopDown}
+            onClick={(e) => setChapterAnchor(e.currentTarget.getBoundingClientRect())}
+            style={(() => {
+              const band = chapterBandColor(p.colorLabel, p.chapterTag, p.chapterColorMap, p.allChapterNames);
+              return {
+                height: full ? 22 : 18,
+                margin: "-4px -4px 0",
+                border: "none",
+                background: band,
+                color: isLightColor(band) ? "#1b1e28" : "#ffffff",
+                fontSize: 10,
+                fontWeight: 700,
+                letterSpacing: 0.5,
+                textTransform: "uppercase",
+                cursor: "pointer",
+                borderRadius: "12px 12px 0 0",
+              } as CSSProperties;
+            })()}
+          >
+            {p.chapterTag}
+          </button>
+        )}
+        <div className="qx-card-header" style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11 }}>
+          <span style={{ fontWeight: 700 }} data-scene-label="">
+            {sceneLabelText(p.sceneLabel, p.index)}
+          </span>
+          {p.onColorChange && (
+            <button
+              ref={dotRef}
+              type="button"
+              className="qx-hover-show"
+              title="Set colour label"
+              aria-label="Set colour label"
+              onMouseDown={stopDown}
+              onClick={() => setColorOpen((v) => !v)}
+              style={{
+                width: 12,
+                height: 12,
+                borderRadius: 6,
+                border: "1px solid rgba(0,0,0,0.2)",
+                cursor: "pointer",
+                background: colorDotBackground(p.colorLabel, "conic-gradient(red, yellow, lime, aqua, blue, magenta, red)"),
+              }}
+            />
+          )}
+          {kind !== "timeCraft" && kind !== "photo" && parts.StageMarker && (
+            <parts.StageMarker status={p.status ?? null} onSetStatus={p.onSetStatus} variant="card" tour={tour("scene-status")} />
+          )}
+          <span style={{ flex: 1 }} />
+          {showDuplicate && p.onDuplicate && (
+            <button type="button" className="qx-hover-show" title="Duplicate stack" aria-label="Duplicate stack" onMouseDown={stopDown} onClick={p.onDuplicate} style={iconButton}>
+              ⧉
+            </button>
+          )}
+          {p.onMoveToBoard && (p.otherPlanners?.length ?? 0) > 0 && (
+            <button ref={moveBtn} type="button" className="qx-hover-show" title="Move to board" aria-label="Move to board" onMouseDown={stopDown} onClick={() => setMoveOpen((v) => !v)} style={iconButton}>
+              ↑
+            </button>
+          )}
+          {p.onRemove && (
+            <button type="button" className="qx-hover-show" title="Delete from track" aria-label="Delete from track" onMouseDown={stopDown} onClick={p.onRemove} style={iconButton}>
+              ✕
+            </button>
+          )}
+        </div>
+
+        {kind === "photo" ? (
+          <>
+            <textarea
+              aria-label="Scene title"
+              rows={1}
+              value={title}
+              placeholder="photo title…"
+              onMouseDown={stopDown}
+              onDragStart={(e) => e.preventDefault()}
+              onChange={(e) => setTitle(singleLine(e.currentTarget.value))}
+              onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
+              style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 14, fontWeight: 600, color: "inherit", outline: "none" }}
+            />
+            {parts.PhotoBody && <parts.PhotoBody photo={p.slotPhoto} onPhotoChange={p.onPhotoChange} compact={p.compact} miniView={p.miniView} title={p.title} {...p.photoProps} />}
+            {mode !== "compact" && (
+              <ScrollingNoteField text={noteText} placeholder="Caption or scene notes…" onChange={setSynopsis} maxHeight={80} />
+            )}
+          </>
+        ) : Body ? (
+          <Body note={p.note} onNoteChange={p.onNoteChange} title={p.title} onTitleChange={p.onTitleChange} compact={p.compact} miniView={p.miniView} />
+        ) : (
+          <>
+            <textarea
+              aria-label="Scene title"
+              rows={1}
+              spellCheck
+              value={title}
+              placeholder={stackCount > 1 ? "stack title…" : "beat title…"}
+              onMouseDown={stopDown}
+              onDragStart={(e) => e.preventDefault()}
+              onChange={(e) => setTitle(singleLine(e.currentTarget.value))}
+              onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
+              style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 15, fontWeight: 600, color: "inherit", outline: "none", minHeight: 66, maxHeight: 116, fieldSizing: "content" } as CSSProperties}
+            />
+            {mode === "mini" && !p.isOrphanLane && charsShown.length > 0 && (
+              <div style={{ display: "flex", gap: 3, flexWrap: "wrap", fontSize: 10 }} data-mini-chips="">
+                {charsShown.slice(0, 3).map((c) => {
+                  const bg = p.charColors?.[c] ?? characterColor(c, p.charColors);
+                  return (
+                    <span key={c} style={{ padding: "0 5px", borderRadius: 8, background: bg, color: chipTextColor(bg) }}>
+                      {c}
+                    </span>
+                  );
+                })}
+                {charsShown.length > 3 && <span>+{charsShown.length - 3}</span>}
+              </div>
+            )}
+            <div data-tour={tour("scene-note")} style={{ display: "flex", flexDirection: "column", gap: 2 }}>
+              <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
+                <button type="button" title="Expand notes" data-tour={tour("btn-bwm-expand")} onMouseDown={stopDown} onClick={() => openWriter()} style={iconButton}>
+                  {Icon ? <Icon style={p.beatStyle} alt="Open notes" size={14} /> : <span aria-label="Open notes">⤢</span>}
+                </button>
+                <button type="button" title="Open Beat Writer" aria-label="Open Beat Writer" onMouseDown={stopDown} onClick={() => openWriter()} style={iconButton}>
+                  <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
+                </button>
+              </div>
+              <ScrollingNoteField
+                text={noteText}
+                placeholder={field.placeholder}
+                onChange={field.readOnly ? undefined : setSynopsis}
+                onOpen={field.readOnly ? () => openWriter() : undefined}
+                title={field.readOnly ? "Written in the beat writer. Click to open it." : undefined}
+              />
+            </div>
+          </>
+        )}
+
+        {full && chapter && <ChapterRow c={chapter} style={p.beatStyle} onOpen={setChapterAnchor} />}
+        {full && parts.ActTagPicker && p.onActTagChange && (
+          <parts.ActTagPicker actTag={p.actTag} onActTagChange={p.onActTagChange} actZones={p.actZones} onAddActZone={p.onAddActZone} inherited={p.actInherited} />
+        )}
+        {full && (p.onCharsChange || p.onLocationChange) && (
+          <CharacterRows
+            chars={charsShown}
+            primaryChars={p.primaryChars ?? charsShown}
+            onCharsChange={p.onCharsChange}
+            povChar={p.povChar}
+            onPovCharChange={p.onPovCharChange}
+            allChars={p.allChars}
+            charColors={p.charColors}
+            location={p.location}
+            locations={p.locations}
+            onLocationChange={p.onLocationChange}
+            allLocationNames={p.allLocationNames}
+          />
+        )}
+        {full && parts.ThreadLists && (
+          <parts.ThreadLists storyQuestions={p.storyQuestions} plantPayoffs={p.plantPayoffs} knowledgeItems={p.knowledgeItems} {...p.threadProps} />
+        )}
+
+        {research && p.onCardModeChange && (
+          <div style={{ background: "rgb(162, 15, 13)", color: "#fff", borderRadius: 6, padding: "3px 6px", fontSize: 11, display: "flex", justifyContent: "space-between" }}>
+            Not in Manuscript
+            <button type="button" onMouseDown={stopDown} onClick={() => p.onCardModeChange?.("writing")} style={{ ...iconButton, color: "#fff", fontSize: 11 }}>
+              + Add back
+            </button>
+          </div>
+        )}
+
+        {mode !== "compact" && (
+          <div className="qx-card-bottom" style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 3, fontSize: 11, marginTop: "auto" }}>
+            <button type="button" onMouseDown={stopDown} onClick={() => setThreadPopup((v) => (v === "plants" ? null : "plants"))} style={{ ...iconButton, fontSize: 11, color: plants || threadPopup === "plants" ? "#0d9488" : undefined, textAlign: "left" }}>
+              {countLabel(plants, "Plant")}
+            </button>
+            <button type="button" title="Story questions" onMouseDown={stopDown} onClick={() => setThreadPopup((v) => (v === "questions" ? null : "questions"))} style={{ ...iconButton, fontSize: 11, color: questions || threadPopup === "questions" ? "#365690" : undefined, textAlign: "left" }}>
+              {countLabel(questions, "Question")}
+            </button>
+            <span style={{ display: "flex", gap: 4, alignItems: "center", gridColumn: "1 / -1" }}>
+              <button type="button" onMouseDown={stopDown} onClick={() => openWriter({ openNotes: true, newNote: notes === 0 })} style={{ ...iconButton, fontSize: 11, color: notes ? "#ca8a04" : undefined }}>
+                🗒 {notesLabel(notes)}
+              </button>
+              {p.onCardModeChange && !research && (
+                <button type="button" title="Switch to Research mode — excludes from word count goals" aria-label="Switch to Research mode" onMouseDown={stopDown} onClick={() => p.onCardModeChange?.("research")} style={iconButton}>
+                  🔬
+                </button>
+              )}
+              {p.onWordCountChange && (
+                <input
+                  aria-label="Word count target"
+                  inputMode="numeric"
+                  placeholder="TWC"
+                  defaultValue={p.wordCount ?? ""}
+                  key={p.wordCount ?? "none"}
+                  onMouseDown={stopDown}
+                  onDragStart={(e) => e.preventDefault()}
+                  onChange={(e) => p.onWordCountChange?.(parseWordTarget(e.currentTarget.value))}
+                  style={{ width: 48, fontSize: 11, marginLeft: "auto", border: "none", background: "transparent", color: p.wordCount ? "#10b981" : "inherit", opacity: research ? 0.4 : 1, textAlign: "right" }}
+                />
+              )}
+            </span>
+          </div>
+        )}
+
+        {hasFooter && <SdtFooter card={p.slot} kind={kind} onSlotChange={p.onSlotChange} onOpen={p.onOpen} />}
+
+        {stackCount > 1 && (
+          <div style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 11, borderTop: "1px solid rgba(100,116,139,0.2)", paddingTop: 3 }}>
+            <span data-stack-count="">×{stackCount} cards</span>
+            <span style={{ flex: 1 }} />
+            <button type="button" title="Open stack popup" onMouseDown={stopDown} onClick={p.onOpenStack} style={{ ...iconButton, fontSize: 11 }}>
+              View
+            </button>
+            {!p.isOrphanLane && (
+              <button type="button" title={p.isInlineExpanded ? "Collapse inline view" : "Expand inline in track"} onMouseDown={stopDown} onClick={p.onInlineExpand} style={{ ...iconButton, fontSize: 11 }}>
+                {p.isInlineExpanded ? "Collapse" : "Expand"}
+              </button>
+            )}
+          </div>
+        )}
+
+        {isOtherBuiltin(kind) && WATERMARK[p.slot.id] && (
+          <span aria-hidden style={{ position: "absolute", bottom: 6, left: "50%", transform: "translateX(-50%)", fontSize: 40, opacity: 0.07, pointerEvents: "none" }}>
+            {WATERMARK[p.slot.id]}
+          </span>
+        )}
+      </div>
+
+      {colorOpen && p.onColorChange && (() => {
+        const r = dotRef.current?.getBoundingClientRect();
+        const pos = r ? placePopover(r, 252, 549) : { top: 40, left: 8 };
+        return (
+          <div ref={colorRef} role="dialog" aria-label="Colour label" onMouseDown={stopDown} style={{ position: "fixed", top: pos.top, left: pos.left, width: 252, maxHeight: "calc(100vh - 44px)", overflowY: "auto", zIndex: 70, background: "#fff", color: "#1b1e28", borderRadius: 10, padding: 10, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", boxSizing: "border-box" }}>
+            <ColorSwatches value={p.colorLabel} split onPick={(v) => { p.onColorChange?.(v); setColorOpen(false); }} />
+          </div>
+        );
+      })()}
+      {moveOpen && (() => {
+        const r = moveBtn.current?.getBoundingClientRect();
+        return (
+          <div ref={moveRef} role="menu" aria-label="Move card to board" onMouseDown={stopDown} style={{ position: "fixed", top: (r?.bottom ?? 0) + 4, left: Math.min(r?.left ?? 0, window.innerWidth - 212), width: 204, zIndex: 70, background: "#fff", color: "#1b1e28", borderRadius: 10, padding: 8, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", fontSize: 12 }}>
+            <div style={{ fontWeight: 700 }}>Move card to board</div>
+            <div style={{ opacity: 0.7, fontSize: 11, marginBottom: 4 }}>Card and stacks land in Orphan Scenes on the chosen board.</div>
+            {(p.otherPlanners ?? []).map((b) => (
+              <button key={b.id} type="button" role="menuitem" onClick={() => { p.onMoveToBoard?.(b.id); setMoveOpen(false); }} style={{ display: "block", width: "100%", textAlign: "left", border: "none", background: "none", cursor: "pointer", padding: "3px 2px" }}>
+                ↑ {b.name}
+              </button>
+            ))}
+          </div>
+        );
+      })()}
+      {chapterAnchor && chapter && <ChapterPopup c={chapter} anchor={chapterAnchor} onClose={() => setChapterAnchor(null)} />}
+      {threadPopup && parts.ThreadPopup && (
+        <parts.ThreadPopup kind={threadPopup} onClose={() => setThreadPopup(null)} storyQuestions={p.storyQuestions} plantPayoffs={p.plantPayoffs} {...p.threadProps} />
+      )}
+      {p.motivationsOpen && parts.GoalsDialog && (
+        <parts.GoalsDialog onClose={() => p.onMotivationsClose?.()} purpose={p.purpose} onPurposeChange={p.onPurposeChange} charMotivations={p.charMotivations} onCharMotivationsChange={p.onCharMotivationsChange} chars={p.chars} />
+      )}
+    </div>
+  );
+}
+
+/** The card of one slot; drawn again only when a value (not a callback) changed. */
+export const SceneCard = memo(SceneCardView, (a, b) =>
+  sceneCardPropsEqual(a as unknown as Record<string, unknown>, b as unknown as Record<string, unknown>),
+);

@@ -1,0 +1,162 @@
+// The persistence controller of the planner page: one object holding the open file's state and
+// every operation on it. Plain TypeScript; `usePersistence` is its React face.
+import { IS_DESKTOP } from "../bridge/isDesktop";
+import type { WritingStyle } from "@/writer/format";
+import type { ProjectStarter } from "@/templates/starters/projectStarters";
+import { createAutosaveSettingsPart, type AutosaveSettingsPart } from "./autosaveSettings";
+import { createBackupsPart, type BackupsPart } from "./backups";
+import { createCore } from "./persistenceCore";
+import { interceptWindowClose, listenForHandedOverFiles } from "./desktopEvents";
+import { buildBlankBoard, buildStarterBoards, type Structure } from "./newProject";
+import { createOpeningPart, type OpeningPart } from "./opening";
+import { createPathWatch } from "./pathWatch";
+import type { PersistenceHost } from "./persistenceHost";
+import type { PersistenceState } from "./persistenceState";
+import { createChangeWatcher, type ProjectParts } from "./projectChanges";
+import { createRecentsPart, type RecentsPart } from "./recentsPart";
+import { createSavingPart, type SavingPart } from "./saving";
+import type { Store } from "./store";
+
+export const AUTOSAVE_TICK_MS = 1000;
+
+export interface NewProjectOptions {
+  keepRecord?: boolean;
+  writingStyle?: WritingStyle | null;
+}
+
+export interface Persistence
+  extends SavingPart,
+    OpeningPart,
+    BackupsPart,
+    AutosaveSettingsPart,
+    Omit<RecentsPart, "loadRecentFiles" | "cancelRefresh"> {
+  store: Store<PersistenceState>;
+  /** Every project-level value of the page; a change marks the project dirty while `ready`. */
+  watchProject(parts: ProjectParts, ready: boolean): void;
+  /** Marks the project changed (edits that reach no watched value). */
+  markDirty(): void;
+  markSaved(stamp: number): void;
+  onEditActivity(): void;
+  /** Clears the dirty flag 600 ms from now, after the state changes of a load or new project. */
+  armDirtyReset(): void;
+  showSaveIndicator(stay: boolean): void;
+  /** The lock dialog's "Work on a separate copy". */
+  workOnSeparateCopy(): Promise<void>;
+  /** The lock dialog's "Close this project". */
+  closeLockedProject(): Promise<void>;
+  /** An example story was opened by the page: no file, Save goes to Save As. */
+  adoptExampleStory(): void;
+  newBlankProject(): Promise<void>;
+  newProjectFromStructure(starter: ProjectStarter, opts?: NewProjectOptions): Promise<void>;
+  /** Timers, listeners and the settings subscription of the desktop page; `dispose` ends them. */
+  start(): void;
+  dispose(): void;
+}
+
+export interface PersistenceOptions {
+  now?: () => number;
+  /** Stages of a structure template for a slot count (the template library's `findTemplate`). */
+  templateStructure?: (name: string, slotCount: number) => Structure | null;
+}
+
+export function createPersistence(host: PersistenceHost, opts: PersistenceOptions = {}): Persistence {
+  const core = createCore(host, opts.now);
+  const { store } = core;
+  const recents = createRecentsPart(core);
+  const saving = createSavingPart(core, recents);
+  let opening: OpeningPart;
+  const backups = createBackupsPart(core, () => opening);
+  opening = createOpeningPart(core, recents, saving, backups);
+  const settings = createAutosaveSettingsPart(core);
+  const paths = createPathWatch(core);
+  const watcher = createChangeWatcher();
+  const stops: (() => void)[] = [];
+
+  const resetForNewProject = () => {
+    store.set({
+      filePath: null,
+      fileName: null,
+      isDemo: false,
+      collaborator: null,
+      baseSnapshot: null,
+      closed: false,
+      dirty: false,
+    });
+    core.armDirtyReset();
+  };
+
+  const newBlankProject = async () => {
+    await host.installNewProject({
+      boards: [buildBlankBoard()],
+      chapterActMap: {},
+      keepRecord: false,
+      blank: true,
+    });
+    resetForNewProject();
+  };
+
+  const newProjectFromStructure = async (starter: ProjectStarter, o: NewProjectOptions = {}) => {
+    const run = async () => {
+      const made = buildStarterBoards(starter, o.writingStyle, opts.templateStructure);
+      await host.installNewProject({ ...made, keepRecord: !!o.keepRecord, blank: false });
+      resetForNewProject();
+    };
+    opening.guardUnsaved(run);
+  };
+
+  return {
+    store,
+    ...saving,
+    ...opening,
+    ...backups,
+    ...settings,
+    addRecentFile: recents.addRecentFile,
+    removeRecentFile: recents.removeRecentFile,
+    refreshRecentMeta: recents.refreshRecentMeta,
+    watchProject(parts, ready) {
+      if (watcher.changed(parts) && ready) core.noteChange();
+    },
+    markDirty: core.noteChange,
+    markSaved: core.markSaved,
+    onEditActivity: core.onEditActivity,
+    armDirtyReset: core.armDirtyReset,
+    showSaveIndicator: core.showSaveIndicator,
+    async workOnSeparateCopy() {
+      store.set({ filePath: null, lockConflictPath: null });
+      await saving.saveProjectAs();
+    },
+    async closeLockedProject() {
+      store.set({ lockConflictPath: null });
+      await opening.closeProject();
+    },
+    adoptExampleStory() {
+      store.set({
+        filePath: null,
+        fileName: null,
+        isDemo: true,
+        collaborator: null,
+        baseSnapshot: null,
+        closed: false,
+      });
+      core.armDirtyReset();
+    },
+    newBlankProject,
+    newProjectFromStructure,
+    start() {
+      if (!IS_DESKTOP || stops.length) return;
+      paths.start();
+      stops.push(() => paths.dispose());
+      const tick = setInterval(saving.autosaveTick, AUTOSAVE_TICK_MS);
+      stops.push(() => clearInterval(tick));
+      stops.push(settings.syncAutosaveSettings());
+      stops.push(interceptWindowClose(() => void opening.onCloseRequested()));
+      stops.push(listenForHandedOverFiles((path) => opening.openHandedOverFile(path)));
+      void recents.loadRecentFiles();
+      stops.push(() => recents.cancelRefresh());
+    },
+    dispose() {
+      while (stops.length) stops.pop()!();
+      core.dispose();
+    },
+  };
+}
