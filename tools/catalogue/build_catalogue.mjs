@@ -14,27 +14,100 @@ const outDir = path.join(here, "..", "..", "web", "cards", "data");
 
 // Craft lenses (colour families) in display order, with their categories.
 const FAMILIES = [
-  ["Structural Forces", "#f97316", ["Plot Mechanics", "Revelation and Logic", "Time Manipulation", "Narrative Framing", "Theme Integration", "Symbolic Logic and Meaning", "Narrative Authority", "Point of View Control", "Narrative Energy"]],
-  ["Language and Sound", "#7c3aed", ["Story Rhythm", "Pattern and Echo", "Metaphor Craft", "Dialogue Craft", "Prose and Language", "Voice and Style", "Humour Techniques"]],
-  ["Atmosphere and Mood", "#16a34a", ["Worldbuilding Delivery", "Symbolism", "Motif Craft", "Tone and Mood", "Atmosphere", "Sensory Immersion"]],
-  ["Scene Function", "#6b7280", ["Scene Construction", "Scene Transitions", "Scene Energy", "Conflict Systems"]],
-  ["Reader Experience", "#2563eb", ["Stakes Design", "Mystery and Obfuscation", "Dramatic Irony and Knowledge", "Tension and Suspense", "Pacing Control", "Foreshadowing and Revelation", "Reader Psychology / Perception", "Irony", "Information Management"]],
+  [
+    "Structural Forces",
+    "#f97316",
+    [
+      "Plot Mechanics",
+      "Revelation and Logic",
+      "Time Manipulation",
+      "Narrative Framing",
+      "Theme Integration",
+      "Symbolic Logic and Meaning",
+      "Narrative Authority",
+      "Point of View Control",
+      "Narrative Energy",
+    ],
+  ],
+  [
+    "Language and Sound",
+    "#7c3aed",
+    [
+      "Story Rhythm",
+      "Pattern and Echo",
+      "Metaphor Craft",
+      "Dialogue Craft",
+      "Prose and Language",
+      "Voice and Style",
+      "Humour Techniques",
+    ],
+  ],
+  [
+    "Atmosphere and Mood",
+    "#16a34a",
+    [
+      "Worldbuilding Delivery",
+      "Symbolism",
+      "Motif Craft",
+      "Tone and Mood",
+      "Atmosphere",
+      "Sensory Immersion",
+    ],
+  ],
+  [
+    "Scene Function",
+    "#6b7280",
+    ["Scene Construction", "Scene Transitions", "Scene Energy", "Conflict Systems"],
+  ],
+  [
+    "Reader Experience",
+    "#2563eb",
+    [
+      "Stakes Design",
+      "Mystery and Obfuscation",
+      "Dramatic Irony and Knowledge",
+      "Tension and Suspense",
+      "Pacing Control",
+      "Foreshadowing and Revelation",
+      "Reader Psychology / Perception",
+      "Irony",
+      "Information Management",
+    ],
+  ],
   ["Character Mind and Body", "#ec4899", ["Character Formation", "Character Psychology"]],
-  ["Emotional Architecture", "#dc2626", ["Relationship Dynamics", "Power Dynamics", "Intimacy Mechanics", "Emotional Flow Design", "Emotional Beats", "Interaction Dynamics"]],
-  ["Narrative Architecture", "#92400e", ["Prose & Texture", "Psychological / Internal", "Thematic Engine"]],
+  [
+    "Emotional Architecture",
+    "#dc2626",
+    [
+      "Relationship Dynamics",
+      "Power Dynamics",
+      "Intimacy Mechanics",
+      "Emotional Flow Design",
+      "Emotional Beats",
+      "Interaction Dynamics",
+    ],
+  ],
+  [
+    "Narrative Architecture",
+    "#92400e",
+    ["Prose & Texture", "Psychological / Internal", "Thematic Engine"],
+  ],
 ];
 
-const contentDir = path.join(here, "content");
+const contentDir = path.join(here, "content", "techniques");
 const categories = readdirSync(contentDir)
   .filter((f) => f.endsWith(".txt"))
   .sort()
   .flatMap((f) => parseTechniqueFile(readFileSync(path.join(contentDir, f), "utf8"), f));
 
 const familyOf = new Map();
-FAMILIES.forEach(([name, color, cats], i) => cats.forEach((c) => familyOf.set(c, { name, color, order: i + 1 })));
+FAMILIES.forEach(([name, color, cats], i) =>
+  cats.forEach((c) => familyOf.set(c, { name, color, order: i + 1 })),
+);
 const taxonomyOrder = FAMILIES.flatMap(([, , cats]) => cats);
 const byName = new Map(categories.map((c) => [c.name, c]));
-for (const name of byName.keys()) if (!familyOf.has(name)) throw new Error(`unknown category ${name}`);
+for (const name of byName.keys())
+  if (!familyOf.has(name)) throw new Error(`unknown category ${name}`);
 
 const taxonomyCategories = taxonomyOrder
   .filter((name) => byName.has(name))
@@ -42,7 +115,13 @@ const taxonomyCategories = taxonomyOrder
     const c = byName.get(name);
     c.id = i + 1;
     const fam = familyOf.get(name);
-    return { id: c.id, name, storyStage: c.stage, craftLensName: fam.name, craftLensDisplayOrder: fam.order };
+    return {
+      id: c.id,
+      name,
+      storyStage: c.stage,
+      craftLensName: fam.name,
+      craftLensDisplayOrder: fam.order,
+    };
   });
 
 // Numbers drift a little around the category profile so a category is not uniform.
@@ -94,11 +173,14 @@ for (const c of categories) {
 }
 techniques.sort((a, b) => a.id - b.id);
 techniques.forEach((t, i) => {
-  if (t.id !== i + 1) throw new Error(`technique ids must run 1..n without gaps; found ${t.id} at ${i + 1}`);
+  if (t.id !== i + 1)
+    throw new Error(`technique ids must run 1..n without gaps; found ${t.id} at ${i + 1}`);
 });
 
 // Related: the neighbours in the category, then the same position in a linked category.
-const byCategory = new Map(categories.map((c) => [c.name, techniques.filter((t) => t.categoryName === c.name)]));
+const byCategory = new Map(
+  categories.map((c) => [c.name, techniques.filter((t) => t.categoryName === c.name)]),
+);
 for (const t of techniques) {
   const own = byCategory.get(t.categoryName);
   const picks = [own[(t._index + 1) % own.length], own[(t._index + own.length - 1) % own.length]];
@@ -108,7 +190,9 @@ for (const t of techniques) {
     picks.push(list[t._index % list.length]);
   }
   const seen = new Set([t.id]);
-  t.relatedTechniques = picks.filter((r) => !seen.has(r.id) && seen.add(r.id)).map((r) => ({ id: r.id, name: r.name }));
+  t.relatedTechniques = picks
+    .filter((r) => !seen.has(r.id) && seen.add(r.id))
+    .map((r) => ({ id: r.id, name: r.name }));
 }
 for (const t of techniques) {
   delete t._see;
@@ -124,7 +208,11 @@ const problems = CLINIC.flatMap((group, g) =>
     id: `${g + 1}-${i + 1}`,
     title: p.title,
     description: p.description,
-    slug: p.title.toLowerCase().replace(/&/g, "and").replace(/[^a-z0-9]+/g, "-").replace(/^-|-$/g, ""),
+    slug: p.title
+      .toLowerCase()
+      .replace(/&/g, "and")
+      .replace(/[^a-z0-9]+/g, "-")
+      .replace(/^-|-$/g, ""),
     groupName: group.group,
     groupOrder: g + 1,
     displayOrder: i + 1,
@@ -144,4 +232,6 @@ write("psych.json", psych);
 write("taxonomy.json", { categories: taxonomyCategories, psychLenses });
 write("lens-colors.json", lensColors);
 write("clinic.json", { problems });
-console.error(`techniques: ${techniques.length}, categories: ${taxonomyCategories.length}, psych: ${psych.length}, clinic problems: ${problems.length}`);
+console.error(
+  `techniques: ${techniques.length}, categories: ${taxonomyCategories.length}, psych: ${psych.length}, clinic problems: ${problems.length}`,
+);

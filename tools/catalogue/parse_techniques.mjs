@@ -24,7 +24,15 @@ function parseProfile(text) {
 
 function parseName(field) {
   const m = field.match(/^(.*?)\s*(?:\[(.*)\])?$/);
-  return { name: m[1].trim(), aliases: m[2] ? m[2].split(";").map((s) => s.trim()).filter(Boolean) : [] };
+  return {
+    name: m[1].trim(),
+    aliases: m[2]
+      ? m[2]
+          .split(";")
+          .map((s) => s.trim())
+          .filter(Boolean)
+      : [],
+  };
 }
 
 export function parseTechniqueFile(text, file) {
@@ -33,18 +41,40 @@ export function parseTechniqueFile(text, file) {
   text.split("\n").forEach((raw, n) => {
     const line = raw.trim();
     const where = `${file}:${n + 1}`;
-    if (!line || line.startsWith("#") && !line.startsWith("## ")) return;
+    if (!line || (line.startsWith("#") && !line.startsWith("## "))) return;
     if (line.startsWith("## ")) {
-      cur = { name: line.slice(3).trim(), items: [], use: [], breaks: [], fix: [], hooks: [], qualities: [], see: [] };
+      cur = {
+        name: line.slice(3).trim(),
+        items: [],
+        use: [],
+        breaks: [],
+        fix: [],
+        hooks: [],
+        qualities: [],
+        see: [],
+      };
       categories.push(cur);
       return;
     }
     if (!cur) throw new Error(`${where}: content before the first category`);
     if (line.startsWith("- ")) {
-      const f = line.slice(2).split(" :: ").map((s) => s.trim());
-      if (![4, 5, 8].includes(f.length)) throw new Error(`${where}: expected 4, 5 or 8 fields, got ${f.length}`);
+      const f = line
+        .slice(2)
+        .split(" :: ")
+        .map((s) => s.trim());
+      if (![4, 5, 8].includes(f.length))
+        throw new Error(`${where}: expected 4, 5 or 8 fields, got ${f.length}`);
       const [nameField, definition, example, steps, hook, use, breaks, fix] = f;
-      cur.items.push({ ...parseName(nameField), definition, example, steps: steps.split(">").map((s) => s.trim()), hook, use, breaks, fix });
+      cur.items.push({
+        ...parseName(nameField),
+        definition,
+        example,
+        steps: steps.split(">").map((s) => s.trim()),
+        hook,
+        use,
+        breaks,
+        fix,
+      });
       return;
     }
     const m = line.match(/^(\w+):\s*(.*)$/);
@@ -53,15 +83,24 @@ export function parseTechniqueFile(text, file) {
     if (key === "stage") cur.stage = value;
     else if (key === "ids") cur.ids = parseRanges(value);
     else if (key === "profile") cur.profile = parseProfile(value);
-    else if (key === "qualities" || key === "see") cur[key] = value.split(",").map((s) => s.trim()).filter(Boolean);
+    else if (key === "qualities" || key === "see")
+      cur[key] = value
+        .split(",")
+        .map((s) => s.trim())
+        .filter(Boolean);
     else if (LIST_KEYS.has(key)) cur[key].push(...value.split(" | ").map((s) => s.trim()));
     else throw new Error(`${where}: unknown key ${key}`);
   });
   for (const c of categories) {
-    if (c.items.length !== c.ids.length) throw new Error(`${file}: ${c.name} has ${c.items.length} techniques for ${c.ids.length} ids`);
+    if (c.items.length !== c.ids.length)
+      throw new Error(
+        `${file}: ${c.name} has ${c.items.length} techniques for ${c.ids.length} ids`,
+      );
     const short = c.items.some((t) => !t.use);
-    if (short && (!c.use.length || !c.breaks.length || !c.fix.length)) throw new Error(`${file}: ${c.name} needs use, breaks and fix texts`);
-    if (c.items.some((t) => !t.hook) && !c.hooks.length) throw new Error(`${file}: ${c.name} needs hooks`);
+    if (short && (!c.use.length || !c.breaks.length || !c.fix.length))
+      throw new Error(`${file}: ${c.name} needs use, breaks and fix texts`);
+    if (c.items.some((t) => !t.hook) && !c.hooks.length)
+      throw new Error(`${file}: ${c.name} needs hooks`);
   }
   return categories;
 }

@@ -1,8 +1,8 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { PlannerPage } from "@/planner/screen/PlannerPage";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="Planner" route="/planner" />;
+  return <PlannerPage />;
 }

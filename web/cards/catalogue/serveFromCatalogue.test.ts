@@ -34,8 +34,8 @@ describe("technique endpoints", () => {
     ["search in the definition", "search=fixture%20technique", [1, 2, 4, 8, 3, 5, 6, 7]],
     ["minimum suspense; a missing power counts as 0", "minSuspense=3", [1, 3, 6]],
     ["minimum empathy and logic together", "minEmpathy=2&minLogic=3", [2, 6]],
-    ["cognitive load equal", "cognitiveLoad=4", [5, 6]],
-    ["pacing equal, negative", "pacingDelta=-1", [4]],
+    ["cognitive load equal", "cognitiveLoad=High", [2, 5, 6]],
+    ["pacing equal", "pacingDelta=Deceleration", [4]],
     ["empty parameters are not filters", "stage=&categoryId=", [1, 2, 4, 8, 3, 5, 6, 7]],
   ])("/api/techniques: %s", async (_, query, expected) => {
     const body = await ask(serve, `/api/techniques?${query}`);
@@ -77,8 +77,8 @@ describe("technique endpoints", () => {
       categoryName: "Scene Shape",
       storyStage: "Structure",
       lensColor: "#b91c1c",
-      pacingDelta: -1,
-      cognitiveLoad: 1,
+      pacingDelta: "Deceleration",
+      cognitiveLoad: "Low",
       powerSuspense: null,
       aliases: [],
     });

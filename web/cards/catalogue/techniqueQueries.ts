@@ -29,8 +29,8 @@ export function listTechniques(catalogue: CardCatalogue, query: URLSearchParams)
   const minSuspense = numericParam(query, "minSuspense");
   const minEmpathy = numericParam(query, "minEmpathy");
   const minLogic = numericParam(query, "minLogic");
-  const cognitiveLoad = numericParam(query, "cognitiveLoad");
-  const pacingDelta = numericParam(query, "pacingDelta");
+  const cognitiveLoad = param(query, "cognitiveLoad");
+  const pacingDelta = param(query, "pacingDelta");
 
   const kept = catalogue.techniques.filter(
     (t) =>

@@ -17,8 +17,9 @@ export interface TechniqueRecord {
   storyStage: StoryStage;
   craftLens: string;
   lensColor: string;
-  pacingDelta?: number | null;
-  cognitiveLoad?: number | null;
+  // Speed and Demand words of the card scales ("Acceleration", "Low"…).
+  pacingDelta?: string | null;
+  cognitiveLoad?: string | null;
   powerSuspense?: number | null;
   powerEmpathy?: number | null;
   powerLogic?: number | null;

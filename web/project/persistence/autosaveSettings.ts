@@ -43,7 +43,11 @@ export function createAutosaveSettingsPart(core: Core): AutosaveSettingsPart {
     pushMenus(values);
   };
 
-  const applyAutosaveSettings = (enabled: boolean, intervalMin: number, backupSpacingMin: number) => {
+  const applyAutosaveSettings = (
+    enabled: boolean,
+    intervalMin: number,
+    backupSpacingMin: number,
+  ) => {
     try {
       const next = updateSettings((s) => ({
         ...s,
@@ -60,7 +64,8 @@ export function createAutosaveSettingsPart(core: Core): AutosaveSettingsPart {
     setAutosave(detail) {
       const n = Number(detail);
       const a = store.get().autosave;
-      if (!Number.isFinite(n) || n <= 0) applyAutosaveSettings(false, a.intervalMin, a.backupSpacingMin);
+      if (!Number.isFinite(n) || n <= 0)
+        applyAutosaveSettings(false, a.intervalMin, a.backupSpacingMin);
       else applyAutosaveSettings(true, n, a.backupSpacingMin);
       if (store.get().saveStatus !== "failed") core.showSaveIndicator(false);
     },

@@ -97,7 +97,13 @@ export function createBackupsPart(core: Core, getOpening: () => OpeningPart): Ba
       const entries = await nativeListBackups(path);
       if (entries.length === 0) return false;
       store.set({
-        backupsDialog: { mode: "recovery", sourcePath: path, filename: name, entries, loading: false },
+        backupsDialog: {
+          mode: "recovery",
+          sourcePath: path,
+          filename: name,
+          entries,
+          loading: false,
+        },
         manageOpen: false,
         removeConfirm: null,
         backupsSummary: null,

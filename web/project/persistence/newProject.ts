@@ -55,7 +55,15 @@ const append = (b: Row, key: string, v: unknown) => {
 function withOrphanSlot(board: Board): Board {
   const b = structuredClone(board) as unknown as Row;
   (b.slotIds as unknown[]).push(BLANK_SCENE);
-  for (const k of ["notes", "titles", "statuses", "slotStacks", "stackTitles", "stackNotes", "stackStatuses"])
+  for (const k of [
+    "notes",
+    "titles",
+    "statuses",
+    "slotStacks",
+    "stackTitles",
+    "stackNotes",
+    "stackStatuses",
+  ])
     append(b, k, null);
   (b.chapterTitles as unknown[]).push(ORPHAN_TRACK);
   append(b, "slotChapterTags", null);
@@ -93,7 +101,8 @@ export function makeStarterBoard(spec: StarterBoardSpec): {
     const bounds = [0, ...M, c];
     const actOf = new Array<string | null>(c).fill(null);
     for (let k = 0; k + 1 < bounds.length; k++) {
-      for (let i = Math.max(0, bounds[k]); i < Math.min(c, bounds[k + 1]); i++) actOf[i] = A[k] ?? null;
+      for (let i = Math.max(0, bounds[k]); i < Math.min(c, bounds[k + 1]); i++)
+        actOf[i] = A[k] ?? null;
     }
     board.slotActTags = actOf;
     board.actZones = A;
@@ -144,7 +153,9 @@ export function buildStarterBoards(
           slotTitles: starter.slotTitles,
           trackStarts: starter.trackStarts,
           structure:
-            (starter.arcTemplate ? templateStructure(starter.arcTemplate, starter.slotCount) : null) ??
+            (starter.arcTemplate
+              ? templateStructure(starter.arcTemplate, starter.slotCount)
+              : null) ??
             (starter.structureLabels
               ? { markers: starter.structureMarkers ?? [], labels: starter.structureLabels }
               : null),

@@ -18,8 +18,15 @@ describe("Open", () => {
     fx.p.openProject();
     await settle(60);
     expect(fx.page.installed).toEqual([{ path: "/docs/A.tlwp", name: "A.tlwp", notes: ["hello"] }]);
-    expect(fx.p.store.get()).toMatchObject({ filePath: "/docs/A.tlwp", fileName: "A.tlwp", isDemo: false });
-    expect(fx.p.store.get().recentFiles[0]).toMatchObject({ path: "/docs/A.tlwp", meta: { scenes: 1, words: 1 } });
+    expect(fx.p.store.get()).toMatchObject({
+      filePath: "/docs/A.tlwp",
+      fileName: "A.tlwp",
+      isDemo: false,
+    });
+    expect(fx.p.store.get().recentFiles[0]).toMatchObject({
+      path: "/docs/A.tlwp",
+      meta: { scenes: 1, words: 1 },
+    });
   });
 
   it("a refused file keeps the open project on its own path and dirty", async () => {
@@ -45,7 +52,11 @@ describe("Open", () => {
     fx.p.openProject();
     expect(fx.p.store.get()).toMatchObject({ unsavedDialogOpen: true, pendingIsClose: false });
     await fx.p.answerUnsaved("cancel");
-    expect(fx.p.store.get()).toMatchObject({ unsavedDialogOpen: false, pendingAction: null, dirty: true });
+    expect(fx.p.store.get()).toMatchObject({
+      unsavedDialogOpen: false,
+      pendingAction: null,
+      dirty: true,
+    });
     expect(fx.shell.calls.some((c) => c.name === "plugin:dialog|open")).toBe(false);
   });
 
@@ -73,7 +84,9 @@ describe("files handed over by the system", () => {
     fx.shell.dirs.add("/Users/a");
     fx.shell.files.set("/Users/a/My Story.tlwp", projectText("x"));
     fx.p.start();
-    window.dispatchEvent(new CustomEvent("deep-link-open", { detail: ["file:///Users/a/My%20Story.tlwp"] }));
+    window.dispatchEvent(
+      new CustomEvent("deep-link-open", { detail: ["file:///Users/a/My%20Story.tlwp"] }),
+    );
     await settle(60);
     expect(fx.p.store.get().filePath).toBe("/Users/a/My Story.tlwp");
   });
@@ -134,7 +147,10 @@ describe("the project lock", () => {
       fx.shell.dialogAnswers.push(null);
       await fx.p.workOnSeparateCopy();
       expect(fx.p.store.get()).toMatchObject({ filePath: null, lockConflictPath: null });
-      expect(fx.shell.calls).toContainEqual({ name: "project_lock_release", args: { path: "/docs/Story.tlwp" } });
+      expect(fx.shell.calls).toContainEqual({
+        name: "project_lock_release",
+        args: { path: "/docs/Story.tlwp" },
+      });
     } finally {
       vi.useRealTimers();
     }

@@ -1,11 +1,7 @@
 // Open (dialog, recent files, files handed over by the system), Close Project, the one
 // unsaved-changes dialog every replacing action goes through, and the close-window guard.
 import { bridgeInvoke } from "../bridge/bridgeBackend";
-import {
-  nativeOpenFile,
-  nativePathExists,
-  nativeReadFileAtPath,
-} from "../bridge/desktopBridge";
+import { nativeOpenFile, nativePathExists, nativeReadFileAtPath } from "../bridge/desktopBridge";
 import { fileTooLargeMessage, loadFromText } from "../projectLoad";
 import { fileNameOf, isProjectPath } from "./fileNames";
 import { MSG } from "./messages";
@@ -24,7 +20,12 @@ export interface LoadOptions {
 
 export interface OpeningPart {
   /** `loadFromText` for this page; true when the text was installed. */
-  loadText(text: string, name: string | null, path: string | null, opts?: LoadOptions): Promise<boolean>;
+  loadText(
+    text: string,
+    name: string | null,
+    path: string | null,
+    opts?: LoadOptions,
+  ): Promise<boolean>;
   guardUnsaved(action: PendingAction, isClose?: boolean): void;
   answerUnsaved(answer: UnsavedAnswer): Promise<void>;
   openProject(): void;
@@ -59,7 +60,12 @@ export function createOpeningPart(
     );
   };
 
-  const loadText: OpeningPart["loadText"] = async (text, name, path, opts = { adoptPath: true }) => {
+  const loadText: OpeningPart["loadText"] = async (
+    text,
+    name,
+    path,
+    opts = { adoptPath: true },
+  ) => {
     let installed = false;
     await loadFromText(text, null, name, path, {
       alert: host.alert,
@@ -95,7 +101,12 @@ export function createOpeningPart(
       return;
     }
     if (answer === "discard") {
-      store.set({ pendingAction: null, pendingIsClose: false, unsavedDialogOpen: false, dirty: false });
+      store.set({
+        pendingAction: null,
+        pendingIsClose: false,
+        unsavedDialogOpen: false,
+        dirty: false,
+      });
       await pendingAction?.();
       return;
     }
@@ -131,7 +142,8 @@ export function createOpeningPart(
       return;
     }
     if (await nativePathExists(entry.path)) {
-      if (!(await recovery.offerBackupRecovery(entry.path, entry.name))) host.alert(MSG.recentUnreadable);
+      if (!(await recovery.offerBackupRecovery(entry.path, entry.name)))
+        host.alert(MSG.recentUnreadable);
       return;
     }
     host.alert(MSG.recentMissing);

@@ -25,7 +25,8 @@ export interface NewProjectOptions {
 }
 
 export interface Persistence
-  extends SavingPart,
+  extends
+    SavingPart,
     OpeningPart,
     BackupsPart,
     AutosaveSettingsPart,
@@ -59,7 +60,10 @@ export interface PersistenceOptions {
   templateStructure?: (name: string, slotCount: number) => Structure | null;
 }
 
-export function createPersistence(host: PersistenceHost, opts: PersistenceOptions = {}): Persistence {
+export function createPersistence(
+  host: PersistenceHost,
+  opts: PersistenceOptions = {},
+): Persistence {
   const core = createCore(host, opts.now);
   const { store } = core;
   const recents = createRecentsPart(core);

@@ -20,16 +20,21 @@ describe("the dirty flag", () => {
     chapterActMap: {},
   });
 
-  it.each(["boards", "board", "charProfiles", "cmmState", "charRelTree", "storyDateZones", "chapterActMap"])(
-    "a change of %s marks the project dirty",
-    (key) => {
-      const base = parts();
-      fx.p.watchProject(base, true);
-      expect(fx.p.store.get().dirty).toBe(false);
-      fx.p.watchProject({ ...base, [key]: {} }, true);
-      expect(fx.p.store.get().dirty).toBe(true);
-    },
-  );
+  it.each([
+    "boards",
+    "board",
+    "charProfiles",
+    "cmmState",
+    "charRelTree",
+    "storyDateZones",
+    "chapterActMap",
+  ])("a change of %s marks the project dirty", (key) => {
+    const base = parts();
+    fx.p.watchProject(base, true);
+    expect(fx.p.store.get().dirty).toBe(false);
+    fx.p.watchProject({ ...base, [key]: {} }, true);
+    expect(fx.p.store.get().dirty).toBe(true);
+  });
 
   it("ignores changes while the project is not ready or is closed", () => {
     const base = parts();
@@ -61,7 +66,12 @@ describe("Save", () => {
     fx.p.markDirty();
     await fx.p.saveProject();
     expect(fx.backups).toEqual([
-      expect.objectContaining({ source: "/docs/Story.tlwp", keep: 10, tag: null, minGapMs: 1200000 }),
+      expect.objectContaining({
+        source: "/docs/Story.tlwp",
+        keep: 10,
+        tag: null,
+        minGapMs: 1200000,
+      }),
     ]);
     expect(JSON.parse(fx.shell.files.get("/docs/Story.tlwp")!).planners[0].notes).toEqual(["v1"]);
     expect(fx.shell.files.get("/docs/Story.tlwp")).toContain('\n  "version": 1');
@@ -147,7 +157,9 @@ describe("Save As", () => {
     await settle();
     fx.p.confirmSaveCopy(["photos"]);
     expect(await done).toBe(false);
-    expect(JSON.parse(fx.shell.files.get("/docs/Share.tlwp")!).sharedCopy.removed).toEqual(["photos"]);
+    expect(JSON.parse(fx.shell.files.get("/docs/Share.tlwp")!).sharedCopy.removed).toEqual([
+      "photos",
+    ]);
     expect(fx.p.store.get()).toMatchObject({ filePath: "/docs/Story.tlwp", dirty: true });
   });
 
@@ -195,7 +207,11 @@ describe("autosave timing", () => {
     expect(fx.writes).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(1500);
     expect(fx.writes).toHaveLength(1);
-    expect(fx.p.store.get()).toMatchObject({ saveStatus: "saved", lastSaveKind: "auto", dirty: false });
+    expect(fx.p.store.get()).toMatchObject({
+      saveStatus: "saved",
+      lastSaveKind: "auto",
+      dirty: false,
+    });
     expect(fx.p.store.get().indicatorVisible).toBe(true);
     await vi.advanceTimersByTimeAsync(2600);
     expect(fx.p.store.get().indicatorVisible).toBe(false);
@@ -225,7 +241,10 @@ describe("autosave timing", () => {
     fx.p.markDirty();
     await vi.advanceTimersByTimeAsync(10000);
     expect(fx.writes).toHaveLength(0);
-    expect(fx.shell.calls).toContainEqual({ name: "set_autosave_menu", args: { active: "autosave-off" } });
+    expect(fx.shell.calls).toContainEqual({
+      name: "set_autosave_menu",
+      args: { active: "autosave-off" },
+    });
   });
 
   it("a failed autosave stays amber and tries again on the next tick", async () => {
@@ -234,7 +253,11 @@ describe("autosave timing", () => {
     fx.shell.failures.set("save_file_atomic", "disk full");
     fx.p.markDirty();
     await vi.advanceTimersByTimeAsync(4000);
-    expect(fx.p.store.get()).toMatchObject({ saveStatus: "failed", dirty: true, indicatorVisible: true });
+    expect(fx.p.store.get()).toMatchObject({
+      saveStatus: "failed",
+      dirty: true,
+      indicatorVisible: true,
+    });
     fx.shell.failures.delete("save_file_atomic");
     await vi.advanceTimersByTimeAsync(1000);
     expect(fx.p.store.get()).toMatchObject({ saveStatus: "saved", dirty: false });

@@ -109,7 +109,10 @@ export function createSavingPart(core: Core, recents: RecentsPart): SavingPart {
           host.alert(MSG.strippedOverOpenFile);
           return false;
         }
-        const ok = await nativeWriteToPath(projectFileText(stripSaveData(file, removed)), picked.path);
+        const ok = await nativeWriteToPath(
+          projectFileText(stripSaveData(file, removed)),
+          picked.path,
+        );
         if (!ok) host.alert(MSG.saveFailed);
         return false;
       }

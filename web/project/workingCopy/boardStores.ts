@@ -5,12 +5,7 @@ import { IS_DESKTOP } from "../bridge/isDesktop";
 import { sanitizeNoteList, sanitizeStackNoteList } from "../noteSanitizer";
 import { isSafeId } from "../safeIds";
 import { builtInBoard, isExampleBoardId } from "./exampleBoards";
-import {
-  slotNotesCache,
-  slotPhotoCache,
-  stackNotesCache,
-  stackPhotoCache,
-} from "./memoryCaches";
+import { slotNotesCache, slotPhotoCache, stackNotesCache, stackPhotoCache } from "./memoryCaches";
 import { readMirror, writeMirror } from "./mirrorFiles";
 import { readJsonKey, removeKey } from "./store";
 import { mirrorFileOf, StorageKeys } from "./storageKeys";
@@ -82,7 +77,10 @@ function fitted(list: unknown, n: number): unknown[] | null {
  * One board's lists from the best source. `fromStoredList` says the record came from the
  * working copy's board list (where texts are left out on the desktop).
  */
-export async function restoreBoardLists(board: Board, fromStoredList: boolean): Promise<RestoredLists> {
+export async function restoreBoardLists(
+  board: Board,
+  fromStoredList: boolean,
+): Promise<RestoredLists> {
   const id = board.id;
   const out: Board = { ...board };
   const sources = {} as RestoredLists["sources"];

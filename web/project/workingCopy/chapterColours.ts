@@ -22,7 +22,11 @@ export function completeChapterColours(
   const isHex = (c: unknown): c is string => typeof c === "string" && c.startsWith("#");
   names.forEach((name, i) => {
     if (isHex(map[name])) return;
-    const used = new Set(Object.values(map).filter(isHex).map((c) => c.toLowerCase()));
+    const used = new Set(
+      Object.values(map)
+        .filter(isHex)
+        .map((c) => c.toLowerCase()),
+    );
     const free = palette.find((c) => !used.has(c.toLowerCase()));
     map[name] = free ?? palette[i % palette.length];
   });

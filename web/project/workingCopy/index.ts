@@ -24,17 +24,25 @@
 //   saveFavouriteOrder, saveCustomTemplates, saveChapterView, saveTrackOrder, saveSavedViews.
 //   saveBoardList(boards, activeId)      whenever the list is replaced (imports, merges, new).
 //
-// Leaving a project: clearProjectStores(p, ids) / pruneStorageKeys / prunePhotoKeys;
-// Close Project also: removeKey(BOARD_LIST_KEY), markProjectClosed().
+// Leaving a project: leaveProjectStores(p, ids) before a new project or an example story
+// replaces it (installProject does its own); closeWorkingCopy(p, ids) for Close Project.
+// Custom templates: readCustomTemplates() at mount, templatesWithBoards(list) for the project
+// file, moveTemplateBoardsToFiles(list) once a project is loaded, removeTemplateFile(id).
+// Example stories: setExampleBoardLookup(id => built-in board | null).
 // Autosave checks mayAutosave(): false while a restored board's beat texts were not found.
 // <StorageFullNotice /> shows itself on "qx-quota-exceeded".
 export * from "./activeBoardWriter";
 export * from "./customTemplates";
-export { debouncedStoreWrite, flushDebouncedWrites, STORE_DEBOUNCE_MS } from "./debouncedStoreWrite";
+export {
+  debouncedStoreWrite,
+  flushDebouncedWrites,
+  STORE_DEBOUNCE_MS,
+} from "./debouncedStoreWrite";
 export { setExampleBoardLookup, type ExampleBoardLookup } from "./exampleBoards";
 export * from "./globalStores";
 export * from "./installProject";
 export * from "./keyCleanup";
+export * from "./leaveProject";
 export { charPhotoCache, slotPhotoCache, stackPhotoCache } from "./memoryCaches";
 export { mirrorsSettled, readMirror, removeMirror, writeMirror } from "./mirrorFiles";
 export * from "./pageLifecycle";
@@ -54,3 +62,5 @@ export { removeKey, readKey } from "./store";
 export * from "./storageKeys";
 export { STORAGE_FULL_HIDE_MS, STORAGE_FULL_TEXT, watchStorageFull } from "./storageFullNotice";
 export { completeChapterColours } from "./chapterColours";
+export { useWorkingCopySession } from "./useWorkingCopySession";
+export { StorageFullNotice } from "./StorageFullNotice";

@@ -98,7 +98,10 @@ describe("installProject", () => {
     expect(localStorage.getItem("kn_v1_p-1")).toBeNull();
     expect(JSON.parse(localStorage.getItem("qx-track-order-v1-p-1")!)).toEqual(["Track 1"]);
     expect(t.file("qx-track-order-v1-p-1.json")).toEqual(["Track 1"]);
-    expect(t.file("qx-saved-views-v1-p-1.json")).toEqual({ views: [{ id: "v1" }], defaultViewId: "v1" });
+    expect(t.file("qx-saved-views-v1-p-1.json")).toEqual({
+      views: [{ id: "v1" }],
+      defaultViewId: "v1",
+    });
     expect(t.file("qx-loc-profiles-v1-p-1.json")).toEqual({});
     expect(sessionFlags()).toMatchObject({ loaded: true, loading: false, startScreen: false });
     expect(page.applied!.story.charOrder).toEqual({
@@ -109,7 +112,11 @@ describe("installProject", () => {
 
   it("clears the old project's stores only once the new one is ready", async () => {
     const page = fakePage();
-    await installProject(projectOf([boardWithTexts("old-1", 1)], { charBios: { Ann: { a: "b" } } }), source, page);
+    await installProject(
+      projectOf([boardWithTexts("old-1", 1)], { charBios: { Ann: { a: "b" } } }),
+      source,
+      page,
+    );
     // A document that cannot be prepared must leave the open project alone.
     const broken = { ...projectOf([boardWithTexts("new-1", 2)]), boards: [] };
     await expect(installProject(broken, source, page)).rejects.toThrow();
@@ -119,6 +126,17 @@ describe("installProject", () => {
     await installProject(projectOf([boardWithTexts("new-1", 2)]), source, page);
     expect(localStorage.getItem("qx-char-bios-v1-old-1")).toBeNull();
     expect(localStorage.getItem("qx-char-bios-v1-new-1")).not.toBeNull();
+  });
+
+  it("a page that fails to take the project leaves the writers idle", async () => {
+    const page = fakePage();
+    page.apply = async () => {
+      throw new Error("install failed");
+    };
+    await expect(
+      installProject(projectOf([boardWithTexts("p-1", 1)]), source, page),
+    ).rejects.toThrow("install failed");
+    expect(sessionFlags()).toMatchObject({ loaded: false, loading: false, overlay: false });
   });
 
   it("a refused file changes nothing of the open project", async () => {
@@ -163,7 +181,11 @@ describe("installProject", () => {
     const page = fakePage();
     page.library = [{ id: "ct-mine", name: "Mine" }];
     const tpl = { id: "ct-1-abcd", name: "T", includesCards: true, plannerData: '{"id":"x"}' };
-    await installProject(projectOf([boardWithTexts("p-1", 1)], { customTemplates: [tpl] }), source, page);
+    await installProject(
+      projectOf([boardWithTexts("p-1", 1)], { customTemplates: [tpl] }),
+      source,
+      page,
+    );
     await mirrorsSettled();
     const stored = JSON.parse(localStorage.getItem("qx-custom-templates-v1")!);
     expect(stored.map((x: { id: string }) => x.id)).toEqual(["ct-mine", "ct-1-abcd"]);
@@ -185,7 +207,11 @@ describe("example-story boards", () => {
 
   it("an untouched board is read back from its story; its list goes out of the board list", async () => {
     setExampleBoardLookup((id) => (id === builtIn.id ? builtIn : null));
-    await installProject(projectOf([demo([["<p>one</p>", "<p>two</p>"], null])]), source, fakePage());
+    await installProject(
+      projectOf([demo([["<p>one</p>", "<p>two</p>"], null])]),
+      source,
+      fakePage(),
+    );
     const stored = JSON.parse(localStorage.getItem("qx-planners-v1")!).planners[0];
     expect(stored.beatDescs).toEqual([null, null]);
     await restartProgram();
@@ -200,7 +226,11 @@ describe("example-story boards", () => {
   it("the writer's own stacked beats and a board of an unknown story keep their texts", async () => {
     setExampleBoardLookup((id) => (id === builtIn.id ? builtIn : null));
     const mine = demo([["<p>my own</p>", "<p>two</p>"], null]);
-    const stray: Board = { ...demo([["<p>stray</p>"], null]), id: "demo-gone-main", slotStacks: [[-1], null] };
+    const stray: Board = {
+      ...demo([["<p>stray</p>"], null]),
+      id: "demo-gone-main",
+      slotStacks: [[-1], null],
+    };
     await installProject(projectOf([mine, stray]), source, fakePage());
     await restartProgram();
     takeFirstMount();

@@ -86,7 +86,8 @@ function prepare(project: LoadedProject, source: FileSource, library: StoredCust
   );
   let active = boards[activeIdx];
   // The document's photo lists are the active board's photo stores.
-  if (project.slotPhotos) active = { ...active, slotPhotos: project.slotPhotos as Board["slotPhotos"] };
+  if (project.slotPhotos)
+    active = { ...active, slotPhotos: project.slotPhotos as Board["slotPhotos"] };
   if (project.stackPhotos)
     active = { ...active, stackPhotos: project.stackPhotos as Board["stackPhotos"] };
   boards[activeIdx] = active;
@@ -143,6 +144,8 @@ export async function installProject(
   cancelDebouncedWrites();
   if (open) clearProjectStores(open.projectId, open.boardIds);
   forgetOtherCaches(p, ids);
+  // The document holds every text, so nothing is missing any more.
+  setBoardsMissingTexts([]);
 
   // 3–8. The new project's stores.
   writeJsonKey(StorageKeys.charProfiles(p), story.charProfiles);
@@ -160,7 +163,6 @@ export async function installProject(
 
   // 9–10. The page begins the load.
   setCurrentProjectId(p);
-  setBoardsMissingTexts([]);
   host.beginLoad(installed);
   setSessionFlags({ overlay: true, loading: true });
 
@@ -200,10 +202,13 @@ export async function installProject(
 
     // 12. The page takes it all and installs the active board.
     await host.apply(installed);
-  } finally {
-    primeProjectStores(p, story);
-    setSessionFlags({ loading: false, overlay: false, loaded: true });
+  } catch (err) {
+    // The working copy holds the new project; a half-installed page must not be written back.
+    setSessionFlags({ loading: false, overlay: false, loaded: false });
+    throw err;
   }
+  primeProjectStores(p, story);
+  setSessionFlags({ loading: false, overlay: false, loaded: true });
   return installed;
 }
 

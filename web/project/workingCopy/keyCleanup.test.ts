@@ -1,5 +1,10 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { clearProjectStores, pruneStorageKeys, prunePhotoKeys, sweepHistoryKeys } from "./keyCleanup";
+import {
+  clearProjectStores,
+  pruneStorageKeys,
+  prunePhotoKeys,
+  sweepHistoryKeys,
+} from "./keyCleanup";
 import { useTestShell } from "./testShell";
 
 const A = "aaaa-1";
@@ -102,7 +107,12 @@ describe("storage key clean-up", () => {
     prunePhotoKeys([A1]);
     const photoKeys = all().filter((k) => k.includes("photos-v1-"));
     expect(photoKeys).toEqual(
-      sorted([`qx-slotphotos-v1-${A1}`, `qx-stackphotos-v1-${A1}`, `qx-char-photos-v1-${A}`, `qx-char-photos-v1-${B}`]),
+      sorted([
+        `qx-slotphotos-v1-${A1}`,
+        `qx-stackphotos-v1-${A1}`,
+        `qx-char-photos-v1-${A}`,
+        `qx-char-photos-v1-${B}`,
+      ]),
     );
   });
 
@@ -121,5 +131,20 @@ describe("storage key clean-up", () => {
     await mirrorsSettled();
     expect(t.file(`qx-history-v1-${A}-${A1}.json`)).toBeUndefined();
     expect(t.file(`qx-history-v1-${B}-${B1}.json`)).toEqual([]);
+  });
+});
+
+describe("closing the project", () => {
+  it("leaves only global and outside keys, marks the project closed, and idles the writers", async () => {
+    const { closeWorkingCopy } = await import("./leaveProject");
+    const { sessionFlags, currentProjectId } = await import("./session");
+    useTestShell();
+    seed([...GLOBAL, ...PER_PROJECT(A), ...OUTSIDE(A), ...PER_BOARD(A, A1)]);
+    closeWorkingCopy(A, [A1]);
+    const left = GLOBAL.filter((k) => k !== "qx-planners-v1" && !k.startsWith("kw:snap:"));
+    expect(all()).toEqual(sorted([...left, "qx-project-closed", ...OUTSIDE(A)]));
+    expect(localStorage.getItem("qx-project-closed")).toBe("1");
+    expect(sessionFlags().startScreen).toBe(true);
+    expect(currentProjectId()).toBe("");
   });
 });

@@ -14,6 +14,12 @@ export const charPhotoCache = new Map<string, Record<string, string>>();
 
 /** Empties every cache (tests; a full start of the program begins with them empty). */
 export function resetMemoryCaches(): void {
-  for (const m of [slotPhotoCache, stackPhotoCache, slotNotesCache, stackNotesCache, charPhotoCache])
+  for (const m of [
+    slotPhotoCache,
+    stackPhotoCache,
+    slotNotesCache,
+    stackNotesCache,
+    charPhotoCache,
+  ])
     m.clear();
 }

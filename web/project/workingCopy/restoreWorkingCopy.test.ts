@@ -1,12 +1,18 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { readBoardRecord } from "../boardRead";
 import type { Board } from "../boardRecord";
-import { charPhotoCache, slotNotesCache, slotPhotoCache, stackNotesCache, stackPhotoCache } from "./memoryCaches";
+import {
+  charPhotoCache,
+  slotNotesCache,
+  slotPhotoCache,
+  stackNotesCache,
+  stackPhotoCache,
+} from "./memoryCaches";
 import { mirrorsSettled } from "./mirrorFiles";
 import { restoreWorkingCopy, type RestoredProject } from "./restoreWorkingCopy";
 import { markProjectClosed } from "./globalStores";
 import { boardsMissingTexts, mayAutosave, sessionFlags, takeFirstMount } from "./session";
-import { useTestShell, type TestShell } from "./testShell";
+import { restartProgram, useTestShell, type TestShell } from "./testShell";
 
 const B = "board-1";
 let t: TestShell;
@@ -193,7 +199,13 @@ describe("restore: the board list and the start screen", () => {
     let p = await restore();
     expect(p.boards).toHaveLength(1);
     expect(p.boards[0].name).toBe("Board");
-    storeList([{ id: "x-1", name: "My Story", slotIds: [] }, { id: "x-2", name: "B", slotIds: [] }], "nope");
+    storeList(
+      [
+        { id: "x-1", name: "My Story", slotIds: [] },
+        { id: "x-2", name: "B", slotIds: [] },
+      ],
+      "nope",
+    );
     p = await restore();
     expect(p.activeId).toBe("x-1");
     expect(p.boards[0].name).toBe("Board");
@@ -237,6 +249,23 @@ describe("restore: the board list and the start screen", () => {
     expect(p.boardsMissingTexts).toEqual([B]);
     expect(boardsMissingTexts()).toEqual([B]);
     expect(mayAutosave()).toBe(false);
+    // Later board-list writes do not paper over the loss: the next start still knows.
+    const { saveBoardList } = await import("./saveBoardList");
+    saveBoardList(p.boards, B);
+    await restartProgram();
+    takeFirstMount();
+    expect((await restore()).boardsMissingTexts).toEqual([B]);
+    // Opening the project file again writes the texts and lifts the hold.
+    const { installProject } = await import("./installProject");
+    const { fakePage, projectOf, boardWithTexts } = await import("./testProject");
+    await installProject(
+      projectOf([boardWithTexts(B, 1)]),
+      { fileHandle: null, fileName: null, path: null },
+      fakePage(),
+    );
+    expect(mayAutosave()).toBe(true);
+    await mirrorsSettled();
+    expect(t.file(`qx-slotnotes-v1-${B}.json`)).toEqual(["<p>Text of board 1</p>", null]);
   });
 
   it("per-project stores read with their defaults when missing or damaged", async () => {

@@ -39,7 +39,8 @@ export interface RestoredProject {
   boardsMissingTexts: string[];
 }
 
-export type RestoreOutcome = { kind: "start-screen" } | { kind: "restored"; project: RestoredProject };
+export type RestoreOutcome =
+  { kind: "start-screen" } | { kind: "restored"; project: RestoredProject };
 
 export interface RestoreHost {
   /** The page takes the project: board list, active board (through the board model), records. */
@@ -48,7 +49,9 @@ export interface RestoreHost {
   ensureCards?(ids: number[]): Promise<unknown>;
 }
 
-function boardsOf(value: unknown): { planners: Record<string, unknown>[]; activeId: unknown } | null {
+function boardsOf(
+  value: unknown,
+): { planners: Record<string, unknown>[]; activeId: unknown } | null {
   if (!isPlainObject(value) || !Array.isArray(value.planners)) return null;
   const planners = value.planners.filter(isPlainObject);
   return planners.length ? { planners, activeId: value.activeId } : null;
@@ -156,10 +159,7 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
 
   const stored = await storedBoardList();
   const raw = stored ? readBoards(stored.planners) : [newBoard("Board")];
-  const activeIdx = Math.max(
-    0,
-    stored ? raw.findIndex((b) => b.id === stored.activeId) : 0,
-  );
+  const activeIdx = Math.max(0, stored ? raw.findIndex((b) => b.id === stored.activeId) : 0);
   const activeId = raw[activeIdx].id;
   const p = raw[0].id;
   const ids = raw.map((b) => b.id);
@@ -213,9 +213,12 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
   setBoardsMissingTexts(missing);
   try {
     await host.install(project);
-  } finally {
-    primeProjectStores(p, story);
-    setSessionFlags({ overlay: false, loaded: true, startScreen: false });
+  } catch (err) {
+    // A half-installed page must not be written back: the writers stay idle.
+    setSessionFlags({ overlay: false });
+    throw err;
   }
+  primeProjectStores(p, story);
+  setSessionFlags({ overlay: false, loaded: true, startScreen: false });
   return { kind: "restored", project };
 }

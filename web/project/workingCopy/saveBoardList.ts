@@ -7,13 +7,9 @@ import type { Board } from "../boardRecord";
 import { IS_DESKTOP } from "../bridge/isDesktop";
 import { isSafeId } from "../safeIds";
 import { isExampleBoardId, matchesBuiltIn } from "./exampleBoards";
-import {
-  slotNotesCache,
-  slotPhotoCache,
-  stackNotesCache,
-  stackPhotoCache,
-} from "./memoryCaches";
+import { slotNotesCache, slotPhotoCache, stackNotesCache, stackPhotoCache } from "./memoryCaches";
 import { writeMirror } from "./mirrorFiles";
+import { boardsMissingTexts } from "./session";
 import { writeJsonKey } from "./store";
 import {
   BOARD_LIST_KEY,
@@ -67,10 +63,15 @@ function syncFile(cache: Map<string, unknown[]>, id: string, value: unknown, fil
 
 /** The desktop's per-board files and caches of beat texts and photos, for every given board. */
 export function saveBoardStores(boards: readonly Board[]): void {
+  const missing = boardsMissingTexts();
   for (const b of boards) {
     if (!isSafeId(b.id)) continue;
-    syncFile(slotNotesCache, b.id, b.notes, mirrorFileOf(StorageKeys.slotNotes(b.id)));
-    syncFile(stackNotesCache, b.id, b.stackNotes, mirrorFileOf(StorageKeys.stackNotes(b.id)));
+    // A board restored without its texts writes no text files, so it stays known as such
+    // (and kept out of autosave) until the project is opened again.
+    if (!missing.includes(b.id)) {
+      syncFile(slotNotesCache, b.id, b.notes, mirrorFileOf(StorageKeys.slotNotes(b.id)));
+      syncFile(stackNotesCache, b.id, b.stackNotes, mirrorFileOf(StorageKeys.stackNotes(b.id)));
+    }
     syncFile(slotPhotoCache, b.id, b.slotPhotos, mirrorFileOf(StorageKeys.slotPhotos(b.id)));
     syncFile(stackPhotoCache, b.id, b.stackPhotos, mirrorFileOf(StorageKeys.stackPhotos(b.id)));
   }
@@ -80,7 +81,8 @@ export function saveBoardStores(boards: readonly Board[]): void {
 export function saveBoardList(boards: readonly Board[], activeId: string): void {
   try {
     const value: StoredBoardList = { planners: boards.map((b) => boardForList(b)), activeId };
-    if (writeJsonKey(BOARD_LIST_KEY, value) === "quota") dispatch(() => new CustomEvent(QUOTA_EVENT));
+    if (writeJsonKey(BOARD_LIST_KEY, value) === "quota")
+      dispatch(() => new CustomEvent(QUOTA_EVENT));
     if (IS_DESKTOP) {
       // The file is written even when the store refused the list.
       writeMirror(mirrorFileOf(BOARD_LIST_KEY), value);

@@ -37,7 +37,9 @@ describe("saveBoardList", () => {
     expect(seen).toEqual(["b-1"]);
     window.removeEventListener("arc-updated", onChange);
     await mirrorsSettled();
-    expect(t.file("qx-planners-v1.json")).toEqual(JSON.parse(localStorage.getItem("qx-planners-v1")!));
+    expect(t.file("qx-planners-v1.json")).toEqual(
+      JSON.parse(localStorage.getItem("qx-planners-v1")!),
+    );
   });
 
   it("with the store full fires the notice once per write, keeps it 8 s, and loses nothing", async () => {
@@ -61,7 +63,9 @@ describe("saveBoardList", () => {
     vi.useRealTimers();
     await mirrorsSettled();
     // Every part of the board reached a file although the store refused the list.
-    expect(t.file("qx-planners-v1.json")).toMatchObject({ planners: [{ titles: ["New title", null] }] });
+    expect(t.file("qx-planners-v1.json")).toMatchObject({
+      planners: [{ titles: ["New title", null] }],
+    });
     expect(t.file("qx-slotnotes-v1-b-1.json")).toEqual(board.notes);
     expect(t.file("qx-stacknotes-v1-b-1.json")).toEqual(board.stackNotes);
     expect(t.file("qx-slotphotos-v1-b-1.json")).toEqual(board.slotPhotos);
@@ -114,7 +118,9 @@ describe("mirror files", () => {
 });
 
 describe("active board writer", () => {
-  const board = (title: string): Board[] => [{ ...boardWithTexts("b-1", 1), titles: [title, null] }];
+  const board = (title: string): Board[] => [
+    { ...boardWithTexts("b-1", 1), titles: [title, null] },
+  ];
 
   it("writes at once, holds the list back 300 ms and restarts the wait on each write", () => {
     vi.useFakeTimers();
@@ -145,11 +151,11 @@ describe("active board writer", () => {
   });
 
   it.each([
-    ["not loaded", { loaded: false }],
-    ["a load running", { loaded: true, loading: true }],
-    ["the project closed", { loaded: true, startScreen: true }],
+    ["not loaded", { loaded: false, loading: false, startScreen: false }],
+    ["a load running", { loaded: true, loading: true, startScreen: false }],
+    ["the project closed", { loaded: true, loading: false, startScreen: true }],
   ])("is idle with %s", (_label, flags) => {
-    setSessionFlags({ loaded: false, loading: false, startScreen: false, ...flags });
+    setSessionFlags(flags);
     const w = createActiveBoardWriter({ markDirty: () => {}, commit: () => {} });
     expect(w.persist(board("x"), "b-1")).toBe(false);
     expect(localStorage.getItem("qx-planners-v1")).toBeNull();

@@ -173,8 +173,7 @@ export const PROJECT_STARTERS: readonly ProjectStarter[] = [
     name: "Story Circle",
     category: "fiction",
     writingStyle: "book",
-    description:
-      "The eight-step circle in four quarter-turns: comfort, venture, conquest, return.",
+    description: "The eight-step circle in four quarter-turns: comfort, venture, conquest, return.",
     slotCount: 8,
     actMarkers: [4],
     actLabels: ["Into the Unknown", "Back to Normal"],
@@ -211,8 +210,7 @@ export const PROJECT_STARTERS: readonly ProjectStarter[] = [
     name: "Book Series: 4 Volumes",
     category: "series",
     writingStyle: "book",
-    description:
-      "Four-volume series. Each book is a separate track with 10 scenes and three acts.",
+    description: "Four-volume series. Each book is a separate track with 10 scenes and three acts.",
     slotCount: 10,
     actMarkers: [3, 7],
     actLabels: ["Act 1", "Act 2", "Act 3"],
@@ -314,8 +312,7 @@ export const PROJECT_STARTERS: readonly ProjectStarter[] = [
     name: "Narrative Non-Fiction",
     category: "nonfiction",
     writingStyle: "plain",
-    description:
-      "Four-phase narrative arc for journalism, long-form essays, and reported books.",
+    description: "Four-phase narrative arc for journalism, long-form essays, and reported books.",
     slotCount: 16,
     actMarkers: [4, 8, 12],
     actLabels: ["Scene-Setting", "Escalation", "Crisis", "Resolution"],
@@ -326,8 +323,7 @@ export const PROJECT_STARTERS: readonly ProjectStarter[] = [
     name: "Essay Collection",
     category: "nonfiction",
     writingStyle: "plain",
-    description:
-      "Thematically grouped essays. Three zones: opening, core arguments, closing.",
+    description: "Thematically grouped essays. Three zones: opening, core arguments, closing.",
     slotCount: 12,
     actMarkers: [4, 8],
     actLabels: ["Opening Essays", "Core Arguments", "Closing Essays"],
@@ -370,8 +366,7 @@ export const PROJECT_STARTERS: readonly ProjectStarter[] = [
     name: "TTRPG Adventure",
     category: "game",
     writingStyle: "plain",
-    description:
-      "Tabletop RPG encounter structure. Hook, journey, and confrontation: 12 scenes.",
+    description: "Tabletop RPG encounter structure. Hook, journey, and confrontation: 12 scenes.",
     slotCount: 12,
     actMarkers: [4, 8],
     actLabels: ["The Hook", "The Journey", "The Confrontation"],

@@ -180,20 +180,22 @@ export function BeatWriter(props: BeatWriterProps) {
   }, [saveNow]);
 
   /** Closes the split pane, handing its beat's changed text back with its own snapshot. */
-  const closeSplitPane = useCallback(() => {
+  const closeSplitPane = useCallback((): string | null => {
     const s = splitStateRef.current;
     const read = splitRef.current?.read();
     splitStateRef.current = null;
     setSplit(null);
-    if (!s || !read || s.request.readOnly || !read.changed) return;
+    if (!s || !read || s.request.readOnly || !read.changed) return null;
     const { request: r, beatId, hadId, baseline } = s;
     // The text goes back at once (a quit must not wait); the snapshot follows.
-    r.onNoteChange(finalizeNoteHtml(read.html, beatId, hadId || noteHasText(baseline)));
+    const stored = finalizeNoteHtml(read.html, beatId, hadId || noteHasText(baseline));
+    r.onNoteChange(stored);
     void (async () => {
       const list = await loadBeatSnapshots(beatId);
       const next = withAutoSnapshot(list, baseline, read.html, Date.now());
       if (next !== list) await saveBeatSnapshots(next, beatId);
     })();
+    return stored;
   }, []);
 
   // Opening a beat: whenever the request's beat differs from the last one handled.
@@ -205,11 +207,12 @@ export function BeatWriter(props: BeatWriterProps) {
       return;
     }
     if (reqRef.current) leaveBeat();
+    // Never the same beat in both panes: the pane closes first, and its saved text is what opens.
     const s = splitStateRef.current;
-    if (s && beatKey(s.request) === key) closeSplitPane(); // never the same beat in both panes
+    const paneText = s && beatKey(s.request) === key ? closeSplitPane() : null;
     reqRef.current = request;
     keyRef.current = key;
-    const note = request.note ?? "";
+    const note = paneText ?? request.note ?? "";
     const id = extractBeatId(note);
     beatIdRef.current = id ?? mintBeatId();
     hadIdRef.current = !!id;
@@ -361,7 +364,7 @@ export function BeatWriter(props: BeatWriterProps) {
         return setTypewriter((t) => !t);
       case "split":
       case "bw_split":
-        if (split) return closeSplitPane();
+        if (split) return void closeSplitPane();
         return setPickerOpen((o) => !o);
       case "versions":
         return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
@@ -846,7 +849,7 @@ export function BeatWriter(props: BeatWriterProps) {
               onDragStart={(e) => e.preventDefault()}
             />
           </div>
-          {split && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} onClose={closeSplitPane} />}
+          {split && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} onClose={() => void closeSplitPane()} />}
         </div>
         <div style={{ display: "flex", alignItems: "center", gap: 10, padding: "6px 16px", fontSize: 11, opacity: 0.8 }}>
           <SprintControls ctx={props.sprintCtx ?? null} words={props.sprintWordsWritten ?? 0} />

@@ -16,7 +16,10 @@ export interface FakePage {
 }
 
 export const projectText = (note: string) =>
-  JSON.stringify({ version: 1, planners: [{ id: "b1", name: "Story", slotIds: [-1], notes: [note] }] });
+  JSON.stringify({
+    version: 1,
+    planners: [{ id: "b1", name: "Story", slotIds: [-1], notes: [note] }],
+  });
 
 export interface Fixture {
   shell: MemoryShell;
@@ -54,7 +57,12 @@ export function createFixture(opts: PersistenceOptions = {}): Fixture {
     backups.push(a);
     return true;
   };
-  for (const c of ["project_lock_refresh", "project_lock_release", "set_autosave_menu", "set_backup_menu"])
+  for (const c of [
+    "project_lock_refresh",
+    "project_lock_release",
+    "set_autosave_menu",
+    "set_backup_menu",
+  ])
     shell.commands[c] = () => null;
   shell.commands.project_lock_acquire = () => ({ held_by_other: false, holder_pid: 0 });
   shell.commands.list_backups = () => [];
@@ -76,7 +84,11 @@ export function createFixture(opts: PersistenceOptions = {}): Fixture {
       }) as unknown as ProjectFile,
     firstBoardName: () => "Story",
     installProject: async (project, source) => {
-      page.installed.push({ path: source.path, name: source.fileName, notes: project.boards[0]?.notes });
+      page.installed.push({
+        path: source.path,
+        name: source.fileName,
+        notes: project.boards[0]?.notes,
+      });
     },
     closeProject: () => {
       page.closed++;

@@ -1,0 +1,201 @@
+"use client";
+// One stacked card in a board lane: title, notes (or a Note/List card's list), Speed/Demand/
+// Tension, word target and research mode; it opens the beat writer on its beat.
+import { memo, type CSSProperties } from "react";
+import type { Card } from "@/cards/model/card";
+import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
+import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
+import { parseColorSpec, type ColorSpec } from "@/writer/format/colorSpec";
+import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
+import { stackBeatRequest } from "./beatRequest";
+import { readNoteList, writeNoteList } from "./noteListEncoding";
+import { cycleSdt, parseWordTarget, type SdtScale } from "./stackLogic";
+import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
+
+export interface StackCardProps {
+  tech: Card;
+  title?: string | null;
+  note?: string | null;
+  status?: string | null;
+  isPrimary?: boolean;
+  slotIndex: number;
+  stackIndex: number;
+  colorLabel?: ColorSpec;
+  cardMode?: "writing" | "research";
+  wordCount?: number | null;
+  stickyNoteCount?: number;
+  compact?: boolean;
+  dimmed?: boolean;
+  selected?: boolean;
+  onTitleChange?: (t: string) => void;
+  onNoteChange?: (t: string) => void;
+  onTechChange?: (c: Card) => void;
+  onRemove?: () => void;
+  onDuplicate?: () => void;
+  onWordCountChange?: (n: number | null) => void;
+  onCardModeChange?: (m: "writing" | "research") => void;
+  /** Extra fields of the writer request (act, chapter, characters, purpose…). */
+  writerExtras?: Partial<BeatWriterRequest>;
+}
+
+const SDT_COLORS: Record<SdtScale, string> = { speed: "#0ea5e9", demand: "#f59e0b", tension: "#ef4444" };
+const SDT_LABEL: Record<SdtScale, string> = { speed: "Speed", demand: "Demand", tension: "Tension" };
+
+export function SdtColumns({ card, onChange }: { card: Card; onChange?: (c: Card) => void }) {
+  const steps: Record<SdtScale, number> = {
+    speed: speedStep(card.pacingDelta),
+    demand: demandStep(card.cognitiveLoad),
+    tension: tensionStep(card.powerSuspense),
+  };
+  return (
+    <span style={{ display: "flex", gap: 4 }}>
+      {(["speed", "demand", "tension"] as const).map((s) => (
+        <button
+          key={s}
+          data-testid={`sdt-${s}`}
+          title={`${SDT_LABEL[s]} — click to cycle`}
+          disabled={!onChange}
+          onClick={(e) => {
+            e.stopPropagation();
+            onChange?.(cycleSdt(card, s));
+          }}
+          style={{ display: "flex", flexDirection: "column", gap: 2, border: "none", background: "transparent", padding: 1, cursor: onChange ? "pointer" : "default" }}
+        >
+          {[0, 1, 2].map((k) => (
+            <i key={k} style={{ width: 5, height: 5, borderRadius: 3, background: 2 - k < steps[s] ? SDT_COLORS[s] : "rgba(148,163,184,0.3)" }} />
+          ))}
+        </button>
+      ))}
+    </span>
+  );
+}
+
+function StackCardView(p: StackCardProps) {
+  const writer = useBeatWriter();
+  const fill = parseColorSpec(p.colorLabel);
+  const list = p.tech.id === -9 ? readNoteList(p.note) : null;
+  const request = () =>
+    stackBeatRequest({ ...p.writerExtras, tech: p.tech, slotIndex: p.slotIndex, stackIndex: p.stackIndex, title: p.title, note: p.note, onNoteChange: p.onNoteChange, cardMode: p.cardMode, onCardModeChange: p.onCardModeChange, wordCountTarget: p.wordCount, onWordCountTargetChange: p.onWordCountChange });
+  const openWriter = (extra?: Partial<BeatWriterRequest>) => {
+    const r = request();
+    if (writer && r) writer.openBeatWriter({ ...r, ...extra });
+  };
+  const box: CSSProperties = {
+    width: 200,
+    padding: 4,
+    boxSizing: "border-box",
+    opacity: p.dimmed ? 0.18 : 1,
+    transition: "opacity 0.25s",
+  };
+  const inner: CSSProperties = {
+    minHeight: p.compact ? 100 : (200 * 4) / 3,
+    borderRadius: 8,
+    background: fill?.mode === "fill" ? fill.hex : "#fff",
+    borderTop: fill?.mode === "accent" ? `3px solid ${fill.hex}` : `3px solid ${p.tech.lensColor ?? "#94a3b8"}`,
+    boxShadow: p.selected ? "0 0 0 2px #6366f1" : "0 1px 3px rgba(0,0,0,0.12)",
+    padding: 8,
+    display: "flex",
+    flexDirection: "column",
+    gap: 6,
+    fontSize: 12,
+    color: "#1e293b",
+  };
+  const stop = (e: React.SyntheticEvent) => e.stopPropagation();
+  return (
+    <div style={box} data-testid="stack-card">
+      <div style={inner}>
+        <div style={{ display: "flex", alignItems: "center", gap: 4 }}>
+          {p.isPrimary && <b style={{ fontSize: 9, textTransform: "uppercase" }}>Primary</b>}
+          {p.status && <span style={{ fontSize: 10, opacity: 0.7 }}>{p.status}</span>}
+          <span style={{ flex: 1 }} />
+          {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
+          {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
+        </div>
+        <textarea
+          placeholder="beat title…"
+          value={p.title ?? ""}
+          readOnly={!p.onTitleChange}
+          onChange={(e) => p.onTitleChange?.(e.target.value)}
+          onMouseDown={stop}
+          onClick={stop}
+          rows={2}
+          style={{ font: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }}
+        />
+        {list ? (
+          <ul data-testid="stack-list" style={{ margin: 0, paddingLeft: 16 }} onMouseDown={stop}>
+            {list.i.map((it, k) => (
+              <li key={k} style={{ textDecoration: it.c ? "line-through" : undefined }}>
+                {list.t !== "bullet" && list.t !== "num" && list.t !== "note" && (
+                  <input
+                    type="checkbox"
+                    checked={it.c}
+                    disabled={!p.onNoteChange}
+                    onChange={() => p.onNoteChange?.(writeNoteList(list.t, list.i.map((x, j) => (j === k ? { ...x, c: !x.c } : x))))}
+                  />
+                )}
+                {it.x || "item…"}
+              </li>
+            ))}
+          </ul>
+        ) : isHtmlNote(p.note) ? (
+          <div role="button" title="Open beat writer" onClick={() => openWriter()} style={{ minHeight: p.compact ? 72 : 100, cursor: "text", whiteSpace: "pre-wrap", overflow: "hidden" }}>
+            {notePlainText(p.note)}
+          </div>
+        ) : (
+          <textarea
+            placeholder="stack notes…"
+            value={p.note ?? ""}
+            readOnly={!p.onNoteChange}
+            onChange={(e) => p.onNoteChange?.(e.target.value)}
+            onMouseDown={stop}
+            onClick={stop}
+            style={{ font: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
+          />
+        )}
+        <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
+          <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>✎</button>
+          <button aria-label="Open beat writer" title="Open Beat Writer" onClick={() => openWriter()}>
+            <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
+          </button>
+          <button onClick={() => openWriter({ openNotes: true, newNote: !p.stickyNoteCount })} style={{ color: p.stickyNoteCount ? "#ca8a04" : undefined }}>
+            {p.stickyNoteCount ? `${p.stickyNoteCount} ${p.stickyNoteCount === 1 ? "Note" : "Notes"}` : "Note"}
+          </button>
+        </div>
+        <div style={{ display: "flex", alignItems: "center", gap: 6, marginTop: "auto" }}>
+          {p.onCardModeChange && (
+            <button
+              title={p.cardMode === "research" ? "Research mode — not counted in word goals. Click to switch to Writing." : "Switch to Research mode — excludes from word count goals"}
+              onClick={() => p.onCardModeChange!(p.cardMode === "research" ? "writing" : "research")}
+              style={{ color: p.cardMode === "research" ? "#ef4444" : "#94a3b8" }}
+            >
+              ●
+            </button>
+          )}
+          <input
+            placeholder="WC"
+            defaultValue={p.wordCount ?? ""}
+            onChange={(e) => p.onWordCountChange?.(parseWordTarget(e.target.value))}
+            onMouseDown={stop}
+            style={{ width: 44, color: p.wordCount ? "#10b981" : undefined, opacity: p.cardMode === "research" ? 0.5 : 1 }}
+          />
+          <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>{p.tech.categoryName}</span>
+          {!p.compact && <SdtColumns card={p.tech} onChange={p.onTechChange} />}
+        </div>
+      </div>
+    </div>
+  );
+}
+
+/** Functions never compare; other values by identity, then by their JSON. */
+export function sameStackCardProps(a: StackCardProps, b: StackCardProps): boolean {
+  for (const k of Object.keys(b) as (keyof StackCardProps)[]) {
+    const x = a[k];
+    const y = b[k];
+    if (typeof y === "function" || x === y) continue;
+    if (x === null || y === null || typeof x !== "object" || typeof y !== "object") return false;
+    if (JSON.stringify(x) !== JSON.stringify(y)) return false;
+  }
+  return true;
+}
+
+export const StackCard = memo(StackCardView, sameStackCardProps);

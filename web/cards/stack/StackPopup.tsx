@@ -1,0 +1,136 @@
+"use client";
+// The whole pile of one slot side by side, with its Speed/Demand/Tension chart; cards reorder
+// by dragging and edit in a reduced form.
+import { useEffect, useState } from "react";
+import type { Card } from "@/cards/model/card";
+import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
+import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
+import { stackBeatRequest } from "./beatRequest";
+import { chartPoints, plural, popupWidth } from "./stackLogic";
+import { SdtColumns } from "./StackCard";
+
+export interface PopupCard {
+  tech: Card;
+  isPrimary: boolean;
+  stackIndex: number;
+  cardMode?: "writing" | "research";
+  title?: string | null;
+  note?: string | null;
+  status?: string | null;
+}
+
+export interface StackPopupProps {
+  slotIndex: number;
+  beatTitle?: string | null;
+  cards: PopupCard[];
+  suppressEscape?: boolean;
+  onTitleChange?: (i: number, t: string) => void;
+  onNoteChange?: (i: number, t: string) => void;
+  onTechChange?: (i: number, c: Card) => void;
+  onRemove?: (i: number) => void;
+  onDuplicate?: (i: number) => void;
+  onReorder?: (from: number, to: number) => void;
+  onCardDragStart?: (e: React.DragEvent, card: Card, i: number) => void;
+  onCardModeChange?: (i: number, m: "writing" | "research") => void;
+  onClose: () => void;
+}
+
+const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
+
+export function StackPopup(p: StackPopupProps) {
+  const writer = useBeatWriter();
+  const [drag, setDrag] = useState<number | null>(null);
+  const [over, setOver] = useState<number | null>(null);
+  useEffect(() => {
+    const k = (e: KeyboardEvent) => e.key === "Escape" && !p.suppressEscape && p.onClose();
+    document.addEventListener("keydown", k);
+    return () => document.removeEventListener("keydown", k);
+  }, [p]);
+  const n = p.cards.length;
+  const pts = chartPoints(p.cards.map((c) => c.tech));
+  const width = popupWidth(n, typeof window !== "undefined" ? window.innerWidth : 1400);
+  const line = (xs: { x: number; y: number }[]) => xs.map((q, i) => `${i ? "L" : "M"}${q.x},${q.y}`).join(" ");
+  return (
+    <div data-testid="stack-popup-backdrop" onMouseDown={(e) => e.target === e.currentTarget && p.onClose()} style={{ position: "fixed", inset: 0, zIndex: 40, background: "rgba(15,23,42,0.45)", backdropFilter: "blur(3px)", display: "flex", alignItems: "center", justifyContent: "center" }}>
+      <div style={{ width, background: "#fff", borderRadius: 12, overflowX: "auto", padding: 16 }}>
+        <div style={{ display: "flex", gap: 8, alignItems: "baseline" }}>
+          <span>Scene {String(p.slotIndex + 1).padStart(2, "0")}</span>
+          {p.beatTitle && <b>{p.beatTitle}</b>}
+          <span style={{ flex: 1 }} />
+          <span>{plural(n, "technique")}</span>
+          <span style={{ opacity: 0.5, fontSize: 11 }}>drag to reorder · drag out to track</span>
+          <button onClick={p.onClose}>✕</button>
+        </div>
+        <svg width={200 * n} height={pts ? 140 : 18} data-testid="stack-chart">
+          {p.cards.map((_, i) => (
+            <text key={i} x={200 * i + 100} y={12} textAnchor="middle" fontSize={10} fill="#94a3b8">
+              {String(i + 1).padStart(2, "0")}
+            </text>
+          ))}
+          {pts &&
+            (["speed", "demand", "tension"] as const).map((s) => (
+              <g key={s}>
+                {pts[s].length > 1 && <path d={line(pts[s])} stroke={COLORS[s]} strokeWidth={1.5} fill="none" />}
+                {pts[s].map((q, i) => (
+                  <circle key={i} cx={q.x} cy={q.y} r={2.5} fill={COLORS[s]} />
+                ))}
+              </g>
+            ))}
+        </svg>
+        <div style={{ display: "flex" }}>
+          {p.cards.map((c, pos) => {
+            const i = c.stackIndex;
+            const req = stackBeatRequest({ tech: c.tech, slotIndex: p.slotIndex, stackIndex: i, title: c.title, note: c.note, cardMode: c.cardMode, onNoteChange: p.onNoteChange ? (t) => p.onNoteChange!(i, t) : undefined, onCardModeChange: p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined });
+            return (
+              <div
+                key={c.tech.uid ?? pos}
+                draggable
+                onDragStart={(e) => {
+                  setDrag(pos);
+                  if (!c.isPrimary) p.onCardDragStart?.(e, c.tech, i);
+                }}
+                onDragOver={(e) => {
+                  e.preventDefault();
+                  setOver(pos);
+                }}
+                onDragLeave={() => setOver(null)}
+                onDragEnd={() => (setDrag(null), setOver(null))}
+                onDrop={() => {
+                  if (drag !== null && drag !== pos) p.onReorder?.(drag, pos);
+                  setDrag(null);
+                  setOver(null);
+                }}
+                style={{ width: 200, padding: 4, boxSizing: "border-box", opacity: drag === pos ? 0.4 : 1 }}
+              >
+                <div style={{ border: over === pos ? "1px solid #6366f1" : "1px solid #e2e8f0", borderRadius: 8, padding: 8, display: "flex", flexDirection: "column", gap: 6, fontSize: 12 }}>
+                  <div style={{ display: "flex", gap: 4 }}>
+                    {c.isPrimary && <b style={{ fontSize: 9 }}>PRIMARY</b>}
+                    <span style={{ flex: 1 }} />
+                    {p.onDuplicate && <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>⧉</button>}
+                    {!c.isPrimary && p.onRemove && <button title="Remove" onClick={() => p.onRemove!(i)}>✕</button>}
+                  </div>
+                  <input placeholder="beat title…" value={c.title ?? ""} onChange={(e) => p.onTitleChange?.(i, e.target.value)} />
+                  {isHtmlNote(c.note) ? (
+                    <div onClick={() => writer && req && writer.openBeatWriter(req)} style={{ minHeight: 64, cursor: "text" }}>
+                      {notePlainText(c.note)}
+                    </div>
+                  ) : (
+                    <textarea placeholder="stack notes…" style={{ minHeight: 64 }} value={c.note ?? ""} onChange={(e) => p.onNoteChange?.(i, e.target.value)} />
+                  )}
+                  <div style={{ display: "flex", gap: 4 }}>
+                    <button title="Expand notes" onClick={() => writer && req && writer.openBeatWriter(req)}>✎</button>
+                    <button title="Open Beat Writer" onClick={() => writer && req && writer.openBeatWriter(req)}>
+                      <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
+                    </button>
+                    <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>{c.tech.name}</span>
+                    <SdtColumns card={c.tech} onChange={p.onTechChange ? (t) => p.onTechChange!(i, t) : undefined} />
+                  </div>
+                </div>
+              </div>
+            );
+          })}
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,295 @@
+"use client";
+import { useEffect, useMemo, useRef, useState, type ComponentType, type ReactNode } from "react";
+import type { PlannerState } from "@/planner/model/boardTypes";
+import { useTheme } from "@/frame/providers/ThemeProvider";
+import { getSettings, subscribeSettings } from "@/project/settingsStore";
+import { nativeOpenDashboard, openGuideWindow } from "@/project/bridge/desktopBridge";
+import { BeatWriterContext } from "@/writer/editor/BeatWriterContext";
+import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
+import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
+import { buildPlannerActions, type PlannerActions, type PlannerOps, type PlannerStore } from "./plannerActions";
+import { buildNativeMenuHandlers, listenNativeMenu, type MenuIngredients } from "./nativeMenuHandlers";
+import { menuAccelerators, pageKeyAction, type Accelerator } from "./keyShortcuts";
+import { hasNativeShell, readShortcutConfig } from "./menuBridge";
+import { usePlannerMenuSync } from "./usePlannerMenuSync";
+import { boardArea, cardViewItem, headerDetached, initialScreenState, minWindowWidth, type PageModel } from "./screenState";
+import { DevelopView, type TrackHeaderProps } from "./DevelopView";
+import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
+import type { RecentFile } from "./welcomeText";
+import { LoadingOverlay } from "./LoadingOverlay";
+
+/** What a mounted component of another part receives: the page model and the ways to change it. */
+export interface PlannerHostProps {
+  model: PageModel;
+  actions: PlannerActions;
+  update: PlannerStore["update"];
+}
+
+/** Components other parts of the program provide; each shows nothing until it is given. */
+export interface PlannerMounts {
+  Toolbar?: ComponentType<PlannerHostProps>;
+  SidePanels?: ComponentType<PlannerHostProps>;
+  /** Dialogs, banners and overlays of the page (storage, templates, compile, settings, tour …). */
+  Overlays?: ComponentType<PlannerHostProps>;
+  GlanceView?: ComponentType<PlannerHostProps>;
+  ChaptersView?: ComponentType<PlannerHostProps>;
+  TemplatesBrowser?: ComponentType<PlannerHostProps>;
+  StackPopup?: ComponentType<PlannerHostProps & { slot: number; onClose: () => void }>;
+  BeatWriter?: ComponentType<{ request: BeatWriterRequest; onClose: () => void }>;
+  TrackHeader?: ComponentType<TrackHeaderProps>;
+  renderFanCard?: (model: PageModel, slot: number, stack: number) => ReactNode;
+  cardParts?: SceneCardParts;
+}
+
+export interface PlannerPageProps {
+  ops?: PlannerOps;
+  ingredients?: MenuIngredients;
+  mounts?: PlannerMounts;
+  /** Restores the working copy on a later mount; resolves the planner state or null. */
+  restoreWorkingCopy?: () => Promise<PlannerState | null>;
+  recentFiles?: RecentFile[];
+  missingRecentPaths?: string[];
+  examples?: ExampleCard[];
+  openRecentFile?: (path: string) => void;
+  removeRecentFile?: (path: string) => void;
+  savedViewCount?: number;
+  openSavedView?: (index: number) => void;
+}
+
+const CHAPTER_VIEW_KEY = "qx-chapter-view-v1";
+const ARC_BAND_KEY = "qx-arc-band-v1";
+const CLOSED_KEY = "qx-project-closed";
+
+const read = (k: string) => {
+  try {
+    return window.localStorage.getItem(k);
+  } catch {
+    return null;
+  }
+};
+const write = (k: string, v: string) => {
+  try {
+    window.localStorage.setItem(k, v);
+  } catch {
+    // A refused write keeps the in-memory value.
+  }
+};
+
+type StartWindow = Window & { __twPlannerMounted?: boolean };
+
+const HOVER_CSS = `.qx-hover-show{opacity:0;transition:opacity .12s}.qx-card-cv:hover .qx-hover-show,.qx-hover-show:focus-visible{opacity:1}
+.kw-recent-remove{opacity:0}.kw-recent-tile:hover .kw-recent-remove,.kw-recent-remove:focus-visible{opacity:1}
+@keyframes qx-pulse{0%,100%{opacity:1}50%{opacity:.55}}@keyframes qx-bounce{0%,100%{transform:translateY(0)}50%{transform:translateY(-7px)}}`;
+
+/** The planner page: holds the open project and the screen, and draws the frame around them. */
+export function PlannerPage(props: PlannerPageProps) {
+  const [model, setModel] = useState<PageModel>(() => ({ planner: null, screen: initialScreenState({ noProjectOpen: true }) }));
+  const ref = useRef(model);
+  const store = useMemo<PlannerStore>(
+    () => ({
+      get: () => ref.current,
+      update: (f) => {
+        ref.current = f(ref.current);
+        setModel(ref.current);
+      },
+    }),
+    [],
+  );
+  const propsRef = useRef(props);
+  propsRef.current = props;
+  const { cycleThemeMode } = useTheme();
+  const hover = useRef<number | null>(null);
+  const [writerRequest, setWriterRequest] = useState<BeatWriterRequest | null>(null);
+  const [menuKeys, setMenuKeys] = useState<Accelerator[] | null>(null);
+
+  // Operations are read through a reference so the action map stays one object for the page's life.
+  const actions = useMemo(() => {
+    const ops = new Proxy({} as PlannerOps, {
+      get: (_, k: keyof PlannerOps) => {
+        const own = propsRef.current.ops ?? {};
+        if (k === "hasNewProjectDialog") return own.hasNewProjectDialog ?? false;
+        return own[k];
+      },
+      has: (_, k) => k in (propsRef.current.ops ?? {}),
+    });
+    return buildPlannerActions(store, ops);
+  }, [store]);
+
+  const handlers = useMemo(
+    () =>
+      buildNativeMenuHandlers(actions, store, {
+        openDashboard: () => nativeOpenDashboard(),
+        cycleTheme: cycleThemeMode,
+        hoverSlot: () => hover.current,
+        ...props.ingredients,
+      }),
+    [actions, store, cycleThemeMode, props.ingredients],
+  );
+
+  // Mount: welcome screen on the first mount after start, otherwise restore the working copy.
+  useEffect(() => {
+    const w = window as StartWindow;
+    const first = !w.__twPlannerMounted;
+    w.__twPlannerMounted = true;
+    const chapterView = read(CHAPTER_VIEW_KEY) === "1";
+    const arcBandOn = read(ARC_BAND_KEY) !== "0";
+    store.update((m) => ({ ...m, screen: { ...m.screen, arcBandOn } }));
+    const restore = propsRef.current.restoreWorkingCopy;
+    if (first || read(CLOSED_KEY) === "1" || !restore) return;
+    store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
+    restore()
+      .catch(() => null)
+      .then((p) =>
+        store.update((m) =>
+          p
+            ? { planner: p, screen: { ...m.screen, noProjectOpen: false, chapterView, boardLoading: false } }
+            : { ...m, screen: { ...m.screen, boardLoading: false } },
+        ),
+      );
+  }, [store]);
+
+  // Chapters-view flag and arc band are written on change, never at mount.
+  const mounted = useRef({ chapter: false, arc: false });
+  useEffect(() => {
+    if (mounted.current.chapter) write(CHAPTER_VIEW_KEY, model.screen.chapterView ? "1" : "0");
+    mounted.current.chapter = true;
+  }, [model.screen.chapterView]);
+  useEffect(() => {
+    if (mounted.current.arc) write(ARC_BAND_KEY, model.screen.arcBandOn ? "1" : "0");
+    mounted.current.arc = true;
+  }, [model.screen.arcBandOn]);
+
+  usePlannerMenuSync({
+    cardViewItem: cardViewItem(model),
+    cardViewEcho: model.screen.cardViewEcho,
+    arcBandOn: model.screen.arcBandOn,
+    minWidth: minWindowWidth(model.screen),
+  });
+
+  useEffect(() => listenNativeMenu(window, handlers), [handlers]);
+
+  // The native menu's accelerators, so page shortcuts leave its keys alone; read again after Settings closes.
+  useEffect(() => {
+    if (model.screen.settingsTab !== null || !hasNativeShell()) return;
+    let live = true;
+    readShortcutConfig().then((c) => live && setMenuKeys(menuAccelerators(c)));
+    return () => {
+      live = false;
+    };
+  }, [model.screen.settingsTab]);
+
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => {
+      const focused = document.activeElement?.tagName ?? null;
+      const a = pageKeyAction(e, {
+        menu: hasNativeShell() ? menuKeys ?? menuAccelerators(null) : null,
+        savedViewCount: propsRef.current.savedViewCount ?? 0,
+        focusedTag: focused,
+      });
+      if (!a) return;
+      e.preventDefault();
+      switch (a.kind) {
+        case "save":
+          return actions.save();
+        case "saveAs":
+          return actions.saveAs();
+        case "open":
+          return actions.open();
+        case "cycleTheme":
+          return cycleThemeMode();
+        case "settings":
+          return store.update((m) => ({ ...m, screen: { ...m.screen, settingsTab: m.screen.settingsTab ? null : "general" } }));
+        case "probe":
+          return store.update((m) => ({ ...m, screen: { ...m.screen, probeOpen: !m.screen.probeOpen } }));
+        case "savedView":
+          return propsRef.current.openSavedView?.(a.index);
+      }
+    };
+    document.addEventListener("keydown", onKey);
+    return () => document.removeEventListener("keydown", onKey);
+  }, [actions, store, cycleThemeMode, menuKeys]);
+
+  // The document's language follows the spelling language.
+  useEffect(() => {
+    const apply = () => (document.documentElement.lang = getSettings().general.spellLang);
+    apply();
+    return subscribeSettings(apply);
+  }, []);
+
+  const fileName = model.screen.fileName;
+  useEffect(() => {
+    document.title = fileName ? `${fileName} — Talewright` : "Talewright";
+  }, [fileName]);
+
+  const s = model.screen;
+  const p = model.planner;
+  const m = props.mounts ?? {};
+  const host: PlannerHostProps = { model, actions, update: store.update };
+  const area = boardArea(s);
+  const detached = headerDetached(s);
+  const edit = (op: (pl: PlannerState) => PlannerState) =>
+    store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
+  const writer = useMemo(() => ({ openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r) }), []);
+
+  return (
+    <BeatWriterContext.Provider value={writer}>
+      <style>{HOVER_CSS}</style>
+      <div className="qx-planner" data-planner-page="" style={{ display: "flex", minHeight: "var(--app-min-height, 100vh)" }}>
+        {m.SidePanels && <m.SidePanels {...host} />}
+        <div className="qx-main-column" style={{ flex: 1, minWidth: 0, display: "flex", flexDirection: "column" }}>
+          {s.templatesOpen && m.TemplatesBrowser && <m.TemplatesBrowser {...host} />}
+          {!s.templatesOpen && (
+            <header
+              data-tour="act-manager"
+              style={{ position: "sticky", top: 28, zIndex: 40, margin: detached ? 0 : "0 -8px", paddingTop: detached ? 10 : 0 }}
+            >
+              <div style={{ position: "absolute", top: 4, right: 12, fontFamily: "var(--font-mono, monospace)", fontSize: 11, opacity: 0.6 }} data-window-title="">
+                {fileName ?? ""}
+              </div>
+              {m.Toolbar && <m.Toolbar {...host} />}
+            </header>
+          )}
+          <div className="qx-board-area" style={{ padding: "0 12px" }}>
+            {area === "welcome" && (
+              <WelcomeScreen
+                recentFiles={props.recentFiles ?? []}
+                missingRecentPaths={props.missingRecentPaths ?? []}
+                examples={props.examples ?? []}
+                examplesOpen={s.welcomeExamplesOpen}
+                onToggleExamples={() => store.update((mm) => ({ ...mm, screen: { ...mm.screen, welcomeExamplesOpen: !mm.screen.welcomeExamplesOpen } }))}
+                onNewProject={actions.newProject}
+                onOpen={actions.open}
+                onGuide={() => void openGuideWindow().catch(() => {})}
+                onOpenExample={actions.demo}
+                onOpenRecent={(path) => props.openRecentFile?.(path)}
+                onRemoveRecent={(path) => props.removeRecentFile?.(path)}
+              />
+            )}
+            {area === "glance" && m.GlanceView && <m.GlanceView {...host} />}
+            {area === "chapters" && m.ChaptersView && <m.ChaptersView {...host} />}
+            {area === "develop" && p && (
+              <DevelopView
+                planner={p}
+                cardHeight={s.cardHeight}
+                flashSlot={s.flashSlot}
+                edit={edit}
+                onOpenStack={(slot) => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: slot, fannedSlots: pl.view.fannedSlots.filter((x) => x !== slot) } }))}
+                onHoverSlot={(slot) => (hover.current = slot)}
+                parts={m.cardParts}
+                TrackHeader={m.TrackHeader}
+                renderFanCard={m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined}
+              />
+            )}
+          </div>
+          {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && m.StackPopup && (
+            <m.StackPopup {...host} slot={p.view.stackPopupSlot} onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))} />
+          )}
+          {writerRequest && m.BeatWriter && <m.BeatWriter request={writerRequest} onClose={() => setWriterRequest(null)} />}
+        </div>
+        {m.Overlays && <m.Overlays {...host} />}
+        <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />
+        {s.boardLoading && <LoadingOverlay />}
+      </div>
+    </BeatWriterContext.Provider>
+  );
+}

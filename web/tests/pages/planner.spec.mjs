@@ -1,0 +1,62 @@
+// Page tests of the planner's Develop view in Chromium, in the harness's form:
+// `definePlannerCases(h)` registers them beside the frame's cases.
+import { eventually, expectEqual, expectTrue } from "./harness.mjs";
+
+const SEEN = { "kw-whats-new-seen": "1.10.10", "kw-whats-new-hide": "1" };
+
+async function blankProject(h) {
+  const page = await h.open("/planner/", { seed: SEEN });
+  await h.pastSplash(page);
+  await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
+  await page.getByRole("button", { name: /New Project/ }).click();
+  await page.locator('[data-track-lane="Track 1"]').waitFor();
+  return page;
+}
+
+export function definePlannerCases(h) {
+  h.test("planner: welcome screen, blank project, three scenes and a title", async () => {
+    const page = await h.open("/planner/", { seed: SEEN });
+    await h.pastSplash(page);
+    await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
+    expectTrue(await page.getByText("No recent projects yet. Files you open or save will appear here.").isVisible(), "empty recents");
+    const active = await h.shellCalls(page, "set_planner_menu_active");
+    expectEqual(active.at(-1)?.args, { active: true }, "planner menu enabled");
+
+    await page.getByRole("button", { name: /New Project/ }).click();
+    const lane = page.locator('[data-track-lane="Track 1"]');
+    await lane.waitFor();
+    expectEqual(await lane.locator("[data-empty-cell]").count(), 3, "three empty cells");
+    const add = lane.getByRole("button", { name: /Add Blank Scene Card/ });
+    for (let i = 0; i < 3; i++) await add.click();
+    expectEqual(await lane.locator("[data-scene-card]").count(), 3, "three scene cards");
+
+    const title = lane.locator("[data-scene-card]").first().getByLabel("Scene title");
+    await title.fill("The heist");
+    await page.clock.runFor(500);
+    expectEqual(await title.inputValue(), "The heist", "title kept");
+    expectEqual(await page.locator('[data-tour="track-lane-title"]').count(), 1, "tour anchor on the first track");
+    expectEqual(page.errors.length, 0, "page errors");
+  });
+
+  h.test("planner: the card view follows the menu and is pushed back", async () => {
+    const page = await blankProject(h);
+    const lane = page.locator('[data-track-lane="Track 1"]');
+    await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));
+    await eventually(async () => (await lane.locator('[data-display="compact"]').count()) === 1, "compact card");
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));
+    await eventually(async () => {
+      const calls = await h.shellCalls(page, "set_card_view");
+      return calls.filter((c) => c.args.active === "card-compact-stacked").length >= 2;
+    }, "radio group pushed again when unchanged");
+  });
+
+  h.test("planner: Orphan Scenes opens from its header with its Blank Scene Card", async () => {
+    const page = await blankProject(h);
+    const orphan = page.locator("[data-orphan-lane]");
+    expectEqual(await orphan.locator("[data-scene-card]").count(), 0, "collapsed at first");
+    await orphan.getByRole("button", { name: "Show Orphan Scenes" }).click();
+    await eventually(async () => (await orphan.locator("[data-scene-card]").count()) === 1, "orphan card shown");
+    expectEqual(await orphan.locator("[data-scene-card]").getAttribute("data-display"), "compact", "orphan cards are compact");
+  });
+}
