@@ -95,6 +95,18 @@ const FAMILIES = [
 ];
 
 const contentDir = path.join(here, "content", "techniques");
+
+// Technique-specific "when to use" and "when it breaks" lines, by technique name.
+const guidance = new Map(
+  readFileSync(path.join(here, "content", "guidance.txt"), "utf8")
+    .split("\n")
+    .filter((l) => l.trim() && !l.startsWith("#"))
+    .map((l) => {
+      const [name, use, breaks] = l.split(" :: ").map((s) => s.trim());
+      if (!breaks) throw new Error(`guidance.txt: cannot read "${l}"`);
+      return [name, { use, breaks }];
+    }),
+);
 const categories = readdirSync(contentDir)
   .filter((f) => f.endsWith(".txt"))
   .sort()
@@ -134,6 +146,11 @@ for (const c of categories) {
   const fam = familyOf.get(c.name);
   c.items.forEach((t, i) => {
     const id = c.ids[i];
+    const g = guidance.get(t.name);
+    if (g) {
+      guidance.delete(t.name);
+      if (!t.use) Object.assign(t, g);
+    }
     const p = c.profile;
     const d = DRIFT[(id * 7) % DRIFT.length];
     const tier = TIERS[Math.min(2, Math.floor((i / c.items.length) * 3))];
@@ -171,6 +188,8 @@ for (const c of categories) {
     });
   });
 }
+if (guidance.size)
+  throw new Error(`guidance.txt names unknown techniques: ${[...guidance.keys()].join(", ")}`);
 techniques.sort((a, b) => a.id - b.id);
 techniques.forEach((t, i) => {
   if (t.id !== i + 1)

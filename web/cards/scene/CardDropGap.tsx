@@ -16,8 +16,16 @@ export const gapAcceptsDrop = (gapIndex: number, fromIndex: number) =>
   gapIndex !== fromIndex && gapIndex !== fromIndex + 1;
 
 /** The drop target between two cards; it opens to a card-wide slot under the pointer. */
-export function CardDropGap({ gapIndex, fromIndex, isActive, onDragOver, onDragLeave, onDrop }: CardDropGapProps) {
-  if (!gapAcceptsDrop(gapIndex, fromIndex)) return <div data-drop-gap="spacer" style={{ width: 6, flex: "none" }} />;
+export function CardDropGap({
+  gapIndex,
+  fromIndex,
+  isActive,
+  onDragOver,
+  onDragLeave,
+  onDrop,
+}: CardDropGapProps) {
+  if (!gapAcceptsDrop(gapIndex, fromIndex))
+    return <div data-drop-gap="spacer" style={{ width: 6, flex: "none" }} />;
   return (
     <div
       data-drop-gap={isActive ? "active" : "idle"}
@@ -48,11 +56,36 @@ export function CardDropGap({ gapIndex, fromIndex, isActive, onDragOver, onDragL
       }}
     >
       {isActive ? (
-        <div style={{ height: "100%", boxSizing: "border-box", border: "2px dashed rgba(91,106,191,0.55)", background: "rgba(91,106,191,0.04)", borderRadius: 12, display: "flex", alignItems: "center", justifyContent: "center", fontSize: 13, color: "rgb(91,106,191)" }}>
+        <div
+          style={{
+            height: "100%",
+            boxSizing: "border-box",
+            border: "2px dashed rgba(91,106,191,0.55)",
+            background: "rgba(91,106,191,0.04)",
+            borderRadius: 12,
+            display: "flex",
+            alignItems: "center",
+            justifyContent: "center",
+            fontSize: 13,
+            color: "rgb(91,106,191)",
+          }}
+        >
           Drop here
         </div>
       ) : (
-        <div style={{ position: "absolute", top: 4, bottom: 8, left: -11, width: 22, display: "flex", alignItems: "center", justifyContent: "center", zIndex: 5 }}>
+        <div
+          style={{
+            position: "absolute",
+            top: 4,
+            bottom: 8,
+            left: -11,
+            width: 22,
+            display: "flex",
+            alignItems: "center",
+            justifyContent: "center",
+            zIndex: 5,
+          }}
+        >
           <div style={{ height: "55%", borderLeft: "1.5px dashed rgba(91,106,191,0.45)" }} />
         </div>
       )}

@@ -22,7 +22,15 @@ export function chooseChapter(c: ChapterChoice, name: string): void {
 }
 
 /** The chapter pop-up: filter or create a name, or remove the tag. */
-export function ChapterPopup({ c, anchor, onClose }: { c: ChapterChoice; anchor: DOMRect | null; onClose: () => void }) {
+export function ChapterPopup({
+  c,
+  anchor,
+  onClose,
+}: {
+  c: ChapterChoice;
+  anchor: DOMRect | null;
+  onClose: () => void;
+}) {
   const [text, setText] = useState("");
   const ref = useRef<HTMLDivElement>(null);
   useOutsideClose(true, [ref], onClose);
@@ -47,7 +55,22 @@ export function ChapterPopup({ c, anchor, onClose }: { c: ChapterChoice; anchor:
       role="dialog"
       aria-label="Chapter"
       onMouseDown={stopDown}
-      style={{ position: "fixed", top: (anchor?.bottom ?? 0) + 4, left: anchor?.left ?? 0, minWidth: 200, maxWidth: 340, maxHeight: 300, overflowY: "auto", zIndex: 70, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 8, padding: 6, boxShadow: "0 8px 24px rgba(0,0,0,0.18)" }}
+      style={{
+        position: "fixed",
+        top: (anchor?.bottom ?? 0) + 4,
+        left: anchor?.left ?? 0,
+        minWidth: 200,
+        maxWidth: 340,
+        maxHeight: 300,
+        overflowY: "auto",
+        zIndex: 70,
+        background: "#fff",
+        color: "#1b1e28",
+        border: "1px solid #ddd",
+        borderRadius: 8,
+        padding: 6,
+        boxShadow: "0 8px 24px rgba(0,0,0,0.18)",
+      }}
     >
       <input
         autoFocus
@@ -62,19 +85,67 @@ export function ChapterPopup({ c, anchor, onClose }: { c: ChapterChoice; anchor:
         style={{ width: "100%", fontSize: 12, marginBottom: 4 }}
       />
       {names.map((n) => (
-        <button key={n} type="button" onClick={() => pick(n)} style={{ display: "flex", gap: 6, alignItems: "center", width: "100%", border: "none", background: "none", cursor: "pointer", fontSize: 12, padding: "2px 4px" }}>
-          <span style={{ width: 8, height: 8, borderRadius: 4, background: chapterColor(n, c.chapterColorMap, c.allChapterNames) }} />
+        <button
+          key={n}
+          type="button"
+          onClick={() => pick(n)}
+          style={{
+            display: "flex",
+            gap: 6,
+            alignItems: "center",
+            width: "100%",
+            border: "none",
+            background: "none",
+            cursor: "pointer",
+            fontSize: 12,
+            padding: "2px 4px",
+          }}
+        >
+          <span
+            style={{
+              width: 8,
+              height: 8,
+              borderRadius: 4,
+              background: chapterColor(n, c.chapterColorMap, c.allChapterNames),
+            }}
+          />
           {n}
           {n === c.chapterTag && <span style={{ opacity: 0.5 }}>current</span>}
         </button>
       ))}
       {isNew && (
-        <button type="button" onClick={() => pick(q)} style={{ width: "100%", border: "none", background: "none", cursor: "pointer", fontSize: 12, textAlign: "left" }}>
+        <button
+          type="button"
+          onClick={() => pick(q)}
+          style={{
+            width: "100%",
+            border: "none",
+            background: "none",
+            cursor: "pointer",
+            fontSize: 12,
+            textAlign: "left",
+          }}
+        >
           + Create “{q}”
         </button>
       )}
       {c.chapterTag && (
-        <button type="button" onClick={() => { c.onChapterTagChange(null); onClose(); }} style={{ width: "100%", border: "none", background: "none", cursor: "pointer", fontSize: 12, color: "#b91c1c", textAlign: "left" }}>
+        <button
+          type="button"
+          onClick={() => {
+            c.onChapterTagChange(null);
+            onClose();
+          }}
+          style={{
+            width: "100%",
+            border: "none",
+            background: "none",
+            cursor: "pointer",
+            fontSize: 12,
+            color: "#b91c1c",
+            textAlign: "left",
+          }}
+        >
           Remove chapter
         </button>
       )}
@@ -83,21 +154,66 @@ export function ChapterPopup({ c, anchor, onClose }: { c: ChapterChoice; anchor:
 }
 
 /** "CH: <tag>" with a clear button, or "+ <chapter word>" when untagged. */
-export function ChapterRow({ c, style, onOpen }: { c: ChapterChoice; style?: WritingStyle | null; onOpen: (r: DOMRect) => void }) {
+export function ChapterRow({
+  c,
+  style,
+  onOpen,
+}: {
+  c: ChapterChoice;
+  style?: WritingStyle | null;
+  onOpen: (r: DOMRect) => void;
+}) {
   const word = GROUP_LABEL[style ?? "book"]?.one ?? GROUP_LABEL.book.one;
   return (
     <div style={{ fontSize: 11, display: "flex", gap: 4, alignItems: "center" }}>
       {c.chapterTag ? (
         <>
-          <button type="button" onMouseDown={stopDown} onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", padding: 0, fontSize: 11 }}>
+          <button
+            type="button"
+            onMouseDown={stopDown}
+            onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())}
+            style={{
+              border: "none",
+              background: "none",
+              cursor: "pointer",
+              color: "inherit",
+              padding: 0,
+              fontSize: 11,
+            }}
+          >
             CH: {c.chapterTag}
           </button>
-          <button type="button" aria-label="Clear chapter" onMouseDown={stopDown} onClick={() => c.onChapterTagChange(null)} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", padding: 0 }}>
+          <button
+            type="button"
+            aria-label="Clear chapter"
+            onMouseDown={stopDown}
+            onClick={() => c.onChapterTagChange(null)}
+            style={{
+              border: "none",
+              background: "none",
+              cursor: "pointer",
+              color: "inherit",
+              padding: 0,
+            }}
+          >
             ✕
           </button>
         </>
       ) : (
-        <button type="button" onMouseDown={stopDown} onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", padding: 0, fontSize: 11, opacity: 0.7 }}>
+        <button
+          type="button"
+          onMouseDown={stopDown}
+          onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())}
+          style={{
+            border: "none",
+            background: "none",
+            cursor: "pointer",
+            color: "inherit",
+            padding: 0,
+            fontSize: 11,
+            opacity: 0.7,
+          }}
+        >
           + {word.toLowerCase()}
         </button>
       )}

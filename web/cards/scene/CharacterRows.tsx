@@ -42,7 +42,9 @@ export function CharacterRows(p: CharacterRowsProps) {
     setTyped("");
   };
   const offers = typed.trim()
-    ? (p.allChars ?? []).filter((c) => !shown.includes(c) && c.toLowerCase().includes(typed.trim().toLowerCase()))
+    ? (p.allChars ?? []).filter(
+        (c) => !shown.includes(c) && c.toLowerCase().includes(typed.trim().toLowerCase()),
+      )
     : [];
 
   const chip = (name: string) => {
@@ -77,16 +79,59 @@ export function CharacterRows(p: CharacterRowsProps) {
       >
         {isPov ? `POV: ${name}` : name}
         {mine && p.onCharsChange && (
-          <button type="button" aria-label={`Remove ${name}`} onMouseDown={stopDown} onClick={() => removeOwn(name)} style={{ border: "none", background: "none", color: "inherit", cursor: "pointer", padding: 0 }}>
+          <button
+            type="button"
+            aria-label={`Remove ${name}`}
+            onMouseDown={stopDown}
+            onClick={() => removeOwn(name)}
+            style={{
+              border: "none",
+              background: "none",
+              color: "inherit",
+              cursor: "pointer",
+              padding: 0,
+            }}
+          >
             ✕
           </button>
         )}
         {menu === name && (
-          <div ref={menuRef} role="menu" onMouseDown={stopDown} style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6, padding: 4, boxShadow: "0 4px 14px rgba(0,0,0,0.15)", whiteSpace: "nowrap" }}>
-            <button type="button" role="menuitem" onClick={() => { p.onPovCharChange?.(isPov ? null : name); setMenu(null); }}>
+          <div
+            ref={menuRef}
+            role="menu"
+            onMouseDown={stopDown}
+            style={{
+              position: "absolute",
+              top: "100%",
+              left: 0,
+              zIndex: 60,
+              background: "#fff",
+              color: "#1b1e28",
+              border: "1px solid #ddd",
+              borderRadius: 6,
+              padding: 4,
+              boxShadow: "0 4px 14px rgba(0,0,0,0.15)",
+              whiteSpace: "nowrap",
+            }}
+          >
+            <button
+              type="button"
+              role="menuitem"
+              onClick={() => {
+                p.onPovCharChange?.(isPov ? null : name);
+                setMenu(null);
+              }}
+            >
               {isPov ? "Remove POV" : "Set as POV"}
             </button>
-            <button type="button" role="menuitem" onClick={() => { removeOwn(name); setMenu(null); }}>
+            <button
+              type="button"
+              role="menuitem"
+              onClick={() => {
+                removeOwn(name);
+                setMenu(null);
+              }}
+            >
               Remove from scene
             </button>
           </div>
@@ -126,12 +171,41 @@ export function CharacterRows(p: CharacterRowsProps) {
                 else if (e.key === "Backspace" && !typed && own.length) setOwn(own.slice(0, -1));
                 else if (e.key === "Escape") setTyped("");
               }}
-              style={{ width: 70, fontSize: 11, border: "none", background: "transparent", outline: "none", color: "inherit" }}
+              style={{
+                width: 70,
+                fontSize: 11,
+                border: "none",
+                background: "transparent",
+                outline: "none",
+                color: "inherit",
+              }}
             />
             {offers.length > 0 && (
-              <div role="listbox" style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6 }}>
+              <div
+                role="listbox"
+                style={{
+                  position: "absolute",
+                  top: "100%",
+                  left: 0,
+                  zIndex: 60,
+                  background: "#fff",
+                  color: "#1b1e28",
+                  border: "1px solid #ddd",
+                  borderRadius: 6,
+                }}
+              >
                 {offers.map((c) => (
-                  <div key={c} role="option" aria-selected={false} onMouseDown={(e) => { e.preventDefault(); e.stopPropagation(); add(c); }} style={{ padding: "2px 8px", cursor: "pointer" }}>
+                  <div
+                    key={c}
+                    role="option"
+                    aria-selected={false}
+                    onMouseDown={(e) => {
+                      e.preventDefault();
+                      e.stopPropagation();
+                      add(c);
+                    }}
+                    style={{ padding: "2px 8px", cursor: "pointer" }}
+                  >
                     {c}
                   </div>
                 ))}
@@ -141,7 +215,15 @@ export function CharacterRows(p: CharacterRowsProps) {
         </div>
       )}
       {p.onLocationChange && (
-        <div style={{ display: "flex", flexWrap: "wrap", gap: 3, alignItems: "center", position: "relative" }}>
+        <div
+          style={{
+            display: "flex",
+            flexWrap: "wrap",
+            gap: 3,
+            alignItems: "center",
+            position: "relative",
+          }}
+        >
           {editingLoc ? (
             <>
               <input
@@ -152,13 +234,36 @@ export function CharacterRows(p: CharacterRowsProps) {
                 onMouseDown={stopDown}
                 onChange={(e) => setLocText(e.currentTarget.value)}
                 onBlur={finishLoc}
-                onKeyDown={(e) => (e.key === "Enter" || e.key === "Escape") && e.currentTarget.blur()}
+                onKeyDown={(e) =>
+                  (e.key === "Enter" || e.key === "Escape") && e.currentTarget.blur()
+                }
                 style={{ fontSize: 11, width: 120 }}
               />
               {locOffers.length > 0 && locText.trim() && (
-                <div role="listbox" style={{ position: "absolute", top: "100%", left: 0, zIndex: 60, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 6 }}>
+                <div
+                  role="listbox"
+                  style={{
+                    position: "absolute",
+                    top: "100%",
+                    left: 0,
+                    zIndex: 60,
+                    background: "#fff",
+                    color: "#1b1e28",
+                    border: "1px solid #ddd",
+                    borderRadius: 6,
+                  }}
+                >
                   {locOffers.map((l) => (
-                    <div key={l} role="option" aria-selected={false} onMouseDown={(e) => { e.preventDefault(); setLocText(l); }} style={{ padding: "2px 8px", cursor: "pointer" }}>
+                    <div
+                      key={l}
+                      role="option"
+                      aria-selected={false}
+                      onMouseDown={(e) => {
+                        e.preventDefault();
+                        setLocText(l);
+                      }}
+                      style={{ padding: "2px 8px", cursor: "pointer" }}
+                    >
                       {l}
                     </div>
                   ))}
@@ -168,21 +273,57 @@ export function CharacterRows(p: CharacterRowsProps) {
           ) : locs.length > 1 ? (
             <>
               {locs.map((l) => (
-                <span key={l} style={{ padding: "1px 6px", borderRadius: 10, background: "rgba(100,116,139,0.15)", opacity: l === p.location ? 1 : 0.45 }}>
+                <span
+                  key={l}
+                  style={{
+                    padding: "1px 6px",
+                    borderRadius: 10,
+                    background: "rgba(100,116,139,0.15)",
+                    opacity: l === p.location ? 1 : 0.45,
+                  }}
+                >
                   {l}
                   {l === p.location && (
-                    <button type="button" aria-label={`Clear location ${l}`} onMouseDown={stopDown} onClick={() => p.onLocationChange?.(null)} style={{ border: "none", background: "none", cursor: "pointer" }}>
+                    <button
+                      type="button"
+                      aria-label={`Clear location ${l}`}
+                      onMouseDown={stopDown}
+                      onClick={() => p.onLocationChange?.(null)}
+                      style={{ border: "none", background: "none", cursor: "pointer" }}
+                    >
                       ✕
                     </button>
                   )}
                 </span>
               ))}
-              <button type="button" onMouseDown={stopDown} onClick={() => { setLocText(p.location ?? ""); setEditingLoc(true); }}>
+              <button
+                type="button"
+                onMouseDown={stopDown}
+                onClick={() => {
+                  setLocText(p.location ?? "");
+                  setEditingLoc(true);
+                }}
+              >
                 {p.location ? "edit" : "+ add"}
               </button>
             </>
           ) : (
-            <button type="button" onMouseDown={stopDown} onClick={() => { setLocText(p.location ?? ""); setEditingLoc(true); }} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", fontSize: 11, padding: 0 }}>
+            <button
+              type="button"
+              onMouseDown={stopDown}
+              onClick={() => {
+                setLocText(p.location ?? "");
+                setEditingLoc(true);
+              }}
+              style={{
+                border: "none",
+                background: "none",
+                cursor: "pointer",
+                color: "inherit",
+                fontSize: 11,
+                padding: 0,
+              }}
+            >
               📍 {p.location || "+ location"}
             </button>
           )}

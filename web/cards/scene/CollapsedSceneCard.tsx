@@ -35,7 +35,13 @@ export function CollapsedSceneCard(p: CollapsedSceneCardProps) {
   const spec = parseColorSpec(p.colorLabel);
   const fill = spec?.mode === "fill" ? spec.hex : null;
   const background = fill ?? (p.isObsidian ? "rgb(43,62,80)" : "#ffffff");
-  const color = fill ? (isLightColor(fill) ? "#1b1e28" : "#ffffff") : p.isObsidian ? "#e2e8f0" : "#1b1e28";
+  const color = fill
+    ? isLightColor(fill)
+      ? "#1b1e28"
+      : "#ffffff"
+    : p.isObsidian
+      ? "#e2e8f0"
+      : "#1b1e28";
   const r = btn.current?.getBoundingClientRect();
   const Icon = p.BeatWriterButtonIcon;
   return (
@@ -84,10 +90,30 @@ export function CollapsedSceneCard(p: CollapsedSceneCardProps) {
             e.stopPropagation();
             setColorOpen(true);
           }}
-          style={{ width: 16, height: 16, borderRadius: 3, border: "1px solid rgba(0,0,0,0.15)", padding: 0, cursor: "pointer", background: colorDotBackground(p.colorLabel, "rgba(148,163,184,0.15)") }}
+          style={{
+            width: 16,
+            height: 16,
+            borderRadius: 3,
+            border: "1px solid rgba(0,0,0,0.15)",
+            padding: 0,
+            cursor: "pointer",
+            background: colorDotBackground(p.colorLabel, "rgba(148,163,184,0.15)"),
+          }}
         />
       )}
-      <span style={{ writingMode: "vertical-rl", fontSize: 13, flex: 1, minHeight: 0, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>{text}</span>
+      <span
+        style={{
+          writingMode: "vertical-rl",
+          fontSize: 13,
+          flex: 1,
+          minHeight: 0,
+          overflow: "hidden",
+          textOverflow: "ellipsis",
+          whiteSpace: "nowrap",
+        }}
+      >
+        {text}
+      </span>
       <button
         type="button"
         title="Open beat writer"
@@ -97,21 +123,53 @@ export function CollapsedSceneCard(p: CollapsedSceneCardProps) {
           e.stopPropagation();
           p.onOpen?.();
         }}
-        style={{ border: "none", background: "none", cursor: "pointer", color: "inherit", padding: 0 }}
+        style={{
+          border: "none",
+          background: "none",
+          cursor: "pointer",
+          color: "inherit",
+          padding: 0,
+        }}
       >
         {Icon ? <Icon style={p.beatStyle} size={18} /> : "✎"}
       </button>
       {colorOpen && (
         <>
-          <div aria-hidden onClick={(e) => { e.stopPropagation(); setColorOpen(false); }} style={{ position: "fixed", inset: 0, zIndex: 69, background: "transparent" }} />
+          <div
+            aria-hidden
+            onClick={(e) => {
+              e.stopPropagation();
+              setColorOpen(false);
+            }}
+            style={{ position: "fixed", inset: 0, zIndex: 69, background: "transparent" }}
+          />
           <div
             role="dialog"
             aria-label="Card colour"
             onClick={(e) => e.stopPropagation()}
             onMouseDown={stopDown}
-            style={{ position: "fixed", top: (r?.bottom ?? 0) + 4, left: Math.min(r?.left ?? 0, window.innerWidth - 214), width: 204, zIndex: 70, background: "#fff", color: "#1b1e28", borderRadius: 10, padding: 8, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", boxSizing: "border-box" }}
+            style={{
+              position: "fixed",
+              top: (r?.bottom ?? 0) + 4,
+              left: Math.min(r?.left ?? 0, window.innerWidth - 214),
+              width: 204,
+              zIndex: 70,
+              background: "#fff",
+              color: "#1b1e28",
+              borderRadius: 10,
+              padding: 8,
+              boxShadow: "0 8px 24px rgba(0,0,0,0.18)",
+              boxSizing: "border-box",
+            }}
           >
-            <ColorSwatches value={p.colorLabel} split={false} onPick={(v) => { p.onColorChange?.(v); setColorOpen(false); }} />
+            <ColorSwatches
+              value={p.colorLabel}
+              split={false}
+              onPick={(v) => {
+                p.onColorChange?.(v);
+                setColorOpen(false);
+              }}
+            />
           </div>
         </>
       )}

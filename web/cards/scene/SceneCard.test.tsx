@@ -9,8 +9,16 @@ import { sceneCardPropsEqual } from "./sceneCardLogic";
 
 const blank: Card = { ...BLANK_SCENE_CARD, uid: "u-1" };
 const technique: Card = {
-  id: 12, name: "Ticking Clock", techniqueNumber: "12", categoryName: "Suspense", lensColor: "#ef4444",
-  pacingDelta: "Acceleration", cognitiveLoad: null, powerSuspense: 5, definition: "", uid: "u-2",
+  id: 12,
+  name: "Ticking Clock",
+  techniqueNumber: "12",
+  categoryName: "Suspense",
+  lensColor: "#ef4444",
+  pacingDelta: "Acceleration",
+  cognitiveLoad: null,
+  powerSuspense: 5,
+  definition: "",
+  uid: "u-2",
 };
 
 afterEach(() => {
@@ -26,7 +34,13 @@ describe("SceneCard displays", () => {
     ["mini", { compact: true, miniView: true }, { rows: false, bottom: true, footer: true }],
     ["compact", { compact: true }, { rows: false, bottom: false, footer: false }],
   ] as const)("%s shows what its mode shows", (mode, flags, want) => {
-    const { container } = draw({ ...flags, chars: ["Ann"], primaryChars: ["Ann"], onCharsChange: () => {}, onChapterTagChange: () => {} });
+    const { container } = draw({
+      ...flags,
+      chars: ["Ann"],
+      primaryChars: ["Ann"],
+      onCharsChange: () => {},
+      onChapterTagChange: () => {},
+    });
     expect(container.querySelector("[data-scene-card]")!.getAttribute("data-display")).toBe(mode);
     expect(!!screen.queryByLabelText("Add character")).toBe(want.rows);
     expect(!!screen.queryByText("+ Plant")).toBe(want.bottom);
@@ -90,12 +104,24 @@ describe("SceneCard fields", () => {
     const { rerender } = draw({ chars: [], primaryChars: [], onCharsChange });
     fireEvent.change(screen.getByLabelText("Add character"), { target: { value: "Mara," } });
     expect(onCharsChange).toHaveBeenLastCalledWith(["Mara"]);
-    rerender(<SceneCard slot={blank} index={0} chars={["Mara"]} primaryChars={["Mara"]} onCharsChange={onCharsChange} />);
+    rerender(
+      <SceneCard
+        slot={blank}
+        index={0}
+        chars={["Mara"]}
+        primaryChars={["Mara"]}
+        onCharsChange={onCharsChange}
+      />,
+    );
     fireEvent.keyDown(screen.getByLabelText("Add character"), { key: "Backspace" });
     expect(onCharsChange).toHaveBeenLastCalledWith([]);
   });
 
-  it.each([["0", null], ["abc", null], ["1200", 1200]])("word target %s gives %s", (text, want) => {
+  it.each([
+    ["0", null],
+    ["abc", null],
+    ["1200", 1200],
+  ])("word target %s gives %s", (text, want) => {
     const onWordCountChange = vi.fn();
     draw({ onWordCountChange, wordCount: 50 });
     fireEvent.change(screen.getByLabelText("Word count target"), { target: { value: text } });
@@ -113,7 +139,12 @@ describe("SceneCard fields", () => {
   it("asks the page before taking a chapter name another slot uses, also on Enter", () => {
     const onChapterTagChange = vi.fn();
     const onChapterConflict = vi.fn();
-    draw({ onChapterTagChange, onChapterConflict, allChapterNames: ["Dawn"], usedChapterTagNames: ["Dawn"] });
+    draw({
+      onChapterTagChange,
+      onChapterConflict,
+      allChapterNames: ["Dawn"],
+      usedChapterTagNames: ["Dawn"],
+    });
     fireEvent.click(screen.getByText("+ chapter"));
     const input = screen.getByLabelText("Chapter name");
     fireEvent.change(input, { target: { value: "Dawn" } });
@@ -129,7 +160,13 @@ describe("SceneCard fields", () => {
     const openBeatWriter = vi.fn();
     render(
       <BeatWriterContext.Provider value={{ openBeatWriter }}>
-        <SceneCard slot={blank} index={3} note="<p>Rain on the glass.</p>" onNoteChange={() => {}} title="Storm" />
+        <SceneCard
+          slot={blank}
+          index={3}
+          note="<p>Rain on the glass.</p>"
+          onNoteChange={() => {}}
+          title="Storm"
+        />
       </BeatWriterContext.Provider>,
     );
     fireEvent.click(screen.getByTitle("Written in the beat writer. Click to open it."));
@@ -185,7 +222,9 @@ describe("CollapsedSceneCard and CardDropGap", () => {
 
   it("shows Drop here while active and reports the drop", () => {
     const onDrop = vi.fn();
-    const { container } = render(<CardDropGap gapIndex={1} fromIndex={-1} isActive onDrop={onDrop} />);
+    const { container } = render(
+      <CardDropGap gapIndex={1} fromIndex={-1} isActive onDrop={onDrop} />,
+    );
     expect(screen.getByText("Drop here")).toBeTruthy();
     fireEvent.drop(container.firstElementChild!);
     expect(onDrop).toHaveBeenCalledOnce();

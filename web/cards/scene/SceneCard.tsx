@@ -76,7 +76,11 @@ export interface SceneCardProps {
   allChapterNames?: string[];
   usedChapterTagNames?: string[];
   chapterColorMap?: Record<string, string>;
-  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; title: string | null }) => void;
+  onChapterConflict?: (
+    name: string,
+    apply: (name: string) => void,
+    at: { slotIdx: number; title: string | null },
+  ) => void;
   actTag?: string | null;
   onActTagChange?: Fn<[string | null]>;
   actZones?: string[];
@@ -145,7 +149,13 @@ function useDebouncedText(value: string, report: ((t: string) => void) | undefin
   return [text, change] as const;
 }
 
-const WATERMARK: Record<number, string> = { [-4]: "👁", [-6]: "💬", [-7]: "🗨", [-8]: "⌛", [-9]: "☰" };
+const WATERMARK: Record<number, string> = {
+  [-4]: "👁",
+  [-6]: "💬",
+  [-7]: "🗨",
+  [-8]: "⌛",
+  [-9]: "☰",
+};
 
 const iconButton: CSSProperties = {
   border: "none",
@@ -158,17 +168,29 @@ const iconButton: CSSProperties = {
 };
 
 function frameState(p: SceneCardProps, dark: boolean): CSSProperties {
-  if (p.isDraggingThis) return { opacity: 0.4, transform: "scale(0.95)", border: "1.5px dashed #94a3b8" };
-  if (p.highlighted) return { boxShadow: "0 0 0 3px rgba(100,116,139,0.6)", animation: "qx-pulse 1.6s ease-in-out infinite" };
+  if (p.isDraggingThis)
+    return { opacity: 0.4, transform: "scale(0.95)", border: "1.5px dashed #94a3b8" };
+  if (p.highlighted)
+    return {
+      boxShadow: "0 0 0 3px rgba(100,116,139,0.6)",
+      animation: "qx-pulse 1.6s ease-in-out infinite",
+    };
   if (p.isOver && p.isInsert)
-    return { boxShadow: "0 0 0 2px rgba(100,116,139,0.5)", borderLeft: "3px solid rgba(100,116,139,0.7)" };
+    return {
+      boxShadow: "0 0 0 2px rgba(100,116,139,0.5)",
+      borderLeft: "3px solid rgba(100,116,139,0.7)",
+    };
   if (p.isOver) return { boxShadow: "0 0 0 2px rgba(100,116,139,0.5)" };
-  if (p.selected) return { boxShadow: `0 0 0 2px ${dark ? "rgba(255,255,255,0.7)" : "rgba(44,62,80,0.7)"}` };
+  if (p.selected)
+    return { boxShadow: `0 0 0 2px ${dark ? "rgba(255,255,255,0.7)" : "rgba(44,62,80,0.7)"}` };
   return {};
 }
 
 /** Opens the beat writer on this scene with every field and its setter. */
-function sceneRequest(p: SceneCardProps, extra: Partial<BeatWriterRequest> = {}): BeatWriterRequest {
+function sceneRequest(
+  p: SceneCardProps,
+  extra: Partial<BeatWriterRequest> = {},
+): BeatWriterRequest {
   const chars = p.chars ?? [];
   let motivations = p.charMotivations ?? null;
   if (!motivations && chars.length && p.charProfiles) {
@@ -254,12 +276,24 @@ function EmptyCell(p: SceneCardProps & { openWriter: () => void }) {
             <span style={{ fontWeight: 700 }}>{sceneLabelText(p.sceneLabel, p.index)}</span>
             <span>·</span>
             {StageMarker && (
-              <StageMarker status={p.status ?? null} onSetStatus={p.onSetStatus} variant="block" cardMode={p.cardMode} />
+              <StageMarker
+                status={p.status ?? null}
+                onSetStatus={p.onSetStatus}
+                variant="block"
+                cardMode={p.cardMode}
+              />
             )}
             {p.isTemplateStart && <span style={{ opacity: 0.7 }}>▸ start</span>}
             <span style={{ flex: 1 }} />
             {p.onDeleteShell && (
-              <button type="button" title="Remove this beat" aria-label="Remove this beat" onMouseDown={stopDown} onClick={p.onDeleteShell} style={iconButton}>
+              <button
+                type="button"
+                title="Remove this beat"
+                aria-label="Remove this beat"
+                onMouseDown={stopDown}
+                onClick={p.onDeleteShell}
+                style={iconButton}
+              >
                 ✕
               </button>
             )}
@@ -278,7 +312,16 @@ function EmptyCell(p: SceneCardProps & { openWriter: () => void }) {
               p.onTitleChange?.(t);
             }}
             onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
-            style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 14, fontWeight: 600, color: "inherit", outline: "none" }}
+            style={{
+              resize: "none",
+              border: "none",
+              background: "transparent",
+              font: "inherit",
+              fontSize: 14,
+              fontWeight: 600,
+              color: "inherit",
+              outline: "none",
+            }}
           />
           {p.beatDesc && <div style={{ fontSize: 11, opacity: 0.65 }}>{p.beatDesc}</div>}
         </>
@@ -312,7 +355,8 @@ function SceneCardView(p: SceneCardProps) {
   useOutsideClose(colorOpen, [dotRef, colorRef], () => setColorOpen(false));
   useOutsideClose(moveOpen, [moveBtn, moveRef], () => setMoveOpen(false));
 
-  const openWriter = (extra: Partial<BeatWriterRequest> = {}) => writer?.openBeatWriter(sceneRequest(p, extra));
+  const openWriter = (extra: Partial<BeatWriterRequest> = {}) =>
+    writer?.openBeatWriter(sceneRequest(p, extra));
 
   if (!p.slot) return <EmptyCell {...p} openWriter={() => openWriter()} />;
 
@@ -330,7 +374,11 @@ function SceneCardView(p: SceneCardProps) {
         usedChapterTagNames: p.usedChapterTagNames,
         chapterColorMap: p.chapterColorMap,
         onChapterConflict: p.onChapterConflict
-          ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex ?? p.index, title: p.title ?? null })
+          ? (name, apply) =>
+              p.onChapterConflict!(name, apply, {
+                slotIdx: p.slotIndex ?? p.index,
+                title: p.title ?? null,
+              })
           : undefined,
       }
     : null;
@@ -344,10 +392,18 @@ function SceneCardView(p: SceneCardProps) {
   const showDuplicate = kind !== "timeCraft" && kind !== "photo";
   const Icon = parts.BeatWriterButtonIcon;
   const charsShown = p.chars ?? [];
-  const Body = kind === "timeCraft" ? parts.TimeCraftBody : kind === "noteList" ? parts.NoteListBody : null;
+  const Body =
+    kind === "timeCraft" ? parts.TimeCraftBody : kind === "noteList" ? parts.NoteListBody : null;
 
   return (
-    <div style={{ position: "relative", width: CARD_WIDTH, opacity: p.dimmed ? 0.18 : 1, transition: "opacity 0.25s" }}>
+    <div
+      style={{
+        position: "relative",
+        width: CARD_WIDTH,
+        opacity: p.dimmed ? 0.18 : 1,
+        transition: "opacity 0.25s",
+      }}
+    >
       {Array.from({ length: ghosts }, (_, g) => (
         <div
           key={g}
@@ -391,8 +447,12 @@ function SceneCardView(p: SceneCardProps) {
           display: "flex",
           flexDirection: "column",
           gap: 4,
-          ...(spec?.mode === "accent" && !p.chapterTag ? { borderTop: `3px solid ${spec.hex}` } : {}),
-          ...(isOtherBuiltin(kind) && !spec && !p.chapterTag ? { borderTop: `3px dashed ${p.slot.lensColor ?? "#94a3b8"}70` } : {}),
+          ...(spec?.mode === "accent" && !p.chapterTag
+            ? { borderTop: `3px solid ${spec.hex}` }
+            : {}),
+          ...(isOtherBuiltin(kind) && !spec && !p.chapterTag
+            ? { borderTop: `3px dashed ${p.slot.lensColor ?? "#94a3b8"}70` }
+            : {}),
           ...frameState(p, dark),
         }}
       >
@@ -403,7 +463,12 @@ function SceneCardView(p: SceneCardProps) {
             onMouseDown={stopDown}
             onClick={(e) => setChapterAnchor(e.currentTarget.getBoundingClientRect())}
             style={(() => {
-              const band = chapterBandColor(p.colorLabel, p.chapterTag, p.chapterColorMap, p.allChapterNames);
+              const band = chapterBandColor(
+                p.colorLabel,
+                p.chapterTag,
+                p.chapterColorMap,
+                p.allChapterNames,
+              );
               return {
                 height: full ? 22 : 18,
                 margin: "-4px -4px 0",
@@ -422,7 +487,10 @@ function SceneCardView(p: SceneCardProps) {
             {p.chapterTag}
           </button>
         )}
-        <div className="qx-card-header" style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11 }}>
+        <div
+          className="qx-card-header"
+          style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11 }}
+        >
           <span style={{ fontWeight: 700 }} data-scene-label="">
             {sceneLabelText(p.sceneLabel, p.index)}
           </span>
@@ -441,26 +509,59 @@ function SceneCardView(p: SceneCardProps) {
                 borderRadius: 6,
                 border: "1px solid rgba(0,0,0,0.2)",
                 cursor: "pointer",
-                background: colorDotBackground(p.colorLabel, "conic-gradient(red, yellow, lime, aqua, blue, magenta, red)"),
+                background: colorDotBackground(
+                  p.colorLabel,
+                  "conic-gradient(red, yellow, lime, aqua, blue, magenta, red)",
+                ),
               }}
             />
           )}
           {kind !== "timeCraft" && kind !== "photo" && parts.StageMarker && (
-            <parts.StageMarker status={p.status ?? null} onSetStatus={p.onSetStatus} variant="card" tour={tour("scene-status")} />
+            <parts.StageMarker
+              status={p.status ?? null}
+              onSetStatus={p.onSetStatus}
+              variant="card"
+              tour={tour("scene-status")}
+            />
           )}
           <span style={{ flex: 1 }} />
           {showDuplicate && p.onDuplicate && (
-            <button type="button" className="qx-hover-show" title="Duplicate stack" aria-label="Duplicate stack" onMouseDown={stopDown} onClick={p.onDuplicate} style={iconButton}>
+            <button
+              type="button"
+              className="qx-hover-show"
+              title="Duplicate stack"
+              aria-label="Duplicate stack"
+              onMouseDown={stopDown}
+              onClick={p.onDuplicate}
+              style={iconButton}
+            >
               ⧉
             </button>
           )}
           {p.onMoveToBoard && (p.otherPlanners?.length ?? 0) > 0 && (
-            <button ref={moveBtn} type="button" className="qx-hover-show" title="Move to board" aria-label="Move to board" onMouseDown={stopDown} onClick={() => setMoveOpen((v) => !v)} style={iconButton}>
+            <button
+              ref={moveBtn}
+              type="button"
+              className="qx-hover-show"
+              title="Move to board"
+              aria-label="Move to board"
+              onMouseDown={stopDown}
+              onClick={() => setMoveOpen((v) => !v)}
+              style={iconButton}
+            >
               ↑
             </button>
           )}
           {p.onRemove && (
-            <button type="button" className="qx-hover-show" title="Delete from track" aria-label="Delete from track" onMouseDown={stopDown} onClick={p.onRemove} style={iconButton}>
+            <button
+              type="button"
+              className="qx-hover-show"
+              title="Delete from track"
+              aria-label="Delete from track"
+              onMouseDown={stopDown}
+              onClick={p.onRemove}
+              style={iconButton}
+            >
               ✕
             </button>
           )}
@@ -477,15 +578,45 @@ function SceneCardView(p: SceneCardProps) {
               onDragStart={(e) => e.preventDefault()}
               onChange={(e) => setTitle(singleLine(e.currentTarget.value))}
               onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
-              style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 14, fontWeight: 600, color: "inherit", outline: "none" }}
+              style={{
+                resize: "none",
+                border: "none",
+                background: "transparent",
+                font: "inherit",
+                fontSize: 14,
+                fontWeight: 600,
+                color: "inherit",
+                outline: "none",
+              }}
             />
-            {parts.PhotoBody && <parts.PhotoBody photo={p.slotPhoto} onPhotoChange={p.onPhotoChange} compact={p.compact} miniView={p.miniView} title={p.title} {...p.photoProps} />}
+            {parts.PhotoBody && (
+              <parts.PhotoBody
+                photo={p.slotPhoto}
+                onPhotoChange={p.onPhotoChange}
+                compact={p.compact}
+                miniView={p.miniView}
+                title={p.title}
+                {...p.photoProps}
+              />
+            )}
             {mode !== "compact" && (
-              <ScrollingNoteField text={noteText} placeholder="Caption or scene notes…" onChange={setSynopsis} maxHeight={80} />
+              <ScrollingNoteField
+                text={noteText}
+                placeholder="Caption or scene notes…"
+                onChange={setSynopsis}
+                maxHeight={80}
+              />
             )}
           </>
         ) : Body ? (
-          <Body note={p.note} onNoteChange={p.onNoteChange} title={p.title} onTitleChange={p.onTitleChange} compact={p.compact} miniView={p.miniView} />
+          <Body
+            note={p.note}
+            onNoteChange={p.onNoteChange}
+            title={p.title}
+            onTitleChange={p.onTitleChange}
+            compact={p.compact}
+            miniView={p.miniView}
+          />
         ) : (
           <>
             <textarea
@@ -498,14 +629,39 @@ function SceneCardView(p: SceneCardProps) {
               onDragStart={(e) => e.preventDefault()}
               onChange={(e) => setTitle(singleLine(e.currentTarget.value))}
               onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
-              style={{ resize: "none", border: "none", background: "transparent", font: "inherit", fontSize: 15, fontWeight: 600, color: "inherit", outline: "none", minHeight: 66, maxHeight: 116, fieldSizing: "content" } as CSSProperties}
+              style={
+                {
+                  resize: "none",
+                  border: "none",
+                  background: "transparent",
+                  font: "inherit",
+                  fontSize: 15,
+                  fontWeight: 600,
+                  color: "inherit",
+                  outline: "none",
+                  minHeight: 66,
+                  maxHeight: 116,
+                  fieldSizing: "content",
+                } as CSSProperties
+              }
             />
             {mode === "mini" && !p.isOrphanLane && charsShown.length > 0 && (
-              <div style={{ display: "flex", gap: 3, flexWrap: "wrap", fontSize: 10 }} data-mini-chips="">
+              <div
+                style={{ display: "flex", gap: 3, flexWrap: "wrap", fontSize: 10 }}
+                data-mini-chips=""
+              >
                 {charsShown.slice(0, 3).map((c) => {
                   const bg = p.charColors?.[c] ?? characterColor(c, p.charColors);
                   return (
-                    <span key={c} style={{ padding: "0 5px", borderRadius: 8, background: bg, color: chipTextColor(bg) }}>
+                    <span
+                      key={c}
+                      style={{
+                        padding: "0 5px",
+                        borderRadius: 8,
+                        background: bg,
+                        color: chipTextColor(bg),
+                      }}
+                    >
                       {c}
                     </span>
                   );
@@ -513,12 +669,33 @@ function SceneCardView(p: SceneCardProps) {
                 {charsShown.length > 3 && <span>+{charsShown.length - 3}</span>}
               </div>
             )}
-            <div data-tour={tour("scene-note")} style={{ display: "flex", flexDirection: "column", gap: 2 }}>
+            <div
+              data-tour={tour("scene-note")}
+              style={{ display: "flex", flexDirection: "column", gap: 2 }}
+            >
               <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
-                <button type="button" title="Expand notes" data-tour={tour("btn-bwm-expand")} onMouseDown={stopDown} onClick={() => openWriter()} style={iconButton}>
-                  {Icon ? <Icon style={p.beatStyle} alt="Open notes" size={14} /> : <span aria-label="Open notes">⤢</span>}
+                <button
+                  type="button"
+                  title="Expand notes"
+                  data-tour={tour("btn-bwm-expand")}
+                  onMouseDown={stopDown}
+                  onClick={() => openWriter()}
+                  style={iconButton}
+                >
+                  {Icon ? (
+                    <Icon style={p.beatStyle} alt="Open notes" size={14} />
+                  ) : (
+                    <span aria-label="Open notes">⤢</span>
+                  )}
                 </button>
-                <button type="button" title="Open Beat Writer" aria-label="Open Beat Writer" onMouseDown={stopDown} onClick={() => openWriter()} style={iconButton}>
+                <button
+                  type="button"
+                  title="Open Beat Writer"
+                  aria-label="Open Beat Writer"
+                  onMouseDown={stopDown}
+                  onClick={() => openWriter()}
+                  style={iconButton}
+                >
                   <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
                 </button>
               </div>
@@ -533,9 +710,17 @@ function SceneCardView(p: SceneCardProps) {
           </>
         )}
 
-        {full && chapter && <ChapterRow c={chapter} style={p.beatStyle} onOpen={setChapterAnchor} />}
+        {full && chapter && (
+          <ChapterRow c={chapter} style={p.beatStyle} onOpen={setChapterAnchor} />
+        )}
         {full && parts.ActTagPicker && p.onActTagChange && (
-          <parts.ActTagPicker actTag={p.actTag} onActTagChange={p.onActTagChange} actZones={p.actZones} onAddActZone={p.onAddActZone} inherited={p.actInherited} />
+          <parts.ActTagPicker
+            actTag={p.actTag}
+            onActTagChange={p.onActTagChange}
+            actZones={p.actZones}
+            onAddActZone={p.onAddActZone}
+            inherited={p.actInherited}
+          />
         )}
         {full && (p.onCharsChange || p.onLocationChange) && (
           <CharacterRows
@@ -553,32 +738,94 @@ function SceneCardView(p: SceneCardProps) {
           />
         )}
         {full && parts.ThreadLists && (
-          <parts.ThreadLists storyQuestions={p.storyQuestions} plantPayoffs={p.plantPayoffs} knowledgeItems={p.knowledgeItems} {...p.threadProps} />
+          <parts.ThreadLists
+            storyQuestions={p.storyQuestions}
+            plantPayoffs={p.plantPayoffs}
+            knowledgeItems={p.knowledgeItems}
+            {...p.threadProps}
+          />
         )}
 
         {research && p.onCardModeChange && (
-          <div style={{ background: "rgb(162, 15, 13)", color: "#fff", borderRadius: 6, padding: "3px 6px", fontSize: 11, display: "flex", justifyContent: "space-between" }}>
+          <div
+            style={{
+              background: "rgb(162, 15, 13)",
+              color: "#fff",
+              borderRadius: 6,
+              padding: "3px 6px",
+              fontSize: 11,
+              display: "flex",
+              justifyContent: "space-between",
+            }}
+          >
             Not in Manuscript
-            <button type="button" onMouseDown={stopDown} onClick={() => p.onCardModeChange?.("writing")} style={{ ...iconButton, color: "#fff", fontSize: 11 }}>
+            <button
+              type="button"
+              onMouseDown={stopDown}
+              onClick={() => p.onCardModeChange?.("writing")}
+              style={{ ...iconButton, color: "#fff", fontSize: 11 }}
+            >
               + Add back
             </button>
           </div>
         )}
 
         {mode !== "compact" && (
-          <div className="qx-card-bottom" style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 3, fontSize: 11, marginTop: "auto" }}>
-            <button type="button" onMouseDown={stopDown} onClick={() => setThreadPopup((v) => (v === "plants" ? null : "plants"))} style={{ ...iconButton, fontSize: 11, color: plants || threadPopup === "plants" ? "#0d9488" : undefined, textAlign: "left" }}>
+          <div
+            className="qx-card-bottom"
+            style={{
+              display: "grid",
+              gridTemplateColumns: "1fr 1fr",
+              gap: 3,
+              fontSize: 11,
+              marginTop: "auto",
+            }}
+          >
+            <button
+              type="button"
+              onMouseDown={stopDown}
+              onClick={() => setThreadPopup((v) => (v === "plants" ? null : "plants"))}
+              style={{
+                ...iconButton,
+                fontSize: 11,
+                color: plants || threadPopup === "plants" ? "#0d9488" : undefined,
+                textAlign: "left",
+              }}
+            >
               {countLabel(plants, "Plant")}
             </button>
-            <button type="button" title="Story questions" onMouseDown={stopDown} onClick={() => setThreadPopup((v) => (v === "questions" ? null : "questions"))} style={{ ...iconButton, fontSize: 11, color: questions || threadPopup === "questions" ? "#365690" : undefined, textAlign: "left" }}>
+            <button
+              type="button"
+              title="Story questions"
+              onMouseDown={stopDown}
+              onClick={() => setThreadPopup((v) => (v === "questions" ? null : "questions"))}
+              style={{
+                ...iconButton,
+                fontSize: 11,
+                color: questions || threadPopup === "questions" ? "#365690" : undefined,
+                textAlign: "left",
+              }}
+            >
               {countLabel(questions, "Question")}
             </button>
             <span style={{ display: "flex", gap: 4, alignItems: "center", gridColumn: "1 / -1" }}>
-              <button type="button" onMouseDown={stopDown} onClick={() => openWriter({ openNotes: true, newNote: notes === 0 })} style={{ ...iconButton, fontSize: 11, color: notes ? "#ca8a04" : undefined }}>
+              <button
+                type="button"
+                onMouseDown={stopDown}
+                onClick={() => openWriter({ openNotes: true, newNote: notes === 0 })}
+                style={{ ...iconButton, fontSize: 11, color: notes ? "#ca8a04" : undefined }}
+              >
                 🗒 {notesLabel(notes)}
               </button>
               {p.onCardModeChange && !research && (
-                <button type="button" title="Switch to Research mode — excludes from word count goals" aria-label="Switch to Research mode" onMouseDown={stopDown} onClick={() => p.onCardModeChange?.("research")} style={iconButton}>
+                <button
+                  type="button"
+                  title="Switch to Research mode — excludes from word count goals"
+                  aria-label="Switch to Research mode"
+                  onMouseDown={stopDown}
+                  onClick={() => p.onCardModeChange?.("research")}
+                  style={iconButton}
+                >
                   🔬
                 </button>
               )}
@@ -592,24 +839,56 @@ function SceneCardView(p: SceneCardProps) {
                   onMouseDown={stopDown}
                   onDragStart={(e) => e.preventDefault()}
                   onChange={(e) => p.onWordCountChange?.(parseWordTarget(e.currentTarget.value))}
-                  style={{ width: 48, fontSize: 11, marginLeft: "auto", border: "none", background: "transparent", color: p.wordCount ? "#10b981" : "inherit", opacity: research ? 0.4 : 1, textAlign: "right" }}
+                  style={{
+                    width: 48,
+                    fontSize: 11,
+                    marginLeft: "auto",
+                    border: "none",
+                    background: "transparent",
+                    color: p.wordCount ? "#10b981" : "inherit",
+                    opacity: research ? 0.4 : 1,
+                    textAlign: "right",
+                  }}
                 />
               )}
             </span>
           </div>
         )}
 
-        {hasFooter && <SdtFooter card={p.slot} kind={kind} onSlotChange={p.onSlotChange} onOpen={p.onOpen} />}
+        {hasFooter && (
+          <SdtFooter card={p.slot} kind={kind} onSlotChange={p.onSlotChange} onOpen={p.onOpen} />
+        )}
 
         {stackCount > 1 && (
-          <div style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 11, borderTop: "1px solid rgba(100,116,139,0.2)", paddingTop: 3 }}>
+          <div
+            style={{
+              display: "flex",
+              gap: 6,
+              alignItems: "center",
+              fontSize: 11,
+              borderTop: "1px solid rgba(100,116,139,0.2)",
+              paddingTop: 3,
+            }}
+          >
             <span data-stack-count="">×{stackCount} cards</span>
             <span style={{ flex: 1 }} />
-            <button type="button" title="Open stack popup" onMouseDown={stopDown} onClick={p.onOpenStack} style={{ ...iconButton, fontSize: 11 }}>
+            <button
+              type="button"
+              title="Open stack popup"
+              onMouseDown={stopDown}
+              onClick={p.onOpenStack}
+              style={{ ...iconButton, fontSize: 11 }}
+            >
               View
             </button>
             {!p.isOrphanLane && (
-              <button type="button" title={p.isInlineExpanded ? "Collapse inline view" : "Expand inline in track"} onMouseDown={stopDown} onClick={p.onInlineExpand} style={{ ...iconButton, fontSize: 11 }}>
+              <button
+                type="button"
+                title={p.isInlineExpanded ? "Collapse inline view" : "Expand inline in track"}
+                onMouseDown={stopDown}
+                onClick={p.onInlineExpand}
+                style={{ ...iconButton, fontSize: 11 }}
+              >
                 {p.isInlineExpanded ? "Collapse" : "Expand"}
               </button>
             )}
@@ -617,41 +896,134 @@ function SceneCardView(p: SceneCardProps) {
         )}
 
         {isOtherBuiltin(kind) && WATERMARK[p.slot.id] && (
-          <span aria-hidden style={{ position: "absolute", bottom: 6, left: "50%", transform: "translateX(-50%)", fontSize: 40, opacity: 0.07, pointerEvents: "none" }}>
+          <span
+            aria-hidden
+            style={{
+              position: "absolute",
+              bottom: 6,
+              left: "50%",
+              transform: "translateX(-50%)",
+              fontSize: 40,
+              opacity: 0.07,
+              pointerEvents: "none",
+            }}
+          >
             {WATERMARK[p.slot.id]}
           </span>
         )}
       </div>
 
-      {colorOpen && p.onColorChange && (() => {
-        const r = dotRef.current?.getBoundingClientRect();
-        const pos = r ? placePopover(r, 252, 549) : { top: 40, left: 8 };
-        return (
-          <div ref={colorRef} role="dialog" aria-label="Colour label" onMouseDown={stopDown} style={{ position: "fixed", top: pos.top, left: pos.left, width: 252, maxHeight: "calc(100vh - 44px)", overflowY: "auto", zIndex: 70, background: "#fff", color: "#1b1e28", borderRadius: 10, padding: 10, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", boxSizing: "border-box" }}>
-            <ColorSwatches value={p.colorLabel} split onPick={(v) => { p.onColorChange?.(v); setColorOpen(false); }} />
-          </div>
-        );
-      })()}
-      {moveOpen && (() => {
-        const r = moveBtn.current?.getBoundingClientRect();
-        return (
-          <div ref={moveRef} role="menu" aria-label="Move card to board" onMouseDown={stopDown} style={{ position: "fixed", top: (r?.bottom ?? 0) + 4, left: Math.min(r?.left ?? 0, window.innerWidth - 212), width: 204, zIndex: 70, background: "#fff", color: "#1b1e28", borderRadius: 10, padding: 8, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", fontSize: 12 }}>
-            <div style={{ fontWeight: 700 }}>Move card to board</div>
-            <div style={{ opacity: 0.7, fontSize: 11, marginBottom: 4 }}>Card and stacks land in Orphan Scenes on the chosen board.</div>
-            {(p.otherPlanners ?? []).map((b) => (
-              <button key={b.id} type="button" role="menuitem" onClick={() => { p.onMoveToBoard?.(b.id); setMoveOpen(false); }} style={{ display: "block", width: "100%", textAlign: "left", border: "none", background: "none", cursor: "pointer", padding: "3px 2px" }}>
-                ↑ {b.name}
-              </button>
-            ))}
-          </div>
-        );
-      })()}
-      {chapterAnchor && chapter && <ChapterPopup c={chapter} anchor={chapterAnchor} onClose={() => setChapterAnchor(null)} />}
+      {colorOpen &&
+        p.onColorChange &&
+        (() => {
+          const r = dotRef.current?.getBoundingClientRect();
+          const pos = r ? placePopover(r, 252, 549) : { top: 40, left: 8 };
+          return (
+            <div
+              ref={colorRef}
+              role="dialog"
+              aria-label="Colour label"
+              onMouseDown={stopDown}
+              style={{
+                position: "fixed",
+                top: pos.top,
+                left: pos.left,
+                width: 252,
+                maxHeight: "calc(100vh - 44px)",
+                overflowY: "auto",
+                zIndex: 70,
+                background: "#fff",
+                color: "#1b1e28",
+                borderRadius: 10,
+                padding: 10,
+                boxShadow: "0 8px 24px rgba(0,0,0,0.18)",
+                boxSizing: "border-box",
+              }}
+            >
+              <ColorSwatches
+                value={p.colorLabel}
+                split
+                onPick={(v) => {
+                  p.onColorChange?.(v);
+                  setColorOpen(false);
+                }}
+              />
+            </div>
+          );
+        })()}
+      {moveOpen &&
+        (() => {
+          const r = moveBtn.current?.getBoundingClientRect();
+          return (
+            <div
+              ref={moveRef}
+              role="menu"
+              aria-label="Move card to board"
+              onMouseDown={stopDown}
+              style={{
+                position: "fixed",
+                top: (r?.bottom ?? 0) + 4,
+                left: Math.min(r?.left ?? 0, window.innerWidth - 212),
+                width: 204,
+                zIndex: 70,
+                background: "#fff",
+                color: "#1b1e28",
+                borderRadius: 10,
+                padding: 8,
+                boxShadow: "0 8px 24px rgba(0,0,0,0.18)",
+                fontSize: 12,
+              }}
+            >
+              <div style={{ fontWeight: 700 }}>Move card to board</div>
+              <div style={{ opacity: 0.7, fontSize: 11, marginBottom: 4 }}>
+                Card and stacks land in Orphan Scenes on the chosen board.
+              </div>
+              {(p.otherPlanners ?? []).map((b) => (
+                <button
+                  key={b.id}
+                  type="button"
+                  role="menuitem"
+                  onClick={() => {
+                    p.onMoveToBoard?.(b.id);
+                    setMoveOpen(false);
+                  }}
+                  style={{
+                    display: "block",
+                    width: "100%",
+                    textAlign: "left",
+                    border: "none",
+                    background: "none",
+                    cursor: "pointer",
+                    padding: "3px 2px",
+                  }}
+                >
+                  ↑ {b.name}
+                </button>
+              ))}
+            </div>
+          );
+        })()}
+      {chapterAnchor && chapter && (
+        <ChapterPopup c={chapter} anchor={chapterAnchor} onClose={() => setChapterAnchor(null)} />
+      )}
       {threadPopup && parts.ThreadPopup && (
-        <parts.ThreadPopup kind={threadPopup} onClose={() => setThreadPopup(null)} storyQuestions={p.storyQuestions} plantPayoffs={p.plantPayoffs} {...p.threadProps} />
+        <parts.ThreadPopup
+          kind={threadPopup}
+          onClose={() => setThreadPopup(null)}
+          storyQuestions={p.storyQuestions}
+          plantPayoffs={p.plantPayoffs}
+          {...p.threadProps}
+        />
       )}
       {p.motivationsOpen && parts.GoalsDialog && (
-        <parts.GoalsDialog onClose={() => p.onMotivationsClose?.()} purpose={p.purpose} onPurposeChange={p.onPurposeChange} charMotivations={p.charMotivations} onCharMotivationsChange={p.onCharMotivationsChange} chars={p.chars} />
+        <parts.GoalsDialog
+          onClose={() => p.onMotivationsClose?.()}
+          purpose={p.purpose}
+          onPurposeChange={p.onPurposeChange}
+          charMotivations={p.charMotivations}
+          onCharMotivationsChange={p.onCharMotivationsChange}
+          chars={p.chars}
+        />
       )}
     </div>
   );
@@ -659,5 +1031,8 @@ function SceneCardView(p: SceneCardProps) {
 
 /** The card of one slot; drawn again only when a value (not a callback) changed. */
 export const SceneCard = memo(SceneCardView, (a, b) =>
-  sceneCardPropsEqual(a as unknown as Record<string, unknown>, b as unknown as Record<string, unknown>),
+  sceneCardPropsEqual(
+    a as unknown as Record<string, unknown>,
+    b as unknown as Record<string, unknown>,
+  ),
 );

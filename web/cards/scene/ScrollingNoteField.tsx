@@ -14,7 +14,15 @@ export interface ScrollingNoteFieldProps {
 }
 
 /** The card's note: shown as text that scrolls on hover when it overflows, edited on click. */
-export function ScrollingNoteField({ text, placeholder, onChange, onOpen, title, tour, maxHeight = 120 }: ScrollingNoteFieldProps) {
+export function ScrollingNoteField({
+  text,
+  placeholder,
+  onChange,
+  onOpen,
+  title,
+  tour,
+  maxHeight = 120,
+}: ScrollingNoteFieldProps) {
   const [editing, setEditing] = useState(false);
   const [hover, setHover] = useState(false);
   const [overflow, setOverflow] = useState(0);
@@ -33,17 +41,37 @@ export function ScrollingNoteField({ text, placeholder, onChange, onOpen, title,
         autoFocus
         spellCheck
         defaultValue={text}
-        onFocus={(e) => e.currentTarget.setSelectionRange(e.currentTarget.value.length, e.currentTarget.value.length)}
+        onFocus={(e) =>
+          e.currentTarget.setSelectionRange(
+            e.currentTarget.value.length,
+            e.currentTarget.value.length,
+          )
+        }
         onChange={(e) => onChange(e.currentTarget.value)}
         onBlur={() => setEditing(false)}
         onMouseDown={stopDown}
         onDragStart={(e) => e.preventDefault()}
-        style={{ width: "100%", minHeight: 60, maxHeight, resize: "none", font: "inherit", fontSize: 12, border: "none", background: "rgba(255,255,255,0.6)", borderRadius: 6, padding: 4 }}
+        style={{
+          width: "100%",
+          minHeight: 60,
+          maxHeight,
+          resize: "none",
+          font: "inherit",
+          fontSize: 12,
+          border: "none",
+          background: "rgba(255,255,255,0.6)",
+          borderRadius: 6,
+          padding: 4,
+        }}
       />
     );
   }
   const over = overflow > 4;
-  const fade = over ? (hover ? "linear-gradient(transparent, #000 12%, #000 88%, transparent)" : "linear-gradient(#000 80%, transparent)") : undefined;
+  const fade = over
+    ? hover
+      ? "linear-gradient(transparent, #000 12%, #000 88%, transparent)"
+      : "linear-gradient(#000 80%, transparent)"
+    : undefined;
   return (
     <div
       ref={box}
@@ -57,7 +85,17 @@ export function ScrollingNoteField({ text, placeholder, onChange, onOpen, title,
       onKeyDown={(e) => e.key === "Enter" && (onOpen ? onOpen() : onChange && setEditing(true))}
       onMouseEnter={() => setHover(true)}
       onMouseLeave={() => setHover(false)}
-      style={{ position: "relative", overflow: "hidden", maxHeight, minHeight: 36, cursor: "text", fontSize: 12, WebkitMaskImage: fade, maskImage: fade, paddingBottom: over ? "1.2rem" : undefined }}
+      style={{
+        position: "relative",
+        overflow: "hidden",
+        maxHeight,
+        minHeight: 36,
+        cursor: "text",
+        fontSize: 12,
+        WebkitMaskImage: fade,
+        maskImage: fade,
+        paddingBottom: over ? "1.2rem" : undefined,
+      }}
     >
       <div
         ref={inner}
@@ -65,7 +103,10 @@ export function ScrollingNoteField({ text, placeholder, onChange, onOpen, title,
           whiteSpace: "pre-wrap",
           opacity: text ? 1 : 0.4,
           transform: hover && over ? `translateY(-${overflow}px)` : "translateY(0)",
-          transition: hover && over ? `transform ${Math.max(0.5, overflow / 25)}s linear` : "transform 0.6s ease-in-out",
+          transition:
+            hover && over
+              ? `transform ${Math.max(0.5, overflow / 25)}s linear`
+              : "transform 0.6s ease-in-out",
         }}
       >
         {text || placeholder}

@@ -16,14 +16,22 @@ function Dots({ step, color }: { step: number; color: string }) {
   return (
     <span style={{ display: "inline-flex", flexDirection: "column-reverse", gap: 2 }}>
       {[1, 2, 3].map((n) => (
-        <span key={n} style={{ width: 5, height: 5, borderRadius: 3, background: n <= step ? color : DIVIDER }} />
+        <span
+          key={n}
+          style={{ width: 5, height: 5, borderRadius: 3, background: n <= step ? color : DIVIDER }}
+        />
       ))}
     </span>
   );
 }
 
 /** Kind and category lines and the Speed/Demand/Tension dots; built-in kinds edit them. */
-export function SdtFooter({ card, kind, onSlotChange, onOpen }: {
+export function SdtFooter({
+  card,
+  kind,
+  onSlotChange,
+  onOpen,
+}: {
   card: Card;
   kind: CardKind;
   onSlotChange?: (card: Card) => void;
@@ -40,16 +48,40 @@ export function SdtFooter({ card, kind, onSlotChange, onOpen }: {
     kind === "blank" ? (
       "Blank Scene Card"
     ) : builtin ? (
-      <span style={{ color: card.lensColor ?? undefined, textTransform: "uppercase" }}>{card.name}</span>
+      <span style={{ color: card.lensColor ?? undefined, textTransform: "uppercase" }}>
+        {card.name}
+      </span>
     ) : (
-      <button type="button" onMouseDown={stopDown} onClick={onOpen} style={{ border: "none", background: "none", padding: 0, cursor: "pointer", color: "inherit", fontSize: 11, textAlign: "left" }}>
+      <button
+        type="button"
+        onMouseDown={stopDown}
+        onClick={onOpen}
+        style={{
+          border: "none",
+          background: "none",
+          padding: 0,
+          cursor: "pointer",
+          color: "inherit",
+          fontSize: 11,
+          textAlign: "left",
+        }}
+      >
         🎓 {card.name}
       </button>
     );
   const category = kind === "blank" ? "manual" : builtin ? "" : card.categoryName;
   const rect = dotsRef.current?.getBoundingClientRect();
   return (
-    <div style={{ display: "flex", justifyContent: "space-between", alignItems: "flex-end", gap: 6, fontSize: 11, marginTop: 4 }}>
+    <div
+      style={{
+        display: "flex",
+        justifyContent: "space-between",
+        alignItems: "flex-end",
+        gap: 6,
+        fontSize: 11,
+        marginTop: 4,
+      }}
+    >
       <div style={{ minWidth: 0 }}>
         <div data-card-kind="">{kindLine}</div>
         {category && <div style={{ opacity: 0.6, fontSize: 10 }}>{category}</div>}
@@ -61,7 +93,14 @@ export function SdtFooter({ card, kind, onSlotChange, onOpen }: {
           title={builtin ? "Speed / Demand / Tension — click to edit" : undefined}
           onMouseDown={stopDown}
           onClick={() => builtin && setEditing((v) => !v)}
-          style={{ display: "flex", gap: 3, border: "none", background: "none", cursor: builtin ? "pointer" : "default", padding: 2 }}
+          style={{
+            display: "flex",
+            gap: 3,
+            border: "none",
+            background: "none",
+            cursor: builtin ? "pointer" : "default",
+            padding: 2,
+          }}
         >
           {columns.map((s) => (
             <Dots key={s.key} step={steps[s.field]} color={s.color} />
@@ -74,15 +113,33 @@ export function SdtFooter({ card, kind, onSlotChange, onOpen }: {
           role="dialog"
           aria-label="Speed, Demand and Tension"
           onMouseDown={stopDown}
-          style={{ position: "fixed", top: (rect?.top ?? 200) - 195, left: (rect?.left ?? 60) - 60, zIndex: 70, background: "#fff", color: "#1b1e28", border: "1px solid #ddd", borderRadius: 10, padding: 10, boxShadow: "0 8px 24px rgba(0,0,0,0.18)", display: "flex", gap: 10 }}
+          style={{
+            position: "fixed",
+            top: (rect?.top ?? 200) - 195,
+            left: (rect?.left ?? 60) - 60,
+            zIndex: 70,
+            background: "#fff",
+            color: "#1b1e28",
+            border: "1px solid #ddd",
+            borderRadius: 10,
+            padding: 10,
+            boxShadow: "0 8px 24px rgba(0,0,0,0.18)",
+            display: "flex",
+            gap: 10,
+          }}
         >
           <div style={{ display: "flex", flexDirection: "column", gap: 4, fontSize: 11 }}>
             {SCALES.map((s) => (
-              <span key={s.key} style={{ color: s.color }}>{s.name}</span>
+              <span key={s.key} style={{ color: s.color }}>
+                {s.name}
+              </span>
             ))}
           </div>
           {SCALES.map((s) => (
-            <div key={s.key} style={{ display: "flex", flexDirection: "column", gap: 4, alignItems: "center" }}>
+            <div
+              key={s.key}
+              style={{ display: "flex", flexDirection: "column", gap: 4, alignItems: "center" }}
+            >
               <b style={{ fontSize: 11 }}>{s.key}</b>
               {([3, 2, 1] as const).map((n) => (
                 <button
@@ -90,7 +147,14 @@ export function SdtFooter({ card, kind, onSlotChange, onOpen }: {
                   type="button"
                   title={`${s.key} = ${n}`}
                   onClick={() => onSlotChange?.(withSdtStep(card, s.key, n))}
-                  style={{ width: 20, height: 20, borderRadius: 10, border: `1.5px solid ${s.color}`, background: n <= steps[s.field] ? s.color : "transparent", cursor: "pointer" }}
+                  style={{
+                    width: 20,
+                    height: 20,
+                    borderRadius: 10,
+                    border: `1.5px solid ${s.color}`,
+                    background: n <= steps[s.field] ? s.color : "transparent",
+                    cursor: "pointer",
+                  }}
                 />
               ))}
             </div>

@@ -13,14 +13,21 @@ import {
   tensionStep,
   type SdtStep,
 } from "@/cards/model";
-import { CHAPTER_PALETTE, isLightColor, notePlainText, parseColorSpec, isHtmlNote } from "@/writer/format";
+import {
+  CHAPTER_PALETTE,
+  isLightColor,
+  notePlainText,
+  parseColorSpec,
+  isHtmlNote,
+} from "@/writer/format";
 
 export type DisplayMode = "full" | "mini" | "compact";
 
 export const displayMode = (compact?: boolean, miniView?: boolean): DisplayMode =>
   !compact ? "full" : miniView ? "mini" : "compact";
 
-export type CardKind = "empty" | "blank" | "builtin" | "timeCraft" | "noteList" | "photo" | "catalogue";
+export type CardKind =
+  "empty" | "blank" | "builtin" | "timeCraft" | "noteList" | "photo" | "catalogue";
 
 export function cardKind(card: Card | null | undefined): CardKind {
   if (!card) return "empty";
@@ -33,7 +40,8 @@ export function cardKind(card: Card | null | undefined): CardKind {
 }
 
 /** Built-in kinds other than the blank: drawn with a dashed lens-coloured edge and a watermark. */
-export const isOtherBuiltin = (k: CardKind) => k === "builtin" || k === "timeCraft" || k === "noteList" || k === "photo";
+export const isOtherBuiltin = (k: CardKind) =>
+  k === "builtin" || k === "timeCraft" || k === "noteList" || k === "photo";
 
 export const twoDigits = (n: number) => String(n).padStart(2, "0");
 export const sceneLabelText = (sceneLabel: string | null | undefined, index: number) =>
@@ -113,7 +121,11 @@ export function orderedChars(chars: readonly string[], pov: string | null | unde
 }
 
 /** The own list after typing `text` and confirming; null when nothing is added. */
-export function addTypedChar(own: readonly string[], shown: readonly string[], text: string): string[] | null {
+export function addTypedChar(
+  own: readonly string[],
+  shown: readonly string[],
+  text: string,
+): string[] | null {
   const name = text.replace(/,+\s*$/, "").trim();
   if (!name || shown.includes(name)) return null;
   return [...own, name];
@@ -145,7 +157,11 @@ export function noteFieldView(opts: {
     const placeholder = plain ? plain.slice(0, 100).trim() : "Beat Synopsis — or expand to write…";
     return { text, placeholder, readOnly: false };
   }
-  return { text: isHtmlNote(note) ? notePlainText(note) : note, placeholder: "stack notes…", readOnly: isHtmlNote(note) };
+  return {
+    text: isHtmlNote(note) ? notePlainText(note) : note,
+    placeholder: "stack notes…",
+    readOnly: isHtmlNote(note),
+  };
 }
 
 export interface SdtDots {
@@ -188,7 +204,10 @@ function sameValue(a: unknown, b: unknown, elementwise: boolean): boolean {
 const THREAD_LISTS = new Set(["storyQuestions", "plantPayoffs", "knowledgeItems"]);
 
 /** The card is drawn again only when a property that is not a function changed. */
-export function sceneCardPropsEqual(prev: Record<string, unknown>, next: Record<string, unknown>): boolean {
+export function sceneCardPropsEqual(
+  prev: Record<string, unknown>,
+  next: Record<string, unknown>,
+): boolean {
   const keys = new Set([...Object.keys(prev), ...Object.keys(next)]);
   for (const k of keys) {
     const a = prev[k];

@@ -15,7 +15,9 @@ export interface SceneCardParts {
   BeatWriterButtonIcon?: ComponentType<{ style?: string | null; size?: number; alt?: string }>;
   ActTagPicker?: ComponentType<Record<string, unknown>>;
   ThreadLists?: ComponentType<Record<string, unknown>>;
-  ThreadPopup?: ComponentType<Record<string, unknown> & { kind: "plants" | "questions"; onClose: () => void }>;
+  ThreadPopup?: ComponentType<
+    Record<string, unknown> & { kind: "plants" | "questions"; onClose: () => void }
+  >;
   GoalsDialog?: ComponentType<Record<string, unknown> & { onClose: () => void }>;
   PhotoBody?: ComponentType<Record<string, unknown>>;
   TimeCraftBody?: ComponentType<Record<string, unknown>>;

@@ -2,7 +2,11 @@
 import { useEffect, type RefObject } from "react";
 
 /** Calls `close` on a mouse press outside every given element, while `open`. */
-export function useOutsideClose(open: boolean, refs: RefObject<HTMLElement | null>[], close: () => void): void {
+export function useOutsideClose(
+  open: boolean,
+  refs: RefObject<HTMLElement | null>[],
+  close: () => void,
+): void {
   useEffect(() => {
     if (!open) return;
     const onDown = (e: MouseEvent) => {

@@ -1,7 +1,12 @@
 "use client";
 import { useEffect, useRef, type ComponentType, type ReactNode } from "react";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
-import { ORPHAN_TRACK, orphanTrackStart, slotStyle, type TrackGroup } from "@/planner/model/boardState";
+import {
+  ORPHAN_TRACK,
+  orphanTrackStart,
+  slotStyle,
+  type TrackGroup,
+} from "@/planner/model/boardState";
 import {
   addOrphanCell,
   deleteCell,
@@ -38,12 +43,43 @@ export function PlainTrackHeader(p: TrackHeaderProps) {
     <div
       role="group"
       aria-label={`Track ${p.title}`}
-      style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 4px", fontSize: 12, fontWeight: 700, letterSpacing: 0.4, textTransform: "uppercase", position: "sticky", left: 0, width: "max-content" }}
+      style={{
+        display: "flex",
+        alignItems: "center",
+        gap: 8,
+        padding: "6px 4px",
+        fontSize: 12,
+        fontWeight: 700,
+        letterSpacing: 0.4,
+        textTransform: "uppercase",
+        position: "sticky",
+        left: 0,
+        width: "max-content",
+      }}
     >
-      <button type="button" aria-pressed={p.active} onClick={p.onActivate} style={{ border: "none", background: p.active ? "rgba(91,106,191,0.12)" : "none", borderRadius: 6, padding: "2px 6px", cursor: "pointer", color: "inherit", font: "inherit" }}>
+      <button
+        type="button"
+        aria-pressed={p.active}
+        onClick={p.onActivate}
+        style={{
+          border: "none",
+          background: p.active ? "rgba(91,106,191,0.12)" : "none",
+          borderRadius: 6,
+          padding: "2px 6px",
+          cursor: "pointer",
+          color: "inherit",
+          font: "inherit",
+        }}
+      >
         {p.title}
       </button>
-      <button type="button" aria-expanded={!p.collapsed} aria-label={p.collapsed ? `Show ${p.title}` : `Hide ${p.title}`} onClick={p.onToggle} style={{ border: "none", background: "none", cursor: "pointer", color: "inherit" }}>
+      <button
+        type="button"
+        aria-expanded={!p.collapsed}
+        aria-label={p.collapsed ? `Show ${p.title}` : `Hide ${p.title}`}
+        onClick={p.onToggle}
+        style={{ border: "none", background: "none", cursor: "pointer", color: "inherit" }}
+      >
         {p.collapsed ? "▸" : "▾"}
       </button>
     </div>
@@ -78,14 +114,47 @@ const laneRow = (first: boolean, compact: boolean) => ({
 });
 
 function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => void }) {
-  const half = { display: "flex", flexDirection: "column" as const, alignItems: "center", justifyContent: "center", gap: 2, flex: 1, border: "1.5px dashed rgba(100,116,139,0.45)", borderRadius: 12, background: "transparent", cursor: "pointer", color: "inherit", padding: 8 };
+  const half = {
+    display: "flex",
+    flexDirection: "column" as const,
+    alignItems: "center",
+    justifyContent: "center",
+    gap: 2,
+    flex: 1,
+    border: "1.5px dashed rgba(100,116,139,0.45)",
+    borderRadius: 12,
+    background: "transparent",
+    cursor: "pointer",
+    color: "inherit",
+    padding: 8,
+  };
   return (
-    <div className="qx-add-tile" style={{ display: "flex", flexDirection: "column", gap: 8, width: 200, minHeight: 160, flex: "none" }}>
-      <button type="button" title="Add blank scene card — ready to fill in" onClick={onBlank} style={half}>
+    <div
+      className="qx-add-tile"
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        gap: 8,
+        width: 200,
+        minHeight: 160,
+        flex: "none",
+      }}
+    >
+      <button
+        type="button"
+        title="Add blank scene card — ready to fill in"
+        onClick={onBlank}
+        style={half}
+      >
         <b style={{ fontSize: 13 }}>Add Blank Scene Card</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Ready to fill in</span>
       </button>
-      <button type="button" title="Add empty cell — drag any card type in" onClick={onEmpty} style={half}>
+      <button
+        type="button"
+        title="Add empty cell — drag any card type in"
+        onClick={onEmpty}
+        style={half}
+      >
         <b style={{ fontSize: 13 }}>Add Empty Cell</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Drag any card type in</span>
       </button>
@@ -104,8 +173,13 @@ export function DevelopView(p: DevelopViewProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const view = planner.view;
   const firstCardSlot = b.slots.findIndex((c) => !!c);
-  const otherPlanners = planner.boards.filter((x) => x.id !== planner.activeId).map((x) => ({ id: x.id, name: x.name }));
-  const chapterNames = [...b.chapterOrder, ...b.slotChapterTags.filter((t): t is string => !!t && !b.chapterOrder.includes(t))];
+  const otherPlanners = planner.boards
+    .filter((x) => x.id !== planner.activeId)
+    .map((x) => ({ id: x.id, name: x.name }));
+  const chapterNames = [
+    ...b.chapterOrder,
+    ...b.slotChapterTags.filter((t): t is string => !!t && !b.chapterOrder.includes(t)),
+  ];
   const usedChapters = [...new Set(b.slotChapterTags.filter((t): t is string => !!t))];
 
   useEffect(() => {
@@ -121,19 +195,34 @@ export function DevelopView(p: DevelopViewProps) {
   const cell = (slot: number, laneIndex: number, group: TrackGroup, orphan: boolean): ReactNode => {
     const card = b.slots[slot] ?? null;
     const stack = b.stacks[slot] ?? [];
-    const height = orphan ? "compact" : (group.chapterIdx != null ? b.trackHeights[String(group.chapterIdx)] : b.trackHeights["-1"]) ?? p.cardHeight;
+    const height = orphan
+      ? "compact"
+      : ((group.chapterIdx != null
+          ? b.trackHeights[String(group.chapterIdx)]
+          : b.trackHeights["-1"]) ?? p.cardHeight);
     const own = b.slotChars[slot] ?? [];
     const chars = [...own];
-    for (const l of b.stackChars[slot] ?? []) for (const c of l ?? []) if (!chars.includes(c)) chars.push(c);
-    const locs = [b.slotLocations[slot], ...(b.stackLocations[slot] ?? [])].filter((x, i, a): x is string => !!x && a.indexOf(x) === i);
-    const set = <K extends Parameters<typeof setSlotField>[1]>(name: K) => (v: Parameters<typeof setSlotField<K>>[3]) =>
-      edit((s) => setSlotField(s, name, slot, v));
+    for (const l of b.stackChars[slot] ?? [])
+      for (const c of l ?? []) if (!chars.includes(c)) chars.push(c);
+    const locs = [b.slotLocations[slot], ...(b.stackLocations[slot] ?? [])].filter(
+      (x, i, a): x is string => !!x && a.indexOf(x) === i,
+    );
+    const set =
+      <K extends Parameters<typeof setSlotField>[1]>(name: K) =>
+      (v: Parameters<typeof setSlotField<K>>[3]) =>
+        edit((s) => setSlotField(s, name, slot, v));
     const trackIdx = groups.indexOf(group);
     const props: SceneCardProps = {
       slot: card,
       index: slot,
       slotIndex: slot,
-      sceneLabel: cellLabel({ slot, laneIndex, letter: group.chapterIdx != null ? letters.get(group.chapterIdx) : undefined, labels, filterActive: false }),
+      sceneLabel: cellLabel({
+        slot,
+        laneIndex,
+        letter: group.chapterIdx != null ? letters.get(group.chapterIdx) : undefined,
+        labels,
+        filterActive: false,
+      }),
       title: b.slotTitles[slot],
       onTitleChange: (t) => set("slotTitles")(t || null),
       note: b.slotNotes[slot],
@@ -201,7 +290,8 @@ export function DevelopView(p: DevelopViewProps) {
             ...s,
             view: {
               ...s.view,
-              activeTrack: labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
+              activeTrack:
+                labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
               templateStartSlot: slot,
               selectedCardUid: card?.uid ?? s.view.selectedCardUid,
             },
@@ -212,13 +302,13 @@ export function DevelopView(p: DevelopViewProps) {
         style={{ flex: "none", display: "flex", gap: 12 }}
       >
         <SceneCard {...props} />
-        {(view.fannedSlots.includes(slot) && p.renderFanCard
+        {view.fannedSlots.includes(slot) && p.renderFanCard
           ? stack.map((_, k) => (
               <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
                 {p.renderFanCard!(slot, k)}
               </div>
             ))
-          : null)}
+          : null}
       </div>
     );
   };
@@ -242,7 +332,10 @@ export function DevelopView(p: DevelopViewProps) {
         {orphanGroup && !orphanCollapsed && (
           <div style={{ display: "flex", gap: 12, overflowX: "auto", padding: "8px 4px" }}>
             {orphanGroup.slotIndices.map((s, k) => cell(s, k, orphanGroup, true))}
-            <AddTile onBlank={() => edit((s) => addOrphanCell(s, true))} onEmpty={() => edit((s) => addOrphanCell(s, false))} />
+            <AddTile
+              onBlank={() => edit((s) => addOrphanCell(s, true))}
+              onEmpty={() => edit((s) => addOrphanCell(s, false))}
+            />
           </div>
         )}
         <Header
@@ -251,16 +344,31 @@ export function DevelopView(p: DevelopViewProps) {
           trackIdx={orphanGroupIdx >= 0 ? orphanGroupIdx : null}
           collapsed={orphanCollapsed}
           active={orphanGroupIdx >= 0 && view.activeTrack === orphanGroupIdx}
-          onActivate={() => orphanGroupIdx >= 0 && edit((s) => ({ ...s, view: { ...s.view, activeTrack: orphanGroupIdx } }))}
-          onToggle={() => edit((s) => (orphanStart == null ? addOrphanCell(s, true) : toggleCollapsed(s, orphanStart)))}
-          onRemove={orphanGroupIdx >= 0 ? () => p.onRemoveTrack?.(orphanGroupIdx, ORPHAN_TRACK) : undefined}
+          onActivate={() =>
+            orphanGroupIdx >= 0 &&
+            edit((s) => ({ ...s, view: { ...s.view, activeTrack: orphanGroupIdx } }))
+          }
+          onToggle={() =>
+            edit((s) =>
+              orphanStart == null ? addOrphanCell(s, true) : toggleCollapsed(s, orphanStart),
+            )
+          }
+          onRemove={
+            orphanGroupIdx >= 0 ? () => p.onRemoveTrack?.(orphanGroupIdx, ORPHAN_TRACK) : undefined
+          }
         />
       </section>
       <div
         ref={scroller}
         className="qx-board-scroller"
         onScroll={(e) => p.onWaveformScroll?.(e.currentTarget.scrollLeft)}
-        style={{ overflowX: "auto", overflowY: "hidden", borderRadius: 14, paddingBottom: 18, scrollbarGutter: "stable" }}
+        style={{
+          overflowX: "auto",
+          overflowY: "hidden",
+          borderRadius: 14,
+          paddingBottom: 18,
+          scrollbarGutter: "stable",
+        }}
       >
         <div style={{ minWidth: width }}>
           {lanes.map((g, li) => {
@@ -274,7 +382,8 @@ export function DevelopView(p: DevelopViewProps) {
                   <div
                     style={laneRow(li === 0, height === "compact")}
                     onClick={(e) => {
-                      if (e.target === e.currentTarget && labels) edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }));
+                      if (e.target === e.currentTarget && labels)
+                        edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }));
                     }}
                   >
                     {g.slotIndices.map((s, k) => cell(s, k, g, false))}
@@ -284,14 +393,16 @@ export function DevelopView(p: DevelopViewProps) {
                     />
                   </div>
                 )}
-                <div data-track-idx={idx} data-tour={idx === 0 ? "track-lane-title" : undefined}>
+                <div data-track-idx={idx} data-tour={li === 0 ? "track-lane-title" : undefined}>
                   <Header
                     title={title}
                     titled={g.title != null}
                     trackIdx={idx}
                     collapsed={g.isCollapsed}
                     active={view.activeTrack === idx}
-                    onActivate={() => edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }))}
+                    onActivate={() =>
+                      edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }))
+                    }
                     onToggle={() => edit((s) => toggleCollapsed(s, key))}
                     onRename={(text) => edit((s) => renameTrack(s, g.slotIndices[0], text))}
                     onRemove={g.title != null ? () => p.onRemoveTrack?.(idx, title) : undefined}
@@ -313,4 +424,3 @@ function addToLane(s: PlannerState, g: TrackGroup, idx: number, blank: boolean):
   const at = next >= 0 ? next : s.board.slots.length;
   return insertSlot(s, at, blank);
 }
-

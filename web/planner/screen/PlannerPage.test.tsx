@@ -26,7 +26,9 @@ describe("PlannerPage", () => {
     try {
       render(<PlannerPage />);
       expect(screen.getByRole("heading", { name: "Welcome to Talewright" })).toBeTruthy();
-      expect(screen.getByText("No recent projects yet. Files you open or save will appear here.")).toBeTruthy();
+      expect(
+        screen.getByText("No recent projects yet. Files you open or save will appear here."),
+      ).toBeTruthy();
       expect(calls).toContainEqual(["set_planner_menu_active", { active: true }]);
 
       fireEvent.click(screen.getByRole("button", { name: /New Project/ }));
@@ -34,7 +36,10 @@ describe("PlannerPage", () => {
       expect(lane).toBeTruthy();
       expect(lane.querySelectorAll("[data-empty-cell]").length).toBe(3);
 
-      const add = () => fireEvent.click(lane.querySelector('button[title="Add blank scene card — ready to fill in"]')!);
+      const add = () =>
+        fireEvent.click(
+          lane.querySelector('button[title="Add blank scene card — ready to fill in"]')!,
+        );
       add();
       add();
       add();
@@ -43,7 +48,9 @@ describe("PlannerPage", () => {
       const title = lane.querySelector("[data-scene-card] textarea")!;
       fireEvent.change(title, { target: { value: "The heist" } });
       act(() => void vi.advanceTimersByTime(400));
-      expect((lane.querySelector("[data-scene-card] textarea") as HTMLTextAreaElement).value).toBe("The heist");
+      expect((lane.querySelector("[data-scene-card] textarea") as HTMLTextAreaElement).value).toBe(
+        "The heist",
+      );
     } finally {
       restore();
     }

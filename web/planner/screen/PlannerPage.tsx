@@ -7,12 +7,28 @@ import { nativeOpenDashboard, openGuideWindow } from "@/project/bridge/desktopBr
 import { BeatWriterContext } from "@/writer/editor/BeatWriterContext";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
-import { buildPlannerActions, type PlannerActions, type PlannerOps, type PlannerStore } from "./plannerActions";
-import { buildNativeMenuHandlers, listenNativeMenu, type MenuIngredients } from "./nativeMenuHandlers";
+import {
+  buildPlannerActions,
+  type PlannerActions,
+  type PlannerOps,
+  type PlannerStore,
+} from "./plannerActions";
+import {
+  buildNativeMenuHandlers,
+  listenNativeMenu,
+  type MenuIngredients,
+} from "./nativeMenuHandlers";
 import { menuAccelerators, pageKeyAction, type Accelerator } from "./keyShortcuts";
 import { hasNativeShell, readShortcutConfig } from "./menuBridge";
 import { usePlannerMenuSync } from "./usePlannerMenuSync";
-import { boardArea, cardViewItem, headerDetached, initialScreenState, minWindowWidth, type PageModel } from "./screenState";
+import {
+  boardArea,
+  cardViewItem,
+  headerDetached,
+  initialScreenState,
+  minWindowWidth,
+  type PageModel,
+} from "./screenState";
 import { DevelopView, type TrackHeaderProps } from "./DevelopView";
 import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
 import type { RecentFile } from "./welcomeText";
@@ -83,7 +99,10 @@ const HOVER_CSS = `.qx-hover-show{opacity:0;transition:opacity .12s}.qx-card-cv:
 
 /** The planner page: holds the open project and the screen, and draws the frame around them. */
 export function PlannerPage(props: PlannerPageProps) {
-  const [model, setModel] = useState<PageModel>(() => ({ planner: null, screen: initialScreenState({ noProjectOpen: true }) }));
+  const [model, setModel] = useState<PageModel>(() => ({
+    planner: null,
+    screen: initialScreenState({ noProjectOpen: true }),
+  }));
   const ref = useRef(model);
   const store = useMemo<PlannerStore>(
     () => ({
@@ -142,7 +161,10 @@ export function PlannerPage(props: PlannerPageProps) {
       .then((p) =>
         store.update((m) =>
           p
-            ? { planner: p, screen: { ...m.screen, noProjectOpen: false, chapterView, boardLoading: false } }
+            ? {
+                planner: p,
+                screen: { ...m.screen, noProjectOpen: false, chapterView, boardLoading: false },
+              }
             : { ...m, screen: { ...m.screen, boardLoading: false } },
         ),
       );
@@ -182,7 +204,7 @@ export function PlannerPage(props: PlannerPageProps) {
     const onKey = (e: KeyboardEvent) => {
       const focused = document.activeElement?.tagName ?? null;
       const a = pageKeyAction(e, {
-        menu: hasNativeShell() ? menuKeys ?? menuAccelerators(null) : null,
+        menu: hasNativeShell() ? (menuKeys ?? menuAccelerators(null)) : null,
         savedViewCount: propsRef.current.savedViewCount ?? 0,
         focusedTag: focused,
       });
@@ -198,9 +220,15 @@ export function PlannerPage(props: PlannerPageProps) {
         case "cycleTheme":
           return cycleThemeMode();
         case "settings":
-          return store.update((m) => ({ ...m, screen: { ...m.screen, settingsTab: m.screen.settingsTab ? null : "general" } }));
+          return store.update((m) => ({
+            ...m,
+            screen: { ...m.screen, settingsTab: m.screen.settingsTab ? null : "general" },
+          }));
         case "probe":
-          return store.update((m) => ({ ...m, screen: { ...m.screen, probeOpen: !m.screen.probeOpen } }));
+          return store.update((m) => ({
+            ...m,
+            screen: { ...m.screen, probeOpen: !m.screen.probeOpen },
+          }));
         case "savedView":
           return propsRef.current.openSavedView?.(a.index);
       }
@@ -229,21 +257,47 @@ export function PlannerPage(props: PlannerPageProps) {
   const detached = headerDetached(s);
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
-  const writer = useMemo(() => ({ openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r) }), []);
+  const writer = useMemo(
+    () => ({ openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r) }),
+    [],
+  );
 
   return (
     <BeatWriterContext.Provider value={writer}>
       <style>{HOVER_CSS}</style>
-      <div className="qx-planner" data-planner-page="" style={{ display: "flex", minHeight: "var(--app-min-height, 100vh)" }}>
+      <div
+        className="qx-planner"
+        data-planner-page=""
+        style={{ display: "flex", minHeight: "var(--app-min-height, 100vh)" }}
+      >
         {m.SidePanels && <m.SidePanels {...host} />}
-        <div className="qx-main-column" style={{ flex: 1, minWidth: 0, display: "flex", flexDirection: "column" }}>
+        <div
+          className="qx-main-column"
+          style={{ flex: 1, minWidth: 0, display: "flex", flexDirection: "column" }}
+        >
           {s.templatesOpen && m.TemplatesBrowser && <m.TemplatesBrowser {...host} />}
           {!s.templatesOpen && (
             <header
               data-tour="act-manager"
-              style={{ position: "sticky", top: 28, zIndex: 40, margin: detached ? 0 : "0 -8px", paddingTop: detached ? 10 : 0 }}
+              style={{
+                position: "sticky",
+                top: 28,
+                zIndex: 40,
+                margin: detached ? 0 : "0 -8px",
+                paddingTop: detached ? 10 : 0,
+              }}
             >
-              <div style={{ position: "absolute", top: 4, right: 12, fontFamily: "var(--font-mono, monospace)", fontSize: 11, opacity: 0.6 }} data-window-title="">
+              <div
+                style={{
+                  position: "absolute",
+                  top: 4,
+                  right: 12,
+                  fontFamily: "var(--font-mono, monospace)",
+                  fontSize: 11,
+                  opacity: 0.6,
+                }}
+                data-window-title=""
+              >
                 {fileName ?? ""}
               </div>
               {m.Toolbar && <m.Toolbar {...host} />}
@@ -256,7 +310,12 @@ export function PlannerPage(props: PlannerPageProps) {
                 missingRecentPaths={props.missingRecentPaths ?? []}
                 examples={props.examples ?? []}
                 examplesOpen={s.welcomeExamplesOpen}
-                onToggleExamples={() => store.update((mm) => ({ ...mm, screen: { ...mm.screen, welcomeExamplesOpen: !mm.screen.welcomeExamplesOpen } }))}
+                onToggleExamples={() =>
+                  store.update((mm) => ({
+                    ...mm,
+                    screen: { ...mm.screen, welcomeExamplesOpen: !mm.screen.welcomeExamplesOpen },
+                  }))
+                }
                 onNewProject={actions.newProject}
                 onOpen={actions.open}
                 onGuide={() => void openGuideWindow().catch(() => {})}
@@ -273,18 +332,40 @@ export function PlannerPage(props: PlannerPageProps) {
                 cardHeight={s.cardHeight}
                 flashSlot={s.flashSlot}
                 edit={edit}
-                onOpenStack={(slot) => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: slot, fannedSlots: pl.view.fannedSlots.filter((x) => x !== slot) } }))}
+                onOpenStack={(slot) =>
+                  edit((pl) => ({
+                    ...pl,
+                    view: {
+                      ...pl.view,
+                      stackPopupSlot: slot,
+                      fannedSlots: pl.view.fannedSlots.filter((x) => x !== slot),
+                    },
+                  }))
+                }
                 onHoverSlot={(slot) => (hover.current = slot)}
                 parts={m.cardParts}
                 TrackHeader={m.TrackHeader}
-                renderFanCard={m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined}
+                renderFanCard={
+                  m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined
+                }
               />
             )}
           </div>
-          {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && m.StackPopup && (
-            <m.StackPopup {...host} slot={p.view.stackPopupSlot} onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))} />
+          {p &&
+            p.view.stackPopupSlot != null &&
+            p.board.slots[p.view.stackPopupSlot] &&
+            m.StackPopup && (
+              <m.StackPopup
+                {...host}
+                slot={p.view.stackPopupSlot}
+                onClose={() =>
+                  edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))
+                }
+              />
+            )}
+          {writerRequest && m.BeatWriter && (
+            <m.BeatWriter request={writerRequest} onClose={() => setWriterRequest(null)} />
           )}
-          {writerRequest && m.BeatWriter && <m.BeatWriter request={writerRequest} onClose={() => setWriterRequest(null)} />}
         </div>
         {m.Overlays && <m.Overlays {...host} />}
         <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />

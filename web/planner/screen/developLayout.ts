@@ -50,7 +50,9 @@ export function boardWidth(opts: {
   if (many) {
     markers = Math.max(
       0,
-      ...opts.groups.map((g) => opts.markers.filter((m) => g.slotIndices.includes(m.position)).length),
+      ...opts.groups.map(
+        (g) => opts.markers.filter((m) => g.slotIndices.includes(m.position)).length,
+      ),
     );
   }
   let fans = 0;

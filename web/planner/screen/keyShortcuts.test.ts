@@ -47,14 +47,31 @@ describe("page key shortcuts", () => {
 
   it("opens saved views 1–10 with Ctrl and Super, only when the view exists", () => {
     const both = { ctrlKey: true, metaKey: true };
-    expect(pageKeyAction(key("3", both), { menu: null, savedViewCount: 3 })).toEqual({ kind: "savedView", index: 2 });
+    expect(pageKeyAction(key("3", both), { menu: null, savedViewCount: 3 })).toEqual({
+      kind: "savedView",
+      index: 2,
+    });
     expect(pageKeyAction(key("3", both), { menu: null, savedViewCount: 2 })).toBe(null);
-    expect(pageKeyAction(key("0", both), { menu: null, savedViewCount: 10 })).toEqual({ kind: "savedView", index: 9 });
-    expect(pageKeyAction(key("3", { ...both, shiftKey: true }, "Digit3"), { menu: null, savedViewCount: 9 })).toBe(null);
+    expect(pageKeyAction(key("0", both), { menu: null, savedViewCount: 10 })).toEqual({
+      kind: "savedView",
+      index: 9,
+    });
+    expect(
+      pageKeyAction(key("3", { ...both, shiftKey: true }, "Digit3"), {
+        menu: null,
+        savedViewCount: 9,
+      }),
+    ).toBe(null);
   });
 
   it("reads accelerator texts with the menu's meaning of Control", () => {
-    expect(parseAccelerator("CmdOrCtrl+Control+E")).toEqual({ primary: true, control: true, alt: false, shift: false, key: "e" });
+    expect(parseAccelerator("CmdOrCtrl+Control+E")).toEqual({
+      primary: true,
+      control: true,
+      alt: false,
+      shift: false,
+      key: "e",
+    });
     expect(parseAccelerator("CmdOrCtrl+Alt+Shift+Up")?.key).toBe("arrowup");
     expect(parseAccelerator("CmdOrCtrl+Comma")?.key).toBe(",");
     expect(parseAccelerator("Hyper+K")).toBe(null);

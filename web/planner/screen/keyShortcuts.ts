@@ -52,7 +52,8 @@ export function parseAccelerator(text: string | null | undefined): Accelerator |
   const acc: Accelerator = { primary: false, control: false, alt: false, shift: false, key: "" };
   for (const p of parts) {
     const m = p.toLowerCase();
-    if (m === "cmdorctrl" || m === "commandorcontrol" || m === "cmd" || m === "command") acc.primary = true;
+    if (m === "cmdorctrl" || m === "commandorcontrol" || m === "cmd" || m === "command")
+      acc.primary = true;
     else if (m === "control" || m === "ctrl" || m === "super" || m === "meta") acc.control = true;
     else if (m === "alt" || m === "option") acc.alt = true;
     else if (m === "shift") acc.shift = true;
@@ -92,12 +93,41 @@ export const FIXED_MENU_ACCELERATORS: readonly string[] = [
 
 /** Configuration fields the native menu takes accelerators from (the beat writer reads the rest). */
 export const MENU_SHORTCUT_FIELDS: readonly string[] = [
-  "view_locations", "view_sq", "view_kn", "view_pp", "view_timeline", "view_wc", "view_notes",
-  "view_pomodoro", "view_starter", "view_compact", "view_height_up", "view_height_down",
-  "view_spread_fan", "view_spread_stack", "view_waveform", "view_dashboard", "add_board",
-  "add_track", "add_char", "add_location", "add_pp", "add_sq", "add_kn", "add_beat_before",
-  "add_beat_after", "add_beat_to_stack", "char_profiles", "char_cmm_matrix", "char_cmm_tree",
-  "nav_planner", "nav_atlas", "nav_clinic", "nav_index", "file_export", "help_probe",
+  "view_locations",
+  "view_sq",
+  "view_kn",
+  "view_pp",
+  "view_timeline",
+  "view_wc",
+  "view_notes",
+  "view_pomodoro",
+  "view_starter",
+  "view_compact",
+  "view_height_up",
+  "view_height_down",
+  "view_spread_fan",
+  "view_spread_stack",
+  "view_waveform",
+  "view_dashboard",
+  "add_board",
+  "add_track",
+  "add_char",
+  "add_location",
+  "add_pp",
+  "add_sq",
+  "add_kn",
+  "add_beat_before",
+  "add_beat_after",
+  "add_beat_to_stack",
+  "char_profiles",
+  "char_cmm_matrix",
+  "char_cmm_tree",
+  "nav_planner",
+  "nav_atlas",
+  "nav_clinic",
+  "nav_index",
+  "file_export",
+  "help_probe",
 ];
 
 /** The native menu's accelerators: the fixed ones plus those of a shortcut configuration. */
@@ -132,7 +162,8 @@ export function matchPageKey(e: KeyLike, focusedTag: string | null = null): Page
   if (is("o") && !e.shiftKey) return { kind: "open" };
   if (is("d") && e.shiftKey) return { kind: "cycleTheme" };
   if (is(",") && !e.shiftKey) return { kind: "settings" };
-  if (is("k") && !e.shiftKey && focusedTag !== "INPUT" && focusedTag !== "TEXTAREA") return { kind: "probe" };
+  if (is("k") && !e.shiftKey && focusedTag !== "INPUT" && focusedTag !== "TEXTAREA")
+    return { kind: "probe" };
   return null;
 }
 

@@ -16,7 +16,8 @@ function send(name: string, args: Record<string, unknown>): void {
 /** Whether the page runs inside the desktop shell, where the native menu exists. */
 export const hasNativeShell = () => typeof window !== "undefined" && !!window.__TALEWRIGHT__;
 
-export const setPlannerMenuActive = (active: boolean) => send("set_planner_menu_active", { active });
+export const setPlannerMenuActive = (active: boolean) =>
+  send("set_planner_menu_active", { active });
 export const setCardViewMenu = (item: string) => send("set_card_view", { active: item });
 export const setChapterViewMenu = (arcBand: boolean) => send("set_chapter_view_menu", { arcBand });
 export const enforceMinWidth = (width: number) => send("enforce_min_width", { width });

@@ -2,7 +2,12 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createPlannerState } from "@/planner/model/boards";
 import { setBridgeBackend } from "@/project/bridge/bridgeBackend";
 import { resetSettings, updateSettings } from "@/project/settingsStore";
-import { blankProjectBoard, buildPlannerActions, type PlannerOps, type PlannerStore } from "./plannerActions";
+import {
+  blankProjectBoard,
+  buildPlannerActions,
+  type PlannerOps,
+  type PlannerStore,
+} from "./plannerActions";
 import {
   PLANNER_NATIVE_EVENTS,
   buildNativeMenuHandlers,
@@ -28,7 +33,13 @@ function setup(screen: Partial<ScreenState> = {}, opsOver: Partial<PlannerOps> =
     importWord: vi.fn(async () => {}),
     save: vi.fn(),
     saveAs: vi.fn(async () => true),
-    demoTitles: ["The Glass Key", "Hamlet", "The Wizard of Oz", "The Adventures of Sherlock Holmes", "Dracula"],
+    demoTitles: [
+      "The Glass Key",
+      "Hamlet",
+      "The Wizard of Oz",
+      "The Adventures of Sherlock Holmes",
+      "Dracula",
+    ],
     loadDemoStory: vi.fn(),
     setAutosave: vi.fn(),
     setBackupSpacing: vi.fn(),
@@ -61,47 +72,153 @@ const CASES: [string, string | undefined, Check][] = [
   ["native-file-new", undefined, (e) => expect(dlg(e).newProject).toBe(true)],
   ["native-file-open", undefined, (e) => expect(e.ops.openProjectFile).toHaveBeenCalledOnce()],
   ["native-file-import", undefined, (e) => expect(e.ops.importOutline).toHaveBeenCalledOnce()],
-  ["native-file-import-scriv", undefined, (e) => expect(e.ops.importScrivPlus).toHaveBeenCalledOnce()],
+  [
+    "native-file-import-scriv",
+    undefined,
+    (e) => expect(e.ops.importScrivPlus).toHaveBeenCalledOnce(),
+  ],
   ["native-file-import-word", undefined, (e) => expect(e.ops.importWord).toHaveBeenCalledOnce()],
   ["native-file-save", undefined, (e) => expect(e.ops.save).toHaveBeenCalledOnce()],
   ["native-file-save-as", undefined, (e) => expect(e.ops.saveAs).toHaveBeenCalledOnce()],
   ["native-file-save-collab", undefined, (e) => expect(dlg(e).saveCollab).toBe(true)],
   ["native-file-merge", undefined, (e) => expect(dlg(e).merge).toBe(true)],
-  ["native-file-compile-manuscript", undefined, (e) => expect([dlg(e).compile, dlg(e).compilePurpose]).toEqual([true, "manuscript"])],
-  ["native-file-compile-review", undefined, (e) => expect([dlg(e).compile, dlg(e).compilePurpose]).toEqual([true, "review"])],
+  [
+    "native-file-compile-manuscript",
+    undefined,
+    (e) => expect([dlg(e).compile, dlg(e).compilePurpose]).toEqual([true, "manuscript"]),
+  ],
+  [
+    "native-file-compile-review",
+    undefined,
+    (e) => expect([dlg(e).compile, dlg(e).compilePurpose]).toEqual([true, "review"]),
+  ],
   ["native-file-export", undefined, (e) => expect(dlg(e).exportBoard).toBe(true)],
   ["native-file-bible", undefined, (e) => expect(dlg(e).storyBible).toBe(true)],
   ["native-file-close", undefined, (e) => expect(e.ops.closeProject).toHaveBeenCalledOnce()],
   ["native-filter-matrix", undefined, (e) => expect(dlg(e).beatFilter).toBe(true)],
-  ["native-demo-glass-key", undefined, (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Glass Key")],
-  ["native-demo-hamlet", undefined, (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("Hamlet")],
-  ["native-demo-oz", undefined, (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Wizard of Oz")],
-  ["native-demo-holmes", undefined, (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Adventures of Sherlock Holmes")],
-  ["native-demo-dracula", undefined, (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("Dracula")],
+  [
+    "native-demo-glass-key",
+    undefined,
+    (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Glass Key"),
+  ],
+  [
+    "native-demo-hamlet",
+    undefined,
+    (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("Hamlet"),
+  ],
+  [
+    "native-demo-oz",
+    undefined,
+    (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Wizard of Oz"),
+  ],
+  [
+    "native-demo-holmes",
+    undefined,
+    (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("The Adventures of Sherlock Holmes"),
+  ],
+  [
+    "native-demo-dracula",
+    undefined,
+    (e) => expect(e.ops.loadDemoStory).toHaveBeenCalledWith("Dracula"),
+  ],
   ["native-restore-backup", undefined, (e) => expect(dlg(e).restoreBackup).toBe(true)],
   ["native-history", undefined, (e) => expect(dlg(e).history).toBe(true)],
   ["native-clear-track", undefined, (e) => expect(dlg(e).clearTrack).toBe(true)],
   ["native-clear-all", undefined, (e) => expect(dlg(e).clearAll).toBe(true)],
-  ["native-titles-strip", undefined, (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("stripChapterNumbering", undefined)],
-  ["native-titles-sentence", undefined, (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("sentenceCase", undefined)],
-  ["native-titles-title", undefined, (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("titleCase", undefined)],
-  ["native-titles-upper", undefined, (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("upperCase", undefined)],
-  ["native-titles-sentence-names", undefined, (e) =>
-    expect(e.ing.transformTitles).toHaveBeenCalledWith("sentenceCaseWithNames", ["Anna Karenina", "Anna", "Moscow"])],
-  ["native-convert-smart-quotes", undefined, (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("convertSmartQuotes", undefined)],
-  ["native-tmpl-structures", undefined, (e) => expect([sc(e).templatesOpen, sc(e).templatesKind, sc(e).templatesSaveMode]).toEqual([true, "structure", false])],
-  ["native-tmpl-scene", undefined, (e) => expect([sc(e).templatesOpen, sc(e).templatesKind]).toEqual([true, "scene"])],
-  ["native-tmpl-tropes", undefined, (e) => expect([sc(e).templatesOpen, sc(e).templatesKind]).toEqual([true, "trope"])],
-  ["native-tmpl-save", undefined, (e) => expect([sc(e).templatesOpen, sc(e).templatesSaveMode]).toEqual([true, true])],
+  [
+    "native-titles-strip",
+    undefined,
+    (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("stripChapterNumbering", undefined),
+  ],
+  [
+    "native-titles-sentence",
+    undefined,
+    (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("sentenceCase", undefined),
+  ],
+  [
+    "native-titles-title",
+    undefined,
+    (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("titleCase", undefined),
+  ],
+  [
+    "native-titles-upper",
+    undefined,
+    (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("upperCase", undefined),
+  ],
+  [
+    "native-titles-sentence-names",
+    undefined,
+    (e) =>
+      expect(e.ing.transformTitles).toHaveBeenCalledWith("sentenceCaseWithNames", [
+        "Anna Karenina",
+        "Anna",
+        "Moscow",
+      ]),
+  ],
+  [
+    "native-convert-smart-quotes",
+    undefined,
+    (e) => expect(e.ing.transformTitles).toHaveBeenCalledWith("convertSmartQuotes", undefined),
+  ],
+  [
+    "native-tmpl-structures",
+    undefined,
+    (e) =>
+      expect([sc(e).templatesOpen, sc(e).templatesKind, sc(e).templatesSaveMode]).toEqual([
+        true,
+        "structure",
+        false,
+      ]),
+  ],
+  [
+    "native-tmpl-scene",
+    undefined,
+    (e) => expect([sc(e).templatesOpen, sc(e).templatesKind]).toEqual([true, "scene"]),
+  ],
+  [
+    "native-tmpl-tropes",
+    undefined,
+    (e) => expect([sc(e).templatesOpen, sc(e).templatesKind]).toEqual([true, "trope"]),
+  ],
+  [
+    "native-tmpl-save",
+    undefined,
+    (e) => expect([sc(e).templatesOpen, sc(e).templatesSaveMode]).toEqual([true, true]),
+  ],
   ["native-probe-search", undefined, (e) => expect(sc(e).probeOpen).toBe(true)],
   ["native-edit-shortcuts", undefined, (e) => expect(sc(e).settingsTab).toBe("shortcuts")],
   ["native-open-settings", undefined, (e) => expect(sc(e).settingsTab).toBe("general")],
-  ["native-view-locations", undefined, (e) => expect([sc(e).locationEngineState, sc(e).openSidePanels]).toEqual(["partial", ["location"]])],
-  ["native-view-sq", undefined, (e) => expect([sc(e).sqPanelOpen, sc(e).openSidePanels]).toEqual([true, ["sq"]])],
-  ["native-view-kn", undefined, (e) => expect([sc(e).knPanelOpen, sc(e).openSidePanels]).toEqual([true, ["kn"]])],
-  ["native-view-pp", undefined, (e) => expect([sc(e).ppPanelOpen, sc(e).openSidePanels]).toEqual([true, ["pp"]])],
-  ["native-view-timeline", undefined, (e) => expect([sc(e).timelineOpen, sc(e).openSidePanels]).toEqual([true, ["timeline"]])],
-  ["native-view-wc", undefined, (e) => expect([sc(e).wordCountOpen, sc(e).openSidePanels]).toEqual([true, []])],
+  [
+    "native-view-locations",
+    undefined,
+    (e) =>
+      expect([sc(e).locationEngineState, sc(e).openSidePanels]).toEqual(["partial", ["location"]]),
+  ],
+  [
+    "native-view-sq",
+    undefined,
+    (e) => expect([sc(e).sqPanelOpen, sc(e).openSidePanels]).toEqual([true, ["sq"]]),
+  ],
+  [
+    "native-view-kn",
+    undefined,
+    (e) => expect([sc(e).knPanelOpen, sc(e).openSidePanels]).toEqual([true, ["kn"]]),
+  ],
+  [
+    "native-view-pp",
+    undefined,
+    (e) => expect([sc(e).ppPanelOpen, sc(e).openSidePanels]).toEqual([true, ["pp"]]),
+  ],
+  [
+    "native-view-timeline",
+    undefined,
+    (e) => expect([sc(e).timelineOpen, sc(e).openSidePanels]).toEqual([true, ["timeline"]]),
+  ],
+  [
+    "native-view-wc",
+    undefined,
+    (e) => expect([sc(e).wordCountOpen, sc(e).openSidePanels]).toEqual([true, []]),
+  ],
   ["native-view-notes", undefined, (e) => expect(sc(e).notesOpen).toBe(true)],
   ["native-view-pomodoro", undefined, (e) => expect(sc(e).sprintOpen).toBe(true)],
   ["native-view-starter-beats", undefined, (e) => expect(sc(e).starterBarOn).toBe(false)],
@@ -112,41 +229,101 @@ const CASES: [string, string | undefined, Check][] = [
   ["native-view-compact-fanned", undefined, (e) => expect(sc(e).cardHeight).toBe("compact")],
   ["native-view-compact-stacked", undefined, (e) => expect(sc(e).cardHeight).toBe("compact")],
   ["native-view-cycle-height", undefined, (e) => expect(sc(e).cardHeight).toBe("mini")],
-  ["native-view-height-up", undefined, (e) => expect([sc(e).cardHeight, sc(e).cardViewEcho]).toEqual(["full", 1])],
+  [
+    "native-view-height-up",
+    undefined,
+    (e) => expect([sc(e).cardHeight, sc(e).cardViewEcho]).toEqual(["full", 1]),
+  ],
   ["native-view-height-down", undefined, (e) => expect(sc(e).cardHeight).toBe("mini")],
-  ["native-view-spread-fan", undefined, (e) => expect([sc(e).glanceView, sc(e).cardViewEcho]).toEqual([false, 1])],
+  [
+    "native-view-spread-fan",
+    undefined,
+    (e) => expect([sc(e).glanceView, sc(e).cardViewEcho]).toEqual([false, 1]),
+  ],
   ["native-view-spread-stack", undefined, (e) => expect(sc(e).cardViewEcho).toBe(1)],
   ["native-view-waveform", undefined, (e) => expect(sc(e).waveformExpanded).toBe(true)],
   ["native-view-arc-band", undefined, (e) => expect(sc(e).arcBandOn).toBe(false)],
   ["native-open-dashboard", undefined, (e) => expect(e.ing.openDashboard).toHaveBeenCalledOnce()],
-  ["native-add-board", undefined, (e, b) => {
-    expect(e.get().planner!.boards.length).toBe(b.planner!.boards.length + 1);
-    expect(sc(e).renameBoardId).toBe(e.get().planner!.activeId);
-  }],
-  ["native-add-track", undefined, (e, b) => expect(slots(e)).toBeGreaterThan(b.planner!.board.slots.length)],
-  ["native-add-character", undefined, (e) => expect(dlg(e).quickAdd).toEqual({ kind: "character", name: "" })],
-  ["native-add-location", undefined, (e) => expect(dlg(e).quickAdd).toEqual({ kind: "location", name: "" })],
+  [
+    "native-add-board",
+    undefined,
+    (e, b) => {
+      expect(e.get().planner!.boards.length).toBe(b.planner!.boards.length + 1);
+      expect(sc(e).renameBoardId).toBe(e.get().planner!.activeId);
+    },
+  ],
+  [
+    "native-add-track",
+    undefined,
+    (e, b) => expect(slots(e)).toBeGreaterThan(b.planner!.board.slots.length),
+  ],
+  [
+    "native-add-character",
+    undefined,
+    (e) => expect(dlg(e).quickAdd).toEqual({ kind: "character", name: "" }),
+  ],
+  [
+    "native-add-location",
+    undefined,
+    (e) => expect(dlg(e).quickAdd).toEqual({ kind: "location", name: "" }),
+  ],
   ["native-add-pp", undefined, (e) => expect(dlg(e).quickAdd).toEqual({ kind: "pp", name: "" })],
   ["native-add-sq", undefined, (e) => expect(dlg(e).quickAdd).toEqual({ kind: "sq", name: "" })],
   ["native-add-kn", undefined, (e) => expect(dlg(e).quickAdd).toEqual({ kind: "kn", name: "" })],
-  ["native-add-beat-before", undefined, (e, b) => {
-    expect(slots(e)).toBe(b.planner!.board.slots.length + 1);
-    expect(e.get().planner!.board.slots[0]?.id).toBe(-1);
-  }],
-  ["native-add-beat-after", undefined, (e, b) => {
-    expect(slots(e)).toBe(b.planner!.board.slots.length + 1);
-    expect(e.get().planner!.board.slots[1]?.id).toBe(-1);
-  }],
-  ["native-add-beat-to-stack", undefined, (e) => expect(e.get().planner!.board.stacks[0]?.length).toBe(1)],
-  ["native-char-profiles", undefined, (e) => expect([sc(e).charEngineState, sc(e).openSidePanels]).toEqual(["partial", ["char"]])],
-  ["native-char-profiles-full", undefined, (e) => expect([sc(e).charEngineState, sc(e).charCanvasSignal]).toEqual(["partial", 1])],
-  ["native-cmm-matrix", undefined, (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "matrix"])],
-  ["native-cmm-perceptions", undefined, (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "focus"])],
-  ["native-cmm-tree", undefined, (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "tree"])],
+  [
+    "native-add-beat-before",
+    undefined,
+    (e, b) => {
+      expect(slots(e)).toBe(b.planner!.board.slots.length + 1);
+      expect(e.get().planner!.board.slots[0]?.id).toBe(-1);
+    },
+  ],
+  [
+    "native-add-beat-after",
+    undefined,
+    (e, b) => {
+      expect(slots(e)).toBe(b.planner!.board.slots.length + 1);
+      expect(e.get().planner!.board.slots[1]?.id).toBe(-1);
+    },
+  ],
+  [
+    "native-add-beat-to-stack",
+    undefined,
+    (e) => expect(e.get().planner!.board.stacks[0]?.length).toBe(1),
+  ],
+  [
+    "native-char-profiles",
+    undefined,
+    (e) => expect([sc(e).charEngineState, sc(e).openSidePanels]).toEqual(["partial", ["char"]]),
+  ],
+  [
+    "native-char-profiles-full",
+    undefined,
+    (e) => expect([sc(e).charEngineState, sc(e).charCanvasSignal]).toEqual(["partial", 1]),
+  ],
+  [
+    "native-cmm-matrix",
+    undefined,
+    (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "matrix"]),
+  ],
+  [
+    "native-cmm-perceptions",
+    undefined,
+    (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "focus"]),
+  ],
+  [
+    "native-cmm-tree",
+    undefined,
+    (e) => expect([sc(e).cmmOpen, sc(e).cmmInitialView]).toEqual([true, "tree"]),
+  ],
   ["native-autosave-set", "5", (e) => expect(e.ops.setAutosave).toHaveBeenCalledWith("5")],
   ["native-backup-set", "30", (e) => expect(e.ops.setBackupSpacing).toHaveBeenCalledWith("30")],
   ["native-set-language", "en-US", () => {}],
-  ["native-open-reports", "reader-debt", (e) => expect([sc(e).reportsOpen, sc(e).reportsView]).toEqual([true, "reader-debt"])],
+  [
+    "native-open-reports",
+    "reader-debt",
+    (e) => expect([sc(e).reportsOpen, sc(e).reportsView]).toEqual([true, "reader-debt"]),
+  ],
   ["native-tour", undefined, () => {}],
 ];
 
@@ -209,7 +386,10 @@ describe("planner native events", () => {
 
   it("asks for Save As before a tour over an unsaved project with content, and stops when cancelled", async () => {
     const env = setup({}, { hasFile: vi.fn(() => false), saveAs: vi.fn(async () => false) });
-    env.store.update((m) => ({ ...m, planner: { ...m.planner!, board: { ...m.planner!.board, slotTitles: ["Opening"] } } }));
+    env.store.update((m) => ({
+      ...m,
+      planner: { ...m.planner!, board: { ...m.planner!.board, slotTitles: ["Opening"] } },
+    }));
     await (env.handlers["native-tour"] as () => void)();
     await new Promise((r) => setTimeout(r, 0));
     expect(env.ops.saveAs).toHaveBeenCalledOnce();
@@ -277,7 +457,10 @@ describe("action rules", () => {
     ["compact", "native-view-cycle-height", "full"],
   ] as const)("height %s with %s gives %s and drops track overrides", (from, ev, to) => {
     const env = setup({ cardHeight: from });
-    env.store.update((m) => ({ ...m, planner: { ...m.planner!, board: { ...m.planner!.board, trackHeights: { "0": "compact" } } } }));
+    env.store.update((m) => ({
+      ...m,
+      planner: { ...m.planner!, board: { ...m.planner!.board, trackHeights: { "0": "compact" } } },
+    }));
     env.handlers[ev]();
     expect(env.get().screen.cardHeight).toBe(to);
     expect(env.get().planner!.board.trackHeights).toEqual({});
@@ -319,7 +502,10 @@ describe("action rules", () => {
     const restore = setBridgeBackend(async (name, args) => void calls.push([name, args]));
     window.__TALEWRIGHT__ = { invoke: async () => null };
     try {
-      updateSettings((s) => ({ ...s, autosave: { enabled: true, intervalMin: 10, backupSpacingMin: 20 } }));
+      updateSettings((s) => ({
+        ...s,
+        autosave: { enabled: true, intervalMin: 10, backupSpacingMin: 20 },
+      }));
       const env = setup();
       env.handlers["native-autosave-set"]("10");
       env.handlers["native-backup-set"]("20");

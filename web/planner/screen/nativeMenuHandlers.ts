@@ -2,7 +2,12 @@
 // calling the action map or changing the page model.
 import { addBoard } from "@/planner/model/boards";
 import { addTrack } from "@/planner/model/tracks";
-import { addBeatAfter, addBeatBefore, addBeatToStack, menuTargetSlot } from "@/planner/model/slotOps";
+import {
+  addBeatAfter,
+  addBeatBefore,
+  addBeatToStack,
+  menuTargetSlot,
+} from "@/planner/model/slotOps";
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
 import { getSettings, updateSettings } from "@/project/settingsStore";
 import type { PlannerActions, PlannerStore } from "./plannerActions";
@@ -47,29 +52,86 @@ export type NativeHandler = (detail?: string) => void;
 
 /** Every native event the planner page answers, in menu order: 80 names. */
 export const PLANNER_NATIVE_EVENTS = [
-  "native-file-new", "native-file-open", "native-file-import", "native-file-import-scriv",
-  "native-file-import-word", "native-file-save", "native-file-save-as", "native-file-save-collab",
-  "native-file-merge", "native-file-compile-manuscript", "native-file-compile-review",
-  "native-file-export", "native-file-bible", "native-file-close", "native-filter-matrix",
-  "native-demo-glass-key", "native-demo-hamlet", "native-demo-oz", "native-demo-holmes",
-  "native-demo-dracula", "native-tour", "native-restore-backup", "native-history",
-  "native-clear-track", "native-clear-all", "native-titles-strip", "native-titles-sentence",
-  "native-titles-title", "native-titles-upper", "native-titles-sentence-names",
-  "native-convert-smart-quotes", "native-tmpl-structures", "native-tmpl-scene",
-  "native-tmpl-tropes", "native-tmpl-save", "native-probe-search", "native-edit-shortcuts",
-  "native-open-settings", "native-view-locations", "native-view-sq", "native-view-kn",
-  "native-view-pp", "native-view-timeline", "native-view-wc", "native-view-notes",
-  "native-view-pomodoro", "native-view-starter-beats", "native-view-full-fanned",
-  "native-view-full-stacked", "native-view-mini-fanned", "native-view-mini-stacked",
-  "native-view-compact-fanned", "native-view-compact-stacked", "native-view-cycle-height",
-  "native-view-height-up", "native-view-height-down", "native-view-spread-fan",
-  "native-view-spread-stack", "native-view-waveform", "native-view-arc-band",
-  "native-open-dashboard", "native-add-board", "native-add-track", "native-add-character",
-  "native-add-location", "native-add-pp", "native-add-sq", "native-add-kn",
-  "native-add-beat-before", "native-add-beat-after", "native-add-beat-to-stack",
-  "native-char-profiles", "native-char-profiles-full", "native-cmm-matrix",
-  "native-cmm-perceptions", "native-cmm-tree", "native-autosave-set", "native-backup-set",
-  "native-set-language", "native-open-reports",
+  "native-file-new",
+  "native-file-open",
+  "native-file-import",
+  "native-file-import-scriv",
+  "native-file-import-word",
+  "native-file-save",
+  "native-file-save-as",
+  "native-file-save-collab",
+  "native-file-merge",
+  "native-file-compile-manuscript",
+  "native-file-compile-review",
+  "native-file-export",
+  "native-file-bible",
+  "native-file-close",
+  "native-filter-matrix",
+  "native-demo-glass-key",
+  "native-demo-hamlet",
+  "native-demo-oz",
+  "native-demo-holmes",
+  "native-demo-dracula",
+  "native-tour",
+  "native-restore-backup",
+  "native-history",
+  "native-clear-track",
+  "native-clear-all",
+  "native-titles-strip",
+  "native-titles-sentence",
+  "native-titles-title",
+  "native-titles-upper",
+  "native-titles-sentence-names",
+  "native-convert-smart-quotes",
+  "native-tmpl-structures",
+  "native-tmpl-scene",
+  "native-tmpl-tropes",
+  "native-tmpl-save",
+  "native-probe-search",
+  "native-edit-shortcuts",
+  "native-open-settings",
+  "native-view-locations",
+  "native-view-sq",
+  "native-view-kn",
+  "native-view-pp",
+  "native-view-timeline",
+  "native-view-wc",
+  "native-view-notes",
+  "native-view-pomodoro",
+  "native-view-starter-beats",
+  "native-view-full-fanned",
+  "native-view-full-stacked",
+  "native-view-mini-fanned",
+  "native-view-mini-stacked",
+  "native-view-compact-fanned",
+  "native-view-compact-stacked",
+  "native-view-cycle-height",
+  "native-view-height-up",
+  "native-view-height-down",
+  "native-view-spread-fan",
+  "native-view-spread-stack",
+  "native-view-waveform",
+  "native-view-arc-band",
+  "native-open-dashboard",
+  "native-add-board",
+  "native-add-track",
+  "native-add-character",
+  "native-add-location",
+  "native-add-pp",
+  "native-add-sq",
+  "native-add-kn",
+  "native-add-beat-before",
+  "native-add-beat-after",
+  "native-add-beat-to-stack",
+  "native-char-profiles",
+  "native-char-profiles-full",
+  "native-cmm-matrix",
+  "native-cmm-perceptions",
+  "native-cmm-tree",
+  "native-autosave-set",
+  "native-backup-set",
+  "native-set-language",
+  "native-open-reports",
 ] as const;
 
 export type PlannerNativeEvent = (typeof PLANNER_NATIVE_EVENTS)[number];
@@ -87,11 +149,20 @@ export function buildNativeMenuHandlers(
   store: PlannerStore,
   ing: MenuIngredients,
 ): Record<PlannerNativeEvent, NativeHandler> {
-  const screen = (f: (s: ScreenState) => ScreenState) => store.update((m) => ({ ...m, screen: f(m.screen) }));
+  const screen = (f: (s: ScreenState) => ScreenState) =>
+    store.update((m) => ({ ...m, screen: f(m.screen) }));
   const planner = (f: (p: PlannerState, m: PageModel) => PlannerState) =>
     store.update((m) => (m.planner ? { ...m, planner: f(m.planner, m) } : m));
-  const toggle = (k: "wordCountOpen" | "notesOpen" | "sprintOpen" | "starterBarOn" | "waveformExpanded" | "arcBandOn" | "probeOpen") =>
-    screen((s) => ({ ...s, [k]: !s[k] }));
+  const toggle = (
+    k:
+      | "wordCountOpen"
+      | "notesOpen"
+      | "sprintOpen"
+      | "starterBarOn"
+      | "waveformExpanded"
+      | "arcBandOn"
+      | "probeOpen",
+  ) => screen((s) => ({ ...s, [k]: !s[k] }));
   // Radio group: the clicked item's mark was toggled by the menu itself, so the group's state
   // is pushed back after every event, changed or not.
   const cardView = (f: (m: PageModel) => PageModel) =>
@@ -100,7 +171,8 @@ export function buildNativeMenuHandlers(
       return { ...next, screen: { ...next.screen, cardViewEcho: next.screen.cardViewEcho + 1 } };
     });
   const view = (h: CardHeight, sp: Spread) => () => cardView((m) => setCardView(m, h, sp));
-  const height = (f: (h: CardHeight) => CardHeight) => () => cardView((m) => setCardHeight(m, f(m.screen.cardHeight)));
+  const height = (f: (h: CardHeight) => CardHeight) => () =>
+    cardView((m) => setCardHeight(m, f(m.screen.cardHeight)));
   const quickAdd = (kind: QuickAddKind) => () =>
     screen((s) => ({ ...s, dialogs: { ...s.dialogs, quickAdd: { kind, name: "" } } }));
   const target = (p: PlannerState) => menuTargetSlot(p, ing.hoverSlot?.() ?? null);
@@ -132,7 +204,8 @@ export function buildNativeMenuHandlers(
     "native-file-export": () => actions.exportBoard(),
     "native-file-bible": () => actions.storyBible(),
     "native-file-close": () => actions.closeProject(),
-    "native-filter-matrix": () => screen((s) => ({ ...s, dialogs: { ...s.dialogs, beatFilter: true } })),
+    "native-filter-matrix": () =>
+      screen((s) => ({ ...s, dialogs: { ...s.dialogs, beatFilter: true } })),
     "native-demo-glass-key": () => actions.demo(DEMO_TITLES["native-demo-glass-key"]),
     "native-demo-hamlet": () => actions.demo(DEMO_TITLES["native-demo-hamlet"]),
     "native-demo-oz": () => actions.demo(DEMO_TITLES["native-demo-oz"]),
@@ -216,7 +289,10 @@ export function buildNativeMenuHandlers(
       setBackupMenu(backupMenuItem(getSettings()));
     },
     "native-set-language": (detail) =>
-      void updateSettings((s) => ({ ...s, general: { ...s.general, spellLang: detail === "en-US" ? "en-US" : "en-GB" } })),
+      void updateSettings((s) => ({
+        ...s,
+        general: { ...s.general, spellLang: detail === "en-US" ? "en-US" : "en-GB" },
+      })),
     "native-open-reports": (detail) =>
       screen((s) => ({
         ...s,
@@ -228,7 +304,10 @@ export function buildNativeMenuHandlers(
 }
 
 /** Adds one window listener per event; returns the function that removes them all. */
-export function listenNativeMenu(target: Window, handlers: Record<string, NativeHandler>): () => void {
+export function listenNativeMenu(
+  target: Window,
+  handlers: Record<string, NativeHandler>,
+): () => void {
   const bound = Object.entries(handlers).map(([name, h]) => {
     const l = (e: Event) => {
       const d = (e as CustomEvent).detail;

@@ -93,7 +93,8 @@ function run(f: (() => unknown) | undefined): void {
   if (!f) return;
   try {
     const r = f();
-    if (r && typeof (r as Promise<unknown>).then === "function") (r as Promise<unknown>).catch(ignore);
+    if (r && typeof (r as Promise<unknown>).then === "function")
+      (r as Promise<unknown>).catch(ignore);
   } catch {
     // The operation reports its own failures.
   }
@@ -191,13 +192,21 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
   const compile = (purpose: CompilePurpose) =>
     store.update((m) => ({
       ...m,
-      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, compile: true, compilePurpose: purpose } },
+      screen: {
+        ...m.screen,
+        dialogs: { ...m.screen.dialogs, compile: true, compilePurpose: purpose },
+      },
     }));
 
   const openTemplates = (kind: TemplatesKind, saveMode: boolean) =>
     store.update((m) => ({
       ...m,
-      screen: { ...m.screen, templatesOpen: true, templatesKind: kind, templatesSaveMode: saveMode },
+      screen: {
+        ...m.screen,
+        templatesOpen: true,
+        templatesKind: kind,
+        templatesSaveMode: saveMode,
+      },
     }));
 
   const startTour = async () => {
@@ -223,7 +232,8 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
     importOutline: () => guardUnsaved(() => ops.importOutline?.()),
     importWord: () => {
       if (store.get().screen.wordImportBusy || !ops.importWord) return;
-      const busy = (v: boolean) => store.update((m) => ({ ...m, screen: { ...m.screen, wordImportBusy: v } }));
+      const busy = (v: boolean) =>
+        store.update((m) => ({ ...m, screen: { ...m.screen, wordImportBusy: v } }));
       busy(true);
       Promise.resolve()
         .then(() => ops.importWord!())
@@ -278,4 +288,3 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
   };
   return actions;
 }
-

@@ -204,7 +204,8 @@ export function toggleEngine(s: ScreenState, key: "char" | "location"): ScreenSt
 }
 
 export function toggleCharacterMapView(s: ScreenState, view: CmmView): ScreenState {
-  if (s.cmmOpen && s.cmmInitialView === view) return { ...closeSidePanel(s, "cmm"), cmmOpen: false };
+  if (s.cmmOpen && s.cmmInitialView === view)
+    return { ...closeSidePanel(s, "cmm"), cmmOpen: false };
   return { ...openSidePanel(s, "cmm"), cmmInitialView: view, cmmOpen: true };
 }
 
@@ -213,8 +214,16 @@ export const minWindowWidth = (s: ScreenState) => (s.openSidePanels.length >= 2 
 
 // Views.
 
-export const showDevelop = (s: ScreenState): ScreenState => ({ ...s, chapterView: false, manuscriptView: false });
-export const showChapters = (s: ScreenState): ScreenState => ({ ...s, chapterView: true, manuscriptView: false });
+export const showDevelop = (s: ScreenState): ScreenState => ({
+  ...s,
+  chapterView: false,
+  manuscriptView: false,
+});
+export const showChapters = (s: ScreenState): ScreenState => ({
+  ...s,
+  chapterView: true,
+  manuscriptView: false,
+});
 export const enterManuscript = (s: ScreenState): ScreenState => ({
   ...s,
   chapterViewBeforeManuscript: s.chapterView,
@@ -237,7 +246,8 @@ export function boardArea(s: ScreenState): BoardArea {
   return s.chapterView ? "chapters" : "develop";
 }
 
-export const headerDetached = (s: ScreenState) => (s.waveformExpanded && !s.chapterView) || s.sprintOpen;
+export const headerDetached = (s: ScreenState) =>
+  (s.waveformExpanded && !s.chapterView) || s.sprintOpen;
 
 // Card view: height and spread.
 

@@ -6,8 +6,18 @@ import type { SlotFieldName, SlotFieldValues } from "@/planner/model/slotFieldRe
 
 /** Sets one registry field of one slot; edits of a field push no undo step. */
 export const setSlotField = boardOp(
-  <K extends SlotFieldName>(s: PlannerState, name: K, slot: number, value: SlotFieldValues[K]): PlannerState => ({
+  <K extends SlotFieldName>(
+    s: PlannerState,
+    name: K,
+    slot: number,
+    value: SlotFieldValues[K],
+  ): PlannerState => ({
     ...s,
     board: withField(s.board, name, slot, value),
   }),
-) as <K extends SlotFieldName>(s: PlannerState, name: K, slot: number, value: SlotFieldValues[K]) => PlannerState;
+) as <K extends SlotFieldName>(
+  s: PlannerState,
+  name: K,
+  slot: number,
+  value: SlotFieldValues[K],
+) => PlannerState;

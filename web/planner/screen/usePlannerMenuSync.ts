@@ -11,7 +11,12 @@ import {
  * Keeps the native menu in step with the page: planner items enabled while mounted, the card
  * view radio group (pushed again on every card-view event), the arc band and the minimum width.
  */
-export function usePlannerMenuSync(s: { cardViewItem: string; cardViewEcho: number; arcBandOn: boolean; minWidth: number }) {
+export function usePlannerMenuSync(s: {
+  cardViewItem: string;
+  cardViewEcho: number;
+  arcBandOn: boolean;
+  minWidth: number;
+}) {
   useEffect(() => {
     setPlannerMenuActive(true);
     return () => setPlannerMenuActive(false);

@@ -20,7 +20,11 @@ const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
 export const recentDisplayName = (name: string) => name.replace(/\.tlwp$/i, "");
 
 /** "5 scenes  ·  1,200 words", "File not found", or "Project". */
-export function recentSummary(meta: RecentMeta | null | undefined, missing: boolean, locale?: string): string {
+export function recentSummary(
+  meta: RecentMeta | null | undefined,
+  missing: boolean,
+  locale?: string,
+): string {
   if (missing) return "File not found";
   const m = meta ?? {};
   const parts: string[] = [];
@@ -32,7 +36,11 @@ export function recentSummary(meta: RecentMeta | null | undefined, missing: bool
 }
 
 /** "Edited <date>" for a file that exists and has a date, else null. */
-export function recentEdited(savedAt: RecentFile["savedAt"], missing: boolean, locale?: string): string | null {
+export function recentEdited(
+  savedAt: RecentFile["savedAt"],
+  missing: boolean,
+  locale?: string,
+): string | null {
   if (missing || savedAt == null || savedAt === "") return null;
   const d = new Date(savedAt);
   if (Number.isNaN(d.getTime())) return null;

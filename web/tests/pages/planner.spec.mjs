@@ -18,7 +18,12 @@ export function definePlannerCases(h) {
     const page = await h.open("/planner/", { seed: SEEN });
     await h.pastSplash(page);
     await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
-    expectTrue(await page.getByText("No recent projects yet. Files you open or save will appear here.").isVisible(), "empty recents");
+    expectTrue(
+      await page
+        .getByText("No recent projects yet. Files you open or save will appear here.")
+        .isVisible(),
+      "empty recents",
+    );
     const active = await h.shellCalls(page, "set_planner_menu_active");
     expectEqual(active.at(-1)?.args, { active: true }, "planner menu enabled");
 
@@ -34,7 +39,11 @@ export function definePlannerCases(h) {
     await title.fill("The heist");
     await page.clock.runFor(500);
     expectEqual(await title.inputValue(), "The heist", "title kept");
-    expectEqual(await page.locator('[data-tour="track-lane-title"]').count(), 1, "tour anchor on the first track");
+    expectEqual(
+      await page.locator('[data-tour="track-lane-title"]').count(),
+      1,
+      "tour anchor on the first track",
+    );
     expectEqual(page.errors.length, 0, "page errors");
   });
 
@@ -43,7 +52,10 @@ export function definePlannerCases(h) {
     const lane = page.locator('[data-track-lane="Track 1"]');
     await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));
-    await eventually(async () => (await lane.locator('[data-display="compact"]').count()) === 1, "compact card");
+    await eventually(
+      async () => (await lane.locator('[data-display="compact"]').count()) === 1,
+      "compact card",
+    );
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));
     await eventually(async () => {
       const calls = await h.shellCalls(page, "set_card_view");
@@ -56,7 +68,14 @@ export function definePlannerCases(h) {
     const orphan = page.locator("[data-orphan-lane]");
     expectEqual(await orphan.locator("[data-scene-card]").count(), 0, "collapsed at first");
     await orphan.getByRole("button", { name: "Show Orphan Scenes" }).click();
-    await eventually(async () => (await orphan.locator("[data-scene-card]").count()) === 1, "orphan card shown");
-    expectEqual(await orphan.locator("[data-scene-card]").getAttribute("data-display"), "compact", "orphan cards are compact");
+    await eventually(
+      async () => (await orphan.locator("[data-scene-card]").count()) === 1,
+      "orphan card shown",
+    );
+    expectEqual(
+      await orphan.locator("[data-scene-card]").getAttribute("data-display"),
+      "compact",
+      "orphan cards are compact",
+    );
   });
 }

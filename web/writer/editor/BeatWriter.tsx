@@ -6,6 +6,7 @@ import { extractBeatId, finalizeNoteHtml, mintBeatId, stripBeatIdMarker } from "
 import { effectiveStage, DRAFT_LABELS, type DraftStage, type DraftStatus } from "@/writer/format/draftStatus";
 import { cleanPastedHtml, noteToEditorHtml } from "@/writer/format/sanitize";
 import { noteHasText } from "@/writer/format/noteText";
+import { countNoteWords } from "@/writer/format/words";
 import { GROUP_LABEL, isScriptLike, SCRIPT_ELS, STYLE_BLURB, STYLE_LABEL, styleClass, type WritingStyle } from "@/writer/format/writingStyles";
 import { useAppSettings } from "@/project/useAppSettings";
 import { updateSettings } from "@/project/settingsStore";
@@ -20,7 +21,7 @@ import { blockTextBeforeCaret, centreCaret, replaceBeforeCaret, setBlockScriptCl
 import { dashReplacement, smartReplacement } from "./smartPunctuation";
 import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, type WritingShortcut } from "./writingKeys";
 import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
-import { editorWordCount, inlineTools, nextToolCount, pickerBeats, readingTime, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type Surface, type ToolId } from "./writerLayout";
+import { inlineTools, nextToolCount, pickerBeats, readingTime, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type Surface, type ToolId } from "./writerLayout";
 import { writerCss } from "./writerCss";
 import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
@@ -151,7 +152,8 @@ export function BeatWriter(props: BeatWriterProps) {
   }, []);
 
   const currentClean = () => cleanEditorHtml(edRef.current?.innerHTML ?? "");
-  const updateStats = () => setWords(editorWordCount(edRef.current?.textContent ?? ""));
+  // The program's one word count; the editor's raw text content would run paragraphs together.
+  const updateStats = () => setWords(countNoteWords(currentClean()));
 
   const storeVersions = (list: BeatSnapshot[]) => {
     versionsRef.current = list;

@@ -8,12 +8,6 @@ export const wordsLabel = (n: number): string => `${n} ${n === 1 ? "word" : "wor
 export const readingTime = (words: number): string =>
   words < 100 ? "" : `~${Math.ceil(words / 200)} min read`;
 
-/** White-space-separated words of the editor's text content. */
-export function editorWordCount(text: string): number {
-  const t = text.replace(/\u200B/g, "").trim();
-  return t ? t.split(/\s+/).length : 0;
-}
-
 export type Surface = 0 | 1 | 2;
 export const surfaceFromSetting = (v: unknown): Surface => (v === "dark" ? 1 : v === "sepia" ? 2 : 0);
 
