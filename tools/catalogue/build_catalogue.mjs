@@ -96,17 +96,22 @@ const FAMILIES = [
 
 const contentDir = path.join(here, "content", "techniques");
 
-// Technique-specific "when to use" and "when it breaks" lines, by technique name.
-const guidance = new Map(
-  readFileSync(path.join(here, "content", "guidance.txt"), "utf8")
-    .split("\n")
-    .filter((l) => l.trim() && !l.startsWith("#"))
-    .map((l) => {
-      const [name, use, breaks] = l.split(" :: ").map((s) => s.trim());
-      if (!breaks) throw new Error(`guidance.txt: cannot read "${l}"`);
-      return [name, { use, breaks }];
-    }),
-);
+// Technique-specific lines laid over the category texts, by technique name:
+// "when to use" and "when it breaks" in guidance.txt, antidotes in antidotes.txt.
+function readByName(file, fields) {
+  return new Map(
+    readFileSync(path.join(here, "content", file), "utf8")
+      .split("\n")
+      .filter((l) => l.trim() && !l.startsWith("#"))
+      .map((l) => {
+        const [name, ...rest] = l.split(" :: ").map((s) => s.trim());
+        if (rest.length !== fields.length) throw new Error(`${file}: cannot read "${l}"`);
+        return [name, Object.fromEntries(fields.map((f, i) => [f, rest[i]]))];
+      }),
+  );
+}
+const guidance = readByName("guidance.txt", ["use", "breaks"]);
+const antidotes = readByName("antidotes.txt", ["fix"]);
 const categories = readdirSync(contentDir)
   .filter((f) => f.endsWith(".txt"))
   .sort()
@@ -151,6 +156,11 @@ for (const c of categories) {
       guidance.delete(t.name);
       if (!t.use) Object.assign(t, g);
     }
+    const a = antidotes.get(t.name);
+    if (a) {
+      antidotes.delete(t.name);
+      if (!t.fix) t.fix = a.fix;
+    }
     const p = c.profile;
     const d = DRIFT[(id * 7) % DRIFT.length];
     const tier = TIERS[Math.min(2, Math.floor((i / c.items.length) * 3))];
@@ -188,6 +198,8 @@ for (const c of categories) {
     });
   });
 }
+if (antidotes.size)
+  throw new Error(`antidotes.txt names unknown techniques: ${[...antidotes.keys()].join(", ")}`);
 if (guidance.size)
   throw new Error(`guidance.txt names unknown techniques: ${[...guidance.keys()].join(", ")}`);
 techniques.sort((a, b) => a.id - b.id);

@@ -17,9 +17,11 @@ import {
 afterEach(() => vi.restoreAllMocks());
 
 describe("board record fields", () => {
-  it("lists the 61 fields once each, in write order", () => {
-    expect(BOARD_FIELDS).toHaveLength(61);
-    expect(new Set(BOARD_FIELD_KEYS).size).toBe(61);
+  it("lists the 62 fields once each, in write order", () => {
+    // 61 of the stored record plus stackSwt, which keeps stacked cards' Speed/Demand/Tension.
+    expect(BOARD_FIELDS).toHaveLength(62);
+    expect(new Set(BOARD_FIELD_KEYS).size).toBe(62);
+    expect(BOARD_FIELD_KEYS[BOARD_FIELD_KEYS.indexOf("slotSwt") + 1]).toBe("stackSwt");
     expect(BOARD_FIELD_KEYS.slice(0, 5)).toEqual([
       "id",
       "name",

@@ -95,6 +95,7 @@ export interface Board {
   stackActTags?: PerStack<string | null> | null;
   storyMarkers?: OwnedRecord[] | null;
   slotSwt?: PerSlot<SwtOverride> | null;
+  stackSwt?: PerStack<SwtOverride | null> | null;
   slotDates?: PerSlot<string> | null;
   slotDateValues?: PerSlot<string> | null;
   stackDateValues?: PerStack<string | null> | null;
@@ -180,6 +181,8 @@ export const BOARD_FIELDS: readonly BoardFieldSpec[] = [
   f("stackActTags", "stack", true),
   f("storyMarkers", "board"),
   f("slotSwt", "slot"),
+  // Speed/Demand/Tension set on stacked cards, the stack counterpart of slotSwt.
+  f("stackSwt", "stack"),
   f("slotDates", "slot", true),
   f("slotDateValues", "slot", true),
   f("stackDateValues", "stack", true),

@@ -147,6 +147,12 @@ export function boardStateFromRecord(record: Board, resolve: CardResolver): Boar
   }
   const swt = fields.slotSwt as (SwtOverride | null)[];
   if (swt.some((o) => o)) for (let i = 0; i < n; i++) slots[i] = applySwt(slots[i], swt[i]);
+  const stackSwt = fields.stackSwt as ((SwtOverride | null)[] | null)[];
+  stackSwt.forEach((row, i) => {
+    const pile = stacks[i];
+    if (!Array.isArray(row) || !pile) return;
+    stacks[i] = pile.map((card, k) => (row[k] ? (applySwt(card, row[k]) as Card) : card));
+  });
   const extra: Record<string, unknown> = {};
   for (const [k, v] of Object.entries(r)) if (!KNOWN_KEYS.has(k)) extra[k] = v;
   const obj = <T>(v: unknown, d: T): T =>

@@ -15,7 +15,7 @@ import {
 import { syncAnchors } from "./anchors";
 import { makeNote } from "./stickyNotes";
 import { SLOT_FIELD_REGISTRY } from "./slotFieldRegistry";
-import { displaySlotCount, boardStateFromRecord } from "./boardState";
+import { displaySlotCount, boardStateFromRecord, boardStateToRecord } from "./boardState";
 import { insertionIndexMap } from "./registryOps";
 import { ensureEmptyCellPerTrack, insertSlot } from "./slotOps";
 import { addTrack, renameTrack, uniqueName, deleteTrack } from "./tracks";
@@ -219,6 +219,23 @@ describe("loading and derived views", () => {
     expect(b.slotModes).toEqual(["research", "writing"]);
     expect(b.slots[0]?.pacingDelta).toBe("Acceleration");
     expect(b.slots[1]?.powerSuspense).toBeNull();
+  });
+
+  it("stacked cards keep their Speed/Demand/Tension through the stored stackSwt", () => {
+    const b = boardStateFromRecord(
+      {
+        id: "x",
+        name: "x",
+        slotIds: [-1],
+        slotStacks: [[-1, -1]],
+        chapterTitles: ["T"],
+        stackSwt: [[null, { s: "Deceleration", w: "High", t: 5 }]],
+      },
+      defaultResolver,
+    );
+    expect(b.stacks[0]?.[0]?.pacingDelta ?? null).toBeNull();
+    expect(b.stacks[0]?.[1]).toMatchObject({ pacingDelta: "Deceleration", cognitiveLoad: "High", powerSuspense: 5 });
+    expect(boardStateToRecord(b).stackSwt).toEqual([[null, { s: "Deceleration", w: "High", t: 5 }]]);
   });
 
   it.each([

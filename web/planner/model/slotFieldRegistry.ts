@@ -59,6 +59,7 @@ export interface SlotFieldValues {
   stackChapterExclude: Stk<boolean>;
   stackDateValues: Stk<string>;
   stackLocations: Stk<string>;
+  stackSwt: Stk<SwtOverride>;
 }
 
 export type SlotFieldName = keyof SlotFieldValues;
@@ -143,6 +144,7 @@ export const SLOT_FIELD_REGISTRY: readonly SlotField[] = [
   f("stackChapterExclude", "stackChapterExclude", { local: true }),
   f("stackDateValues", "stackDateValues"),
   f("stackLocations", "stackLocations"),
+  f("stackSwt", "stackSwt"),
 ];
 
 export const STACK_FIELDS = SLOT_FIELD_REGISTRY.filter((x) => x.perStack);
@@ -167,6 +169,7 @@ export const SLOT_STACK_PAIRS: readonly (readonly [SlotOnlyFieldName, StackField
   ["slotDateValues", "stackDateValues"],
   ["slotActTags", "stackActTags"],
   ["slotChapterTags", "stackChapterTags"],
+  ["slotSwt", "stackSwt"],
 ];
 
 /** Per-stack fields without a slot counterpart: a slot card entering a stack gives them the fill. */

@@ -32,6 +32,17 @@ describe("project files and native commands", () => {
     expect(await bridge.nativeSaveFile("{}", "x.tlwp")).toBeNull(); // cancelled
   });
 
+  it("reports a text export as saved only once it is written", async () => {
+    shell.dirs.add("/home/writer/Documents");
+    shell.dialogAnswers.push("/home/writer/Documents/Beat.md");
+    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(true);
+    expect(shell.files.get("/home/writer/Documents/Beat.md")).toBe("# Beat");
+    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(false); // cancelled
+    shell.dialogAnswers.push("/home/writer/Documents/Beat.md");
+    shell.failures.set("plugin:fs|write_text_file", "disk full");
+    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(false);
+  });
+
   it("treats any open-dialog answer other than one path as cancelled", async () => {
     shell.dialogAnswers.push(["/a.tlwp", "/b.tlwp"]);
     expect(await bridge.nativeOpenFile()).toBeNull();
@@ -151,7 +162,7 @@ describe("project files and native commands", () => {
 
 describe("app-data JSON files", () => {
   it("creates the missing directory and succeeds on the second write", async () => {
-    await bridge.nativeWriteJson("qx-settings-v1.json", { a: 1 });
+    expect(await bridge.nativeWriteJson("qx-settings-v1.json", { a: 1 })).toBe(true);
     expect(shell.files.get("/data/app/qx-settings-v1.json")).toBe('{"a":1}');
     expect(shell.calls.filter((c) => c.name === "plugin:fs|write_text_file")).toHaveLength(2);
     expect(errors).not.toHaveBeenCalled();
@@ -172,7 +183,7 @@ describe("app-data JSON files", () => {
     async (name) => {
       shell.dirs.add("/data/app");
       shell.files.set("/data/escape.json", "{}");
-      await bridge.nativeWriteJson(name, { evil: true });
+      expect(await bridge.nativeWriteJson(name, { evil: true })).toBe(false);
       await bridge.nativeRemoveFile(name);
       expect(await bridge.nativeReadJson(name)).toBeNull();
       expect(shell.files.get("/data/escape.json")).toBe("{}");
@@ -183,7 +194,7 @@ describe("app-data JSON files", () => {
 
   it("logs a failed path lookup", async () => {
     shell.failures.set("plugin:path|resolve_directory", "no dir");
-    await bridge.nativeWriteJson("a.json", 1);
+    expect(await bridge.nativeWriteJson("a.json", 1)).toBe(false);
     expect(errors).toHaveBeenCalledWith("Native write json error:", "no dir");
     await bridge.nativeRemoveFile("a.json");
     expect(errors).toHaveBeenCalledWith("Native remove file error:", "no dir");

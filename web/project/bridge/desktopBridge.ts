@@ -321,18 +321,19 @@ export async function nativeProjectLockRelease(path: string): Promise<void> {
 
 // ---- App-data JSON files (bare names inside the application's local data directory) ----
 
-export async function nativeWriteJson(name: string, value: unknown): Promise<void> {
+// True only once the file is written, so callers can tell the writer it was saved.
+export async function nativeWriteJson(name: string, value: unknown): Promise<boolean> {
   let path: string;
   try {
     path = await appDataPath(name);
   } catch (err) {
     log("Native write json error:", err);
-    return;
+    return false;
   }
   const text = JSON.stringify(value);
   try {
     await writeText(path, text);
-    return;
+    return true;
   } catch {
     // First run: the directory may not exist yet.
   }
@@ -343,8 +344,10 @@ export async function nativeWriteJson(name: string, value: unknown): Promise<voi
   }
   try {
     await writeText(path, text);
+    return true;
   } catch (err) {
     log("Native write json error:", err);
+    return false;
   }
 }
 
@@ -442,12 +445,16 @@ export async function nativeSaveTextFile(
   suggestedPath: string,
   filterName: string,
   extensions: string[],
-): Promise<void> {
+): Promise<boolean> {
+  // True only after the chosen file was written; false when cancelled or failed.
   try {
     const path = await saveDialog(suggestedPath, [{ name: filterName, extensions }]);
-    if (path) await writeText(path, text);
+    if (!path) return false;
+    await writeText(path, text);
+    return true;
   } catch (err) {
     log("Native save text file error:", err);
+    return false;
   }
 }
 

@@ -101,7 +101,7 @@ export function parseRecentFiles(value: unknown): RecentFile[] {
 export const readRecentFiles = async (): Promise<RecentFile[]> =>
   parseRecentFiles(await nativeReadJson(RECENT_FILES_FILE));
 
-export const writeRecentFiles = (list: readonly RecentFile[]): Promise<void> =>
+export const writeRecentFiles = (list: readonly RecentFile[]): Promise<boolean> =>
   nativeWriteJson(RECENT_FILES_FILE, list);
 
 const STALE_AFTER_MS = 1000;

@@ -14,8 +14,9 @@ interface FileQueue {
 
 const queues = new Map<string, FileQueue>();
 
-function run(name: string, op: Op): Promise<void> {
-  return op.kind === "write" ? nativeWriteJson(name, op.value) : nativeRemoveFile(name);
+async function run(name: string, op: Op): Promise<void> {
+  if (op.kind === "write") await nativeWriteJson(name, op.value);
+  else await nativeRemoveFile(name);
 }
 
 function enqueue(name: string, op: Op): void {

@@ -7,6 +7,7 @@ import { chromium } from "playwright-core";
 import { startServiceStub } from "../service-stub/stub.mjs";
 import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
+import { defineWriterCases } from "./writer.spec.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -52,6 +53,7 @@ try {
   });
   const h = new Harness(browser, site, stub);
   defineCases(h, settings);
+  defineWriterCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
