@@ -235,7 +235,7 @@ describe("loading and derived views", () => {
     );
     expect(b.stacks[0]?.[0]?.pacingDelta ?? null).toBeNull();
     expect(b.stacks[0]?.[1]).toMatchObject({ pacingDelta: "Deceleration", cognitiveLoad: "High", powerSuspense: 5 });
-    expect(boardStateToRecord(b).stackSwt).toEqual([[null, { s: "Deceleration", w: "High", t: 5 }]]);
+    expect(boardStateToRecord(b, []).stackSwt).toEqual([[null, { s: "Deceleration", w: "High", t: 5 }]]);
   });
 
   it.each([
