@@ -52,11 +52,12 @@ export interface PsychCardRecord {
   powerLogic?: number | null;
   psychChain?: unknown;
   example?: string;
-  whenToUse?: string;
-  whenNotToUse?: string;
+  // Lists in the data set; older records may hold one text.
+  whenToUse?: string | string[];
+  whenNotToUse?: string | string[];
   coreTension?: string;
   behaviourUnderPressure?: string;
-  distortion?: string;
+  distortion?: string | string[];
   layers?: unknown;
   generatedBy?: unknown;
   generates?: unknown;
