@@ -1,6 +1,7 @@
 // Conversions made when a stored board record is read, and the padding applied when it is
 // installed as the active board.
 import {
+  BASE_SLOT_LISTS,
   BOARD_FIELDS,
   boardFieldDefault,
   boardSlotCount,
@@ -16,11 +17,9 @@ import {
   sanitizeStackNoteList,
 } from "./noteSanitizer";
 import { isSafeId } from "./safeIds";
+import { isPlainObject } from "./plainObject";
 
 export type BoardSource = "file" | "workingCopy";
-
-const isPlainObject = (v: unknown): v is Record<string, unknown> =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
 
 /**
  * Keeps the first "Orphan Scenes" title only and cuts titles past the board's end. Duplicates
@@ -56,15 +55,6 @@ const FILE_NULL_DEFAULTS = [
   "sceneChars",
   "slotLocations",
   "stackLocations",
-] as const;
-const FILE_LIST_DEFAULTS = [
-  "notes",
-  "titles",
-  "statuses",
-  "slotStacks",
-  "stackTitles",
-  "stackNotes",
-  "stackStatuses",
 ] as const;
 const RESTORE_NULL_DEFAULTS = [
   "slotPovChars",
@@ -103,7 +93,7 @@ export function readBoardRecord(raw: Record<string, unknown>, source: BoardSourc
     }
   }
 
-  for (const k of FILE_LIST_DEFAULTS) if (b[k] == null) b[k] = nulls(L);
+  for (const k of BASE_SLOT_LISTS) if (b[k] == null) b[k] = nulls(L);
   if (b.actMarkers == null) b.actMarkers = defaultActMarkers(L);
   for (const k of FILE_NULL_DEFAULTS) if (b[k] === undefined) b[k] = null;
   if (source === "workingCopy") {

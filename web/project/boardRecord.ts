@@ -244,6 +244,17 @@ export const randomUuid = (): string =>
         return (c === "x" ? r : (r & 0x3) | 0x8).toString(16);
       });
 
+/** The per-slot lists every board record holds besides `slotIds` and `chapterTitles`. */
+export const BASE_SLOT_LISTS = [
+  "notes",
+  "titles",
+  "statuses",
+  "slotStacks",
+  "stackTitles",
+  "stackNotes",
+  "stackStatuses",
+] as const;
+
 /** A fresh board record; every field not set here takes its default at install. */
 export function newBoard(name = "Board", slotCount = 3): Board {
   const c = Math.max(0, Math.floor(slotCount));

@@ -9,6 +9,7 @@ import {
   type ProjectFile,
   type SharedCopy,
   type StoredBeatVersion,
+  type ProjectLevelRecords,
   type ProjectStoryRecords,
   type StoredCustomTemplate,
 } from "./projectFileTypes";
@@ -22,7 +23,7 @@ export interface ActsOverride {
   actLabels: string[] | null;
 }
 
-export interface ProjectBuildInput {
+export interface ProjectBuildInput extends ProjectLevelRecords {
   /** The board list in order; the active board's entry is replaced by `activeBoard` when given. */
   boards: readonly Board[];
   /** The page's latest record of the active board (not yet committed to the list). */
@@ -36,14 +37,6 @@ export interface ProjectBuildInput {
   /** Versions made since the program started; these win over `beatVersions`. */
   beatVersionCache?: ReadonlyMap<string, StoredBeatVersion[]> | Record<string, StoredBeatVersion[]>;
   customTemplates: StoredCustomTemplate[];
-  chapterActMap: Record<string, string>;
-  storyDateZones: OwnedRecord[];
-  trackOrder: string[];
-  writingRecord: OwnedRecord | null;
-  trackWritingRecord: boolean;
-  savedViews: OwnedRecord[];
-  defaultViewId: string | null;
-  exportSnapshots: OwnedRecord[];
   sharedCopy?: SharedCopy | null;
   /** The board model's chapter-derived acts; null when the chapters span fewer than two acts. */
   chapterDerivedActs?: (board: Board) => ActsOverride | null;

@@ -30,7 +30,20 @@ export interface StoredCustomTemplate {
 
 export type NameMap<T> = Record<string, T>;
 
-export interface ProjectFile {
+/** The project-level records beside the boards and the story records. */
+export interface ProjectLevelRecords {
+  chapterActMap: NameMap<string>;
+  storyDateZones: OwnedRecord[];
+  trackOrder: string[];
+  writingRecord: OwnedRecord | null;
+  trackWritingRecord: boolean;
+  savedViews: OwnedRecord[];
+  defaultViewId: string | null;
+  exportSnapshots: OwnedRecord[];
+}
+
+/** The document; its keys in write order are `PROJECT_FILE_KEYS`. */
+export interface ProjectFile extends ProjectLevelRecords {
   version: number;
   savedAt: string;
   planners: Board[];
@@ -49,22 +62,14 @@ export interface ProjectFile {
   beatSnapshots: Record<string, unknown>;
   beatVersions: Record<string, StoredBeatVersion[]>;
   customTemplates: StoredCustomTemplate[];
-  chapterActMap: NameMap<string>;
   slotActTags: (string | null)[] | null;
   stackActTags: ((string | null)[] | null)[] | null;
-  storyDateZones: OwnedRecord[];
   knowledgeItems: ProjectStoryRecords["knowledgeItems"];
   charBios: ProjectStoryRecords["charBios"];
   charFacts: ProjectStoryRecords["charFacts"];
   charBackstory: ProjectStoryRecords["charBackstory"];
   extraChars: string[];
   extraLocations: string[];
-  trackOrder: string[];
-  writingRecord: OwnedRecord | null;
-  trackWritingRecord: boolean;
-  savedViews: OwnedRecord[];
-  defaultViewId: string | null;
-  exportSnapshots: OwnedRecord[];
   sharedCopy?: SharedCopy;
   // Added by the collaboration save after `sharedCopy`; not written by the builder.
   collaborator?: OwnedRecord;

@@ -10,6 +10,7 @@ import {
   sanitizeStackNoteList,
 } from "./noteSanitizer";
 import type {
+  ProjectLevelRecords,
   ProjectStoryRecords,
   SharedCopy,
   StoredBeatVersion,
@@ -17,12 +18,11 @@ import type {
 } from "./projectFileTypes";
 import { formatMegabytesOf, PROJECT_TEXT_LIMIT, tooLargeMessage } from "./projectLimits";
 import { isLegacySnapshotKey, isSafeId, LEGACY_SNAPSHOT_PREFIX } from "./safeIds";
+import { isPlainObject } from "./plainObject";
 
 export const INVALID_FILE_MESSAGE = "Invalid .tlwp file.";
 
 type Obj = Record<string, unknown>;
-const isPlainObject = (v: unknown): v is Obj =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
 
 export const isTooLarge = (text: string): boolean => text.length > PROJECT_TEXT_LIMIT;
 export const formatMegabytes = (text: string): string => formatMegabytesOf(text.length);
@@ -70,18 +70,10 @@ export function checkProjectText(text: string): ProjectTextCheck {
 }
 
 /** A project that passed the checks, with every load-time conversion made. */
-export interface LoadedProject {
+export interface LoadedProject extends ProjectLevelRecords {
   boards: Board[];
   activeId: string;
   story: ProjectStoryRecords;
-  chapterActMap: Record<string, string>;
-  storyDateZones: OwnedRecord[];
-  trackOrder: string[];
-  writingRecord: OwnedRecord | null;
-  trackWritingRecord: boolean;
-  savedViews: OwnedRecord[];
-  defaultViewId: string | null;
-  exportSnapshots: OwnedRecord[];
   /** Lists for the active board's photo stores; null leaves the stores as they are. */
   slotPhotos: unknown[] | null;
   stackPhotos: unknown[] | null;

@@ -1,6 +1,7 @@
 // The application settings record, its defaults and the sanitiser every stored or updated
 // value passes through, so readers can rely on each field being present and in range.
 import { STRIP_GROUP_IDS, type StripGroupId } from "./shareGroups";
+import { isPlainObject } from "./plainObject";
 
 export type SpellLang = "en-GB" | "en-US";
 export type ThemeMode = "auto" | "light" | "obsidian";
@@ -137,9 +138,6 @@ const SECTION_RULES: Record<SettingsSection, Record<string, Rule>> = {
 };
 
 export const SETTINGS_SECTIONS = Object.keys(SECTION_RULES) as SettingsSection[];
-
-const isPlainObject = (v: unknown): v is Record<string, unknown> =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
 
 function applyRule(rule: Rule, value: unknown): unknown {
   switch (rule.kind) {

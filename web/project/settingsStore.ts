@@ -10,6 +10,8 @@ import {
   type AppSettings,
   type SettingsSection,
 } from "./settingsSchema";
+import { isPlainObject } from "./plainObject";
+import { pageStore, readJsonKey, readKey, removeKey } from "./workingCopy/store";
 
 export * from "./settingsSchema";
 
@@ -32,37 +34,9 @@ let browserHadRecord = false;
 let diskChecked = false;
 const listeners = new Set<() => void>();
 
-function storage(): Storage | null {
-  try {
-    return typeof localStorage !== "undefined" ? localStorage : null;
-  } catch {
-    return null;
-  }
-}
-
-function readKey(key: string): string | null {
-  try {
-    return storage()?.getItem(key) ?? null;
-  } catch {
-    return null;
-  }
-}
-
-function parseJson(text: string | null): unknown {
-  if (text == null) return undefined;
-  try {
-    return JSON.parse(text);
-  } catch {
-    return undefined;
-  }
-}
-
-const isPlainObject = (v: unknown): v is Record<string, unknown> =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
-
 function persist(record: AppSettings): void {
   try {
-    storage()?.setItem(SETTINGS_KEY, JSON.stringify(record));
+    pageStore()?.setItem(SETTINGS_KEY, JSON.stringify(record));
   } catch {
     // A full store keeps the record in memory until the page closes.
   }
@@ -76,7 +50,7 @@ function notify(): void {
 function buildFromOlderKeys(): AppSettings {
   const s = defaultSettings();
   if (readKey("kw-spell-lang") === "en-US") s.general.spellLang = "en-US";
-  const writing = parseJson(readKey("bw_writing_settings"));
+  const writing = readJsonKey("bw_writing_settings");
   if (writing !== undefined) s.writing = sanitizeSection("writing", writing);
   const fontSize = readKey("doc-view-fontSize");
   if (fontSize != null) {
@@ -88,7 +62,7 @@ function buildFromOlderKeys(): AppSettings {
     const n = parseFloat(spacing);
     if (Number.isFinite(n)) s.docView.lineSpacing = Math.min(2.6, Math.max(1.2, n));
   }
-  const autosave = parseJson(readKey("qx-autosave-v1"));
+  const autosave = readJsonKey("qx-autosave-v1");
   if (autosave !== undefined) s.autosave = sanitizeSection("autosave", autosave);
   return s;
 }
@@ -96,7 +70,7 @@ function buildFromOlderKeys(): AppSettings {
 /** The current record; the same object until the next change. Treat it as read-only. */
 export function getSettings(): AppSettings {
   if (current) return current;
-  const stored = parseJson(readKey(SETTINGS_KEY));
+  const stored = readJsonKey(SETTINGS_KEY);
   if (stored !== undefined) {
     browserHadRecord = true;
     current = sanitizeSettings(stored);
@@ -104,13 +78,8 @@ export function getSettings(): AppSettings {
   }
   current = buildFromOlderKeys();
   persist(current);
-  for (const key of OLD_KEYS) {
-    try {
-      storage()?.removeItem(key);
-    } catch {
-      // Each older key is removed on its own.
-    }
-  }
+  // Each older key is removed on its own.
+  for (const key of OLD_KEYS) removeKey(key);
   return current;
 }
 

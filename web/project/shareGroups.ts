@@ -1,5 +1,6 @@
 // Share groups: the parts of a project a writer may leave out of a copy that leaves their hands.
 import type { SharedCopy } from "./projectFileTypes";
+import { isPlainObject } from "./plainObject";
 
 export const STRIP_GROUPS = [
   {
@@ -38,8 +39,6 @@ export type StripGroupId = (typeof STRIP_GROUPS)[number]["id"];
 export const STRIP_GROUP_IDS: readonly StripGroupId[] = STRIP_GROUPS.map((g) => g.id);
 
 type Obj = Record<string, unknown>;
-const isPlainObject = (v: unknown): v is Obj =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
 
 const THREAD_LISTS = ["storyQuestions", "plantPayoffs", "knowledgeItems"] as const;
 const CHARACTER_KEYS = [

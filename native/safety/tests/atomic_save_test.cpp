@@ -19,6 +19,7 @@
 namespace tw::safety {
 namespace {
 
+using testing::names_in;
 using testing::slurp;
 using testing::TempDir;
 
@@ -33,12 +34,6 @@ bool is_complete_text(const std::string& text, size_t size) {
   int n = -1;
   if (std::sscanf(text.c_str(), "BEGIN %d\n", &n) != 1 || n < 0) return false;
   return text == numbered_text(n, size);
-}
-
-std::vector<std::string> names_in(const std::string& dir) {
-  auto names = list_dir(dir).value_or(std::vector<std::string>{});
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(AtomicSave, OnlyProjectExtensionsAreWritten) {

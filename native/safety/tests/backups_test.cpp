@@ -32,11 +32,7 @@ struct BackupsTest : ::testing::Test {
   void put(const std::string& name, const std::string& text = "x") {
     ASSERT_EQ(write_file(backups + "/" + name, text), "");
   }
-  std::vector<std::string> names() {
-    auto n = list_dir(backups).value_or(std::vector<std::string>{});
-    std::sort(n.begin(), n.end());
-    return n;
-  }
+  std::vector<std::string> names() { return testing::names_in(backups); }
   Result<bool> rotate(std::uint64_t now, std::optional<std::string> tag = std::nullopt, std::uint32_t keep = 10,
                       std::optional<std::uint64_t> gap = std::nullopt, std::optional<std::string> label = std::nullopt,
                       std::optional<std::string> content = std::nullopt, std::string source = "") {

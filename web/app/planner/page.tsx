@@ -1,8 +1,8 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { PlannerPage } from "@/planner/screen/PlannerPage";
+import { PlannerRoute } from "@/planner/screen/PlannerRoute";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <PlannerPage />;
+  return <PlannerRoute />;
 }

@@ -38,6 +38,9 @@ async function readOptional<T>(fetchFile: Fetch, url: string, fallback: T): Prom
   }
 }
 
+/** Stands for a required file that is not there. */
+const MISSING = Symbol("missing file");
+
 function isObject(v: unknown): v is Record<string, unknown> {
   return typeof v === "object" && v !== null && !Array.isArray(v);
 }
@@ -76,13 +79,8 @@ export function createFileSupply(fetchFile: Fetch): CatalogueSupply {
   let psychIndex: Map<number, PsychCardRecord> | null = null;
 
   async function readCards(): Promise<CardCatalogue | null> {
-    let techniques: unknown;
-    try {
-      techniques = await readJson(fetchFile, CATALOGUE_FILES.techniques);
-    } catch (err) {
-      if (err instanceof MissingFile) return null;
-      throw err;
-    }
+    const techniques = await readOptional(fetchFile, CATALOGUE_FILES.techniques, MISSING);
+    if (techniques === MISSING) return null;
     const [psych, taxonomy, lensColors, clinic] = await Promise.all([
       readOptional(fetchFile, CATALOGUE_FILES.psych, []),
       readOptional(fetchFile, CATALOGUE_FILES.taxonomy, {}),
@@ -116,13 +114,8 @@ export function createFileSupply(fetchFile: Fetch): CatalogueSupply {
   }
 
   async function readNames(): Promise<NamesCatalogue | null> {
-    let data: unknown;
-    try {
-      data = await readJson(fetchFile, CATALOGUE_FILES.names);
-    } catch (err) {
-      if (err instanceof MissingFile) return null;
-      throw err;
-    }
+    const data = await readOptional(fetchFile, CATALOGUE_FILES.names, MISSING);
+    if (data === MISSING) return null;
     if (!isObject(data)) throw new Error(`${CATALOGUE_FILES.names}: not an object`);
     return {
       names: keepValid(

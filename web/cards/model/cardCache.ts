@@ -94,6 +94,58 @@ function uniqueNew(
 }
 
 /**
+ * What a fetch works with: the ids it must ask for (valid, distinct, neither cached nor in
+ * flight, under their card ids) and the requests in flight it waits for instead.
+ */
+function startFetch(
+  ids: Iterable<unknown>,
+  ok: (id: unknown) => id is number,
+  cardIdOf: (id: number) => number,
+  opts: CardCacheOptions | undefined,
+) {
+  const cache = opts?.cache ?? cardCache;
+  const pending = pendingOf(cache);
+  const report = emptyReport();
+  const waitFor = new Set<Promise<void>>();
+  const todo = uniqueNew(isIdList(ids), ok, (id) => {
+    const cid = cardIdOf(id);
+    if (cache.has(cid)) return true;
+    const p = pending.get(cid);
+    if (p) waitFor.add(p);
+    return !!p;
+  });
+  report.requested = todo;
+  return { cache, pending, report, waitFor, todo };
+}
+
+/**
+ * Sends one request for `ids` and stores each answered record the request asked for. Ids still
+ * uncached afterwards are reported missing, or failed when the request or its answer failed.
+ */
+async function loadBatch(
+  ids: number[],
+  request: () => ReturnType<CardFetch>,
+  store: (rec: Record<string, unknown>, id: number) => void,
+  isCached: (id: number) => boolean,
+  report: CardFetchReport,
+): Promise<void> {
+  try {
+    const data = await readData(await request());
+    if (!Array.isArray(data)) throw new Error("data is not a list");
+    const want = new Set(ids);
+    for (const rec of data) {
+      if (!rec || typeof rec !== "object") continue;
+      const id = recordId((rec as Record<string, unknown>).id);
+      if (id === null || !want.has(id)) continue;
+      store(rec as Record<string, unknown>, id);
+    }
+    report.missing.push(...ids.filter((id) => !isCached(id)));
+  } catch {
+    report.failed.push(...ids.filter((id) => !isCached(id)));
+  }
+}
+
+/**
  * Loads uncached technique ids (> 0), forty to a request, one request after the other. A failed
  * request does not stop the later ones; its ids stay uncached, so the next load asks again.
  * Never rejects: the report says what failed.
@@ -102,17 +154,12 @@ export async function fetchTechniqueCards(
   ids: Iterable<unknown>,
   opts?: CardCacheOptions,
 ): Promise<CardFetchReport> {
-  const cache = opts?.cache ?? cardCache;
-  const pending = pendingOf(cache);
-  const report = emptyReport();
-  const waitFor = new Set<Promise<void>>();
-  const todo = uniqueNew(isIdList(ids), isTechniqueId, (id) => {
-    if (cache.has(id)) return true;
-    const p = pending.get(id);
-    if (p) waitFor.add(p);
-    return !!p;
-  });
-  report.requested = todo;
+  const { cache, pending, report, waitFor, todo } = startFetch(
+    ids,
+    isTechniqueId,
+    (id) => id,
+    opts,
+  );
   const doFetch = fetchOf(opts);
   const batches: number[][] = [];
   for (let i = 0; i < todo.length; i += TECHNIQUE_BATCH_SIZE)
@@ -123,18 +170,13 @@ export async function fetchTechniqueCards(
   for (const batch of batches) {
     const run = chain.then(async () => {
       try {
-        const data = await readData(await doFetch(`/api/techniques/batch?ids=${batch.join(",")}`));
-        const want = new Set(batch);
-        for (const rec of Array.isArray(data) ? data : []) {
-          if (!rec || typeof rec !== "object") continue;
-          const id = recordId((rec as Record<string, unknown>).id);
-          if (id === null || !want.has(id)) continue;
-          cache.set(id, { ...normaliseCard(rec as Record<string, unknown>), id });
-        }
-        if (!Array.isArray(data)) throw new Error("data is not a list");
-        report.missing.push(...batch.filter((id) => !cache.has(id)));
-      } catch {
-        report.failed.push(...batch.filter((id) => !cache.has(id)));
+        await loadBatch(
+          batch,
+          () => doFetch(`/api/techniques/batch?ids=${batch.join(",")}`),
+          (rec, id) => cache.set(id, { ...normaliseCard(rec), id }),
+          (id) => cache.has(id),
+          report,
+        );
       } finally {
         for (const id of batch) if (pending.get(id) === run) pending.delete(id);
       }
@@ -155,43 +197,31 @@ export async function fetchPsychCards(
   psychIds: Iterable<unknown>,
   opts?: CardCacheOptions,
 ): Promise<CardFetchReport> {
-  const cache = opts?.cache ?? cardCache;
-  const pending = pendingOf(cache);
-  const report = emptyReport();
-  const waitFor = new Set<Promise<void>>();
   const isPsych = (v: unknown): v is number =>
     typeof v === "number" && Number.isInteger(v) && v > 0;
-  const todo = uniqueNew(isIdList(psychIds), isPsych, (pid) => {
-    const cid = psychIdToCardId(pid);
-    if (cache.has(cid)) return true;
-    const p = pending.get(cid);
-    if (p) waitFor.add(p);
-    return !!p;
-  });
-  report.requested = todo;
+  const { cache, pending, report, waitFor, todo } = startFetch(
+    psychIds,
+    isPsych,
+    psychIdToCardId,
+    opts,
+  );
   if (todo.length) {
-    const work = async () => {
-      try {
-        const res = await fetchOf(opts)("/api/psych-cards/by-ids", {
-          method: "POST",
-          headers: { "Content-Type": "application/json" },
-          body: JSON.stringify({ ids: todo }),
-        });
-        const data = await readData(res);
-        if (!Array.isArray(data)) throw new Error("data is not a list");
-        const want = new Set(todo);
-        for (const rec of data) {
-          if (!rec || typeof rec !== "object") continue;
-          const pid = recordId((rec as Record<string, unknown>).id);
-          if (pid === null || !want.has(pid)) continue;
-          const card = psychCardToCard(rec as Record<string, unknown>);
+    const work = () =>
+      loadBatch(
+        todo,
+        () =>
+          fetchOf(opts)("/api/psych-cards/by-ids", {
+            method: "POST",
+            headers: { "Content-Type": "application/json" },
+            body: JSON.stringify({ ids: todo }),
+          }),
+        (rec) => {
+          const card = psychCardToCard(rec);
           cache.set(card.id, card);
-        }
-        report.missing.push(...todo.filter((pid) => !cache.has(psychIdToCardId(pid))));
-      } catch {
-        report.failed.push(...todo.filter((pid) => !cache.has(psychIdToCardId(pid))));
-      }
-    };
+        },
+        (pid) => cache.has(psychIdToCardId(pid)),
+        report,
+      );
     const run = Promise.resolve().then(work);
     for (const pid of todo) pending.set(psychIdToCardId(pid), run);
     await run;

@@ -5,6 +5,7 @@ import { BeatWriterContext } from "@/writer/editor/BeatWriterContext";
 import { SceneCard, type SceneCardProps } from "./SceneCard";
 import { CollapsedSceneCard } from "./CollapsedSceneCard";
 import { CardDropGap } from "./CardDropGap";
+import { flushPendingEdits } from "./pendingEdits";
 import { sceneCardPropsEqual } from "./sceneCardLogic";
 
 const blank: Card = { ...BLANK_SCENE_CARD, uid: "u-1" };
@@ -90,6 +91,22 @@ describe("SceneCard fields", () => {
     expect(onTitleChange).not.toHaveBeenCalled();
     act(() => void vi.advanceTimersByTime(1));
     expect(onTitleChange).toHaveBeenCalledWith("Theheist");
+  });
+
+  it("reports a held-back title at once when pending edits are flushed or the card goes", () => {
+    vi.useFakeTimers();
+    const onTitleChange = vi.fn();
+    const { unmount } = draw({ onTitleChange });
+    fireEvent.change(screen.getByLabelText("Scene title"), { target: { value: "Dawn" } });
+    act(() => flushPendingEdits());
+    expect(onTitleChange).toHaveBeenCalledExactlyOnceWith("Dawn");
+    act(() => void vi.advanceTimersByTime(1000));
+    expect(onTitleChange).toHaveBeenCalledOnce();
+    fireEvent.change(screen.getByLabelText("Scene title"), { target: { value: "Dusk" } });
+    unmount();
+    expect(onTitleChange).toHaveBeenLastCalledWith("Dusk");
+    act(() => flushPendingEdits());
+    expect(onTitleChange).toHaveBeenCalledTimes(2);
   });
 
   it("reports an empty cell's title at once", () => {

@@ -1,6 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fixtureState } from "./testing/boardFixture";
-import type { Board } from "./external";
+import { boardB, fixtureState } from "./testing/boardFixture";
 import type { PlannerState, StickyNote } from "./boardTypes";
 import { clearSlot, deleteCell, insertSlot } from "./slotOps";
 import {
@@ -14,25 +13,7 @@ import { syncAnchors } from "./anchors";
 import { makeNote } from "./stickyNotes";
 import { undo } from "./undo";
 import type { StoryQuestion, MotivationEntry } from "@/story/model/records";
-
-const question = (p: Partial<StoryQuestion>): StoryQuestion => ({
-  id: p.id ?? "sq-1",
-  text: "Q",
-  type: "central",
-  status: "open",
-  raisedAt: null,
-  stages: [],
-  answeredAt: null,
-  ...p,
-});
-
-const boardB: Board = {
-  id: "board-b",
-  name: "B",
-  slotIds: [-1, -1, -1, -1],
-  slotUids: ["b0", "b1", "b2", "b3"],
-  chapterTitles: ["Track 1", null, null, null],
-};
+import { storyQuestion } from "@/story/model/testing/storyFixtures";
 
 const withStory = (s: PlannerState, qs: StoryQuestion[]) =>
   syncAnchors(null, { ...s, story: { ...s.story, storyQuestions: qs } });
@@ -40,7 +21,7 @@ const withStory = (s: PlannerState, qs: StoryQuestion[]) =>
 describe("thread elements follow their cards", () => {
   it("a start card moved to another slot or stack position keeps the element on it", () => {
     let s = withStory(fixtureState(6, { stacks: [0, 0, 2] }), [
-      question({ raisedAt: 2, stackIdx: 1 }),
+      storyQuestion({ raisedAt: 2, stackIdx: 1 }),
     ]);
     expect(s.story.storyQuestions[0].cardUid).toBe("u2.1");
     s = reorderPile(s, 2, 2, 0);
@@ -54,14 +35,16 @@ describe("thread elements follow their cards", () => {
   });
 
   it("a middle step whose card left the board is no longer listed", () => {
-    let s = withStory(fixtureState(6), [question({ raisedAt: 1, stages: [3, 4] })]);
+    let s = withStory(fixtureState(6), [storyQuestion({ raisedAt: 1, stages: [3, 4] })]);
     expect(s.story.storyQuestions[0].stageCardUids).toEqual(["u3", "u4"]);
     s = clearSlot(s, 3, true);
     expect(s.story.storyQuestions[0].stages).toEqual([4]);
   });
 
   it("positions without uids (older files) gain the uids of their cards", () => {
-    const s = withStory(fixtureState(6), [question({ raisedAt: 1, answeredAt: 5, stages: [2] })]);
+    const s = withStory(fixtureState(6), [
+      storyQuestion({ raisedAt: 1, answeredAt: 5, stages: [2] }),
+    ]);
     expect(s.story.storyQuestions[0]).toMatchObject({
       cardUid: "u1",
       endCardUid: "u5",
@@ -71,23 +54,23 @@ describe("thread elements follow their cards", () => {
 });
 
 describe("two boards: elements of another board stay where they are", () => {
-  const two = () => fixtureState(6, { otherBoards: [boardB] });
+  const two = () => fixtureState(6, { otherBoards: [boardB()] });
 
   it("a valid uid of another board is never replaced by the active board's card", () => {
-    const s = withStory(two(), [question({ raisedAt: 3, cardUid: "b3", plannerIds: [] })]);
+    const s = withStory(two(), [storyQuestion({ raisedAt: 3, cardUid: "b3", plannerIds: [] })]);
     expect(s.story.storyQuestions[0]).toMatchObject({ raisedAt: 3, cardUid: "b3" });
   });
 
   it("an element of another board without uids is not filled from the active board", () => {
-    const s = withStory(two(), [question({ raisedAt: 2, plannerIds: ["board-b"] })]);
+    const s = withStory(two(), [storyQuestion({ raisedAt: 2, plannerIds: ["board-b"] })]);
     expect(s.story.storyQuestions[0].cardUid ?? null).toBeNull();
   });
 
   it("slot operations shift only the active board's elements", () => {
     let s = withStory(two(), [
-      question({ id: "a", raisedAt: 2 }),
-      question({ id: "b", raisedAt: 2, cardUid: "b2", plannerIds: ["board-b"] }),
-      question({ id: "c", raisedAt: 2, plannerIds: ["board-b"] }),
+      storyQuestion({ id: "a", raisedAt: 2 }),
+      storyQuestion({ id: "b", raisedAt: 2, cardUid: "b2", plannerIds: ["board-b"] }),
+      storyQuestion({ id: "c", raisedAt: 2, plannerIds: ["board-b"] }),
     ]);
     s = insertSlot(s, 0);
     s = deleteCell(s, 4);
@@ -104,7 +87,7 @@ describe("two boards: elements of another board stay where they are", () => {
       sceneRefStacks: [null],
       sceneRefUids: ["b2"],
     };
-    let s = fixtureState(6, { otherBoards: [boardB], story: { charProfiles: { Ann: [entry] } } });
+    let s = fixtureState(6, { otherBoards: [boardB()], story: { charProfiles: { Ann: [entry] } } });
     s = syncAnchors(null, s);
     s = clearSlot(s, 2, true);
     expect(s.story.charProfiles.Ann[0]).toMatchObject({ sceneRefs: [2], sceneRefUids: ["b2"] });
@@ -233,7 +216,7 @@ describe("undo", () => {
   });
 
   it("restores the board and the threads of a structural edit", () => {
-    let s = withStory(fixtureState(6), [question({ raisedAt: 3 })]);
+    let s = withStory(fixtureState(6), [storyQuestion({ raisedAt: 3 })]);
     const before = s.board;
     s = deleteCell(s, 1);
     s = undo(s).state;

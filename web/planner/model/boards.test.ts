@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fixtureState } from "./testing/boardFixture";
+import { boardB, fixtureState } from "./testing/boardFixture";
 import type { Board } from "./external";
 import type { PlannerState } from "./boardTypes";
 import { moveSlotToBoard } from "./moveToBoard";
@@ -21,27 +21,13 @@ import { ensureEmptyCellPerTrack, insertSlot } from "./slotOps";
 import { addTrack, renameTrack, uniqueName, deleteTrack } from "./tracks";
 import { trackGroupsOf } from "./slotOps";
 import { defaultResolver } from "./boards";
-import type { StoryQuestion } from "@/story/model/records";
+import { storyQuestion } from "@/story/model/testing/storyFixtures";
 
-const target = (): Board => ({
-  id: "board-b",
-  name: "B",
-  slotIds: [-1, -1, -1, -1],
-  slotUids: ["b0", "b1", "b2", "b3"],
-  chapterTitles: ["Track 1", null, "Orphan Scenes", "Track 2"],
-  chapterSlotOrder: { Later: [3] },
-});
-
-const q = (p: Partial<StoryQuestion>): StoryQuestion => ({
-  id: "sq-x",
-  text: "Q",
-  type: "central",
-  status: "open",
-  raisedAt: null,
-  stages: [],
-  answeredAt: null,
-  ...p,
-});
+const target = (): Board =>
+  boardB({
+    chapterTitles: ["Track 1", null, "Orphan Scenes", "Track 2"],
+    chapterSlotOrder: { Later: [3] },
+  });
 
 describe("moving a scene to another board", () => {
   const setup = () => {
@@ -51,8 +37,8 @@ describe("moving a scene to another board", () => {
       story: {
         ...s.story,
         storyQuestions: [
-          q({ id: "here", raisedAt: 2, answeredAt: 4 }),
-          q({ id: "theirs", raisedAt: 1, cardUid: "b1", plannerIds: ["board-b"] }),
+          storyQuestion({ id: "here", raisedAt: 2, answeredAt: 4 }),
+          storyQuestion({ id: "theirs", raisedAt: 1, cardUid: "b1", plannerIds: ["board-b"] }),
         ],
       },
       notes: [makeNote({ id: "n", slotIndex: 2, boardId: "board-a", plannerIds: ["board-a"] })],
@@ -234,8 +220,14 @@ describe("loading and derived views", () => {
       defaultResolver,
     );
     expect(b.stacks[0]?.[0]?.pacingDelta ?? null).toBeNull();
-    expect(b.stacks[0]?.[1]).toMatchObject({ pacingDelta: "Deceleration", cognitiveLoad: "High", powerSuspense: 5 });
-    expect(boardStateToRecord(b, []).stackSwt).toEqual([[null, { s: "Deceleration", w: "High", t: 5 }]]);
+    expect(b.stacks[0]?.[1]).toMatchObject({
+      pacingDelta: "Deceleration",
+      cognitiveLoad: "High",
+      powerSuspense: 5,
+    });
+    expect(boardStateToRecord(b, []).stackSwt).toEqual([
+      [null, { s: "Deceleration", w: "High", t: 5 }],
+    ]);
   });
 
   it.each([

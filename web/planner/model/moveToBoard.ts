@@ -10,8 +10,8 @@ import { clearSlotAfterUndo } from "./slotOps";
 import { copiedNoteId, isAnchoredHere } from "./stickyNotes";
 import { insertFn, mapChapterBeatOrder, mapChapterSlotOrder, mapTrackKeys } from "./slotMap";
 import { locatorOf, recordUids } from "./locator";
-import { arcEnds, remapArcList, withArcEnds } from "@/story/model/arcElements";
-import { endIsLocal, homeOnActive, type CardLocator } from "@/story/model/cardLocator";
+import { arcEnds, arcTouchesSlot, remapArcList, withArcEnds } from "@/story/model/arcElements";
+import type { CardLocator } from "@/story/model/cardLocator";
 import { timedId, type ArcElement, type ArcKind } from "@/story/model/records";
 
 const arr = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
@@ -143,15 +143,7 @@ export const moveSlotToBoard = boardOp((s: PlannerState, i: number, targetId: st
   );
   rec.stickyNotes = [...notes.filter((x) => x.boardId === targetId), ...movedNotes];
 
-  const touches = (kind: ArcKind, el: ArcElement) => {
-    const e = arcEnds(kind, el);
-    if (!homeOnActive(el.plannerIds, s.activeId)) return false;
-    return (
-      (e.start === i && endIsLocal(e.startUid, loc, true)) ||
-      (e.end === i && endIsLocal(e.endUid, loc, true)) ||
-      e.mids.includes(i)
-    );
-  };
+  const touches = (kind: ArcKind, el: ArcElement) => arcTouchesSlot(kind, el, i, s.activeId, loc);
   const withCopies = <T extends ArcElement>(kind: ArcKind, list: T[]) => {
     const shifted = shiftTarget(kind, list);
     const copies = list

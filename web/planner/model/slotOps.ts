@@ -29,9 +29,13 @@ import { blankCard, withField, withSlotCard, withStack, sdtOverride } from "./bo
 import { addChapterToOrder } from "./chapters";
 import { locatorOf } from "./locator";
 import { isAnchoredHere, noteVisibleOn, pinnedCountText } from "./stickyNotes";
-import { dropSlotFromArcList, arcEnds, withArcEnds } from "@/story/model/arcElements";
+import {
+  dropSlotFromArcList,
+  arcEnds,
+  arcTouchesSlot,
+  withArcEnds,
+} from "@/story/model/arcElements";
 import { removeSlotLinks } from "@/story/model/profileLinks";
-import { homeOnActive, endIsLocal } from "@/story/model/cardLocator";
 import type { ArcElement, ArcKind } from "@/story/model/records";
 
 export const trackGroupsOf = (s: PlannerState): TrackGroup[] =>
@@ -390,15 +394,7 @@ export const duplicateSlot = boardOp((s: PlannerState, i: number) => {
   );
   const title = before.slotTitles[i];
   board = withField(board, "slotTitles", j, title ? `${title} (copy)` : null);
-  const touches = (kind: ArcKind, el: ArcElement) => {
-    const e = arcEnds(kind, el);
-    if (!homeOnActive(el.plannerIds, s.activeId)) return false;
-    return (
-      (e.start === i && endIsLocal(e.startUid, loc, true)) ||
-      (e.end === i && endIsLocal(e.endUid, loc, true)) ||
-      e.mids.includes(i)
-    );
-  };
+  const touches = (kind: ArcKind, el: ArcElement) => arcTouchesSlot(kind, el, i, s.activeId, loc);
   const gain = <T extends ArcElement>(kind: ArcKind, list: T[]) =>
     list.map((el) => (touches(kind, el) ? gainStage(kind, el, j, copy.uid ?? null) : el));
   const story = {

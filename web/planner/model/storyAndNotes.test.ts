@@ -12,6 +12,7 @@ import { buildTrackFromTemplate } from "./templateTrack";
 import { createPlannerState } from "./boards";
 import { removeCardPrompt } from "./slotOps";
 import { emptyStoryRecords } from "@/story/model/records";
+import { storyQuestion } from "@/story/model/testing/storyFixtures";
 
 const records = () => ({
   ...emptyStoryRecords(),
@@ -23,18 +24,7 @@ const records = () => ({
   charPhotos: { Bea: "data:bea" },
   charColors: { Ann: "#111111", Bea: "#222222" },
   charFacts: { Bea: [{ id: "f1", category: "skills", text: "swims" }] },
-  storyQuestions: [
-    {
-      id: "sq-1",
-      text: "Q",
-      type: "central",
-      status: "open",
-      raisedAt: null,
-      stages: [],
-      answeredAt: null,
-      charNames: ["Ann"],
-    },
-  ],
+  storyQuestions: [storyQuestion({ charNames: ["Ann"] })],
 });
 
 describe("renaming characters", () => {

@@ -20,31 +20,36 @@ const collect = (into: Set<string>, v: unknown) => {
   else if (Array.isArray(v)) for (const x of v) collect(into, x);
 };
 
-/** Every character name of the project's boards and the hand-added list, sorted. */
-export function allChars(s: PlannerState): string[] {
+/** The names in the active board's lists, the hand-added list and other boards' lists, sorted. */
+function namesOnBoards(
+  s: PlannerState,
+  active: unknown[],
+  added: unknown,
+  other: (b: PlannerState["boards"][number]) => unknown[],
+): string[] {
   const names = new Set<string>();
-  collect(names, s.board.slotChars);
-  collect(names, s.board.stackChars);
-  collect(names, s.story.extraChars);
+  for (const v of active) collect(names, v);
+  collect(names, added);
   for (const b of s.boards)
-    if (b.id !== s.activeId) {
-      collect(names, arr(b.sceneChars));
-      collect(names, arr(b.stackChars));
-    }
+    if (b.id !== s.activeId) for (const v of other(b)) collect(names, arr(v));
   return [...names].sort();
 }
 
+/** Every character name of the project's boards and the hand-added list, sorted. */
+export function allChars(s: PlannerState): string[] {
+  return namesOnBoards(s, [s.board.slotChars, s.board.stackChars], s.story.extraChars, (b) => [
+    b.sceneChars,
+    b.stackChars,
+  ]);
+}
+
 export function allLocations(s: PlannerState): string[] {
-  const names = new Set<string>();
-  collect(names, s.board.slotLocations);
-  collect(names, s.board.stackLocations);
-  collect(names, s.story.extraLocations);
-  for (const b of s.boards)
-    if (b.id !== s.activeId) {
-      collect(names, arr(b.slotLocations));
-      collect(names, arr(b.stackLocations));
-    }
-  return [...names].sort();
+  return namesOnBoards(
+    s,
+    [s.board.slotLocations, s.board.stackLocations],
+    s.story.extraLocations,
+    (b) => [b.slotLocations, b.stackLocations],
+  );
 }
 
 export type NameEditResult = { state: PlannerState; status: "done" | "conflict" | "unchanged" };
@@ -62,6 +67,33 @@ function notesOnBoard(s: PlannerState, f: (n: StickyNote) => StickyNote): Sticky
 }
 
 /**
+ * A rename that passed the record checks also changes the active board's lists (`onBoard`) and
+ * the name lists (`noteKey`) of the notes shown on the board.
+ */
+function renameOnBoard(
+  s: PlannerState,
+  oldName: string,
+  newName: string,
+  inUse: string[],
+  renameInRecords: typeof renameCharacterInRecords,
+  clash: NameClash | undefined,
+  onBoard: (b: PlannerState["board"], to: string) => PlannerState["board"],
+  noteKey: "chars" | "locations",
+): NameEditResult {
+  const to = newName.trim();
+  const taken = inUse.includes(to);
+  const r = renameInRecords(s.story, oldName, newName, taken, clash);
+  if (r.status !== "done") return { state: s, status: r.status };
+  const board = onBoard(s.board, to);
+  const notes = notesOnBoard(s, (n) =>
+    n[noteKey]?.includes(oldName)
+      ? { ...n, [noteKey]: renameInList(n[noteKey], oldName, to) ?? [] }
+      : n,
+  );
+  return { state: { ...s, story: r.value, board, notes }, status: "done" };
+}
+
+/**
  * Renames a character in every record and on the active board. A name already in use is refused
  * ("conflict") unless the caller confirmed a merge; a merge keeps what the other character has.
  */
@@ -71,26 +103,25 @@ export function renameCharacterEverywhere(
   newName: string,
   clash?: NameClash,
 ): NameEditResult {
-  const to = newName.trim();
-  const taken = allChars(s).includes(to);
-  const r = renameCharacterInRecords(s.story, oldName, newName, taken, clash);
-  if (r.status !== "done") return { state: s, status: r.status };
-  const b = s.board;
-  const motivations = b.slotCharMotivations.map((m) =>
-    isMap(m) && oldName in m ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
+  return renameOnBoard(
+    s,
+    oldName,
+    newName,
+    allChars(s),
+    renameCharacterInRecords,
+    clash,
+    (b, to) => ({
+      ...b,
+      slotChars: lists(b.slotChars, oldName, to),
+      stackChars: stackLists(b.stackChars, oldName, to),
+      slotPovChars: b.slotPovChars.map((v) => one(v, oldName, to)),
+      stackPovChars: stackOnes(b.stackPovChars, oldName, to),
+      slotCharMotivations: b.slotCharMotivations.map((m) =>
+        isMap(m) && oldName in m ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
+      ),
+    }),
+    "chars",
   );
-  const board = {
-    ...b,
-    slotChars: lists(b.slotChars, oldName, to),
-    stackChars: stackLists(b.stackChars, oldName, to),
-    slotPovChars: b.slotPovChars.map((v) => one(v, oldName, to)),
-    stackPovChars: stackOnes(b.stackPovChars, oldName, to),
-    slotCharMotivations: motivations,
-  };
-  const notes = notesOnBoard(s, (n) =>
-    n.chars?.includes(oldName) ? { ...n, chars: renameInList(n.chars, oldName, to) ?? [] } : n,
-  );
-  return { state: { ...s, story: r.value, board, notes }, status: "done" };
 }
 
 export function renameLocationEverywhere(
@@ -99,22 +130,20 @@ export function renameLocationEverywhere(
   newName: string,
   clash?: NameClash,
 ): NameEditResult {
-  const to = newName.trim();
-  const taken = allLocations(s).includes(to);
-  const r = renameLocationInRecords(s.story, oldName, newName, taken, clash);
-  if (r.status !== "done") return { state: s, status: r.status };
-  const b = s.board;
-  const board = {
-    ...b,
-    slotLocations: b.slotLocations.map((v) => one(v, oldName, to)),
-    stackLocations: stackOnes(b.stackLocations, oldName, to),
-  };
-  const notes = notesOnBoard(s, (n) =>
-    n.locations?.includes(oldName)
-      ? { ...n, locations: renameInList(n.locations, oldName, to) ?? [] }
-      : n,
+  return renameOnBoard(
+    s,
+    oldName,
+    newName,
+    allLocations(s),
+    renameLocationInRecords,
+    clash,
+    (b, to) => ({
+      ...b,
+      slotLocations: b.slotLocations.map((v) => one(v, oldName, to)),
+      stackLocations: stackOnes(b.stackLocations, oldName, to),
+    }),
+    "locations",
   );
-  return { state: { ...s, story: r.value, board, notes }, status: "done" };
 }
 
 export function deleteCharacter(s: PlannerState, name: string): PlannerState {

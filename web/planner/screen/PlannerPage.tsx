@@ -1,5 +1,13 @@
 "use client";
-import { useEffect, useMemo, useRef, useState, type ComponentType, type ReactNode } from "react";
+import {
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  useSyncExternalStore,
+  type ComponentType,
+  type ReactNode,
+} from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { getSettings, subscribeSettings } from "@/project/settingsStore";
@@ -33,6 +41,7 @@ import { DevelopView, type TrackHeaderProps } from "./DevelopView";
 import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
 import type { RecentFile } from "./welcomeText";
 import { LoadingOverlay } from "./LoadingOverlay";
+import { createPageStore, type PageStore } from "./pageStore";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -58,10 +67,15 @@ export interface PlannerMounts {
 }
 
 export interface PlannerPageProps {
+  /** The page model shared with whoever joins the page to the project; the page's own otherwise. */
+  store?: PageStore;
   ops?: PlannerOps;
   ingredients?: MenuIngredients;
   mounts?: PlannerMounts;
-  /** Restores the working copy on a later mount; resolves the planner state or null. */
+  /**
+   * Called on every mount: it decides whether the start screen shows (resolves null) or restores
+   * the working copy (resolves the planner state). Without it only later mounts would restore.
+   */
   restoreWorkingCopy?: () => Promise<PlannerState | null>;
   recentFiles?: RecentFile[];
   missingRecentPaths?: string[];
@@ -74,7 +88,6 @@ export interface PlannerPageProps {
 
 const CHAPTER_VIEW_KEY = "qx-chapter-view-v1";
 const ARC_BAND_KEY = "qx-arc-band-v1";
-const CLOSED_KEY = "qx-project-closed";
 
 const read = (k: string) => {
   try {
@@ -91,29 +104,15 @@ const write = (k: string, v: string) => {
   }
 };
 
-type StartWindow = Window & { __twPlannerMounted?: boolean };
-
 const HOVER_CSS = `.qx-hover-show{opacity:0;transition:opacity .12s}.qx-card-cv:hover .qx-hover-show,.qx-hover-show:focus-visible{opacity:1}
 .kw-recent-remove{opacity:0}.kw-recent-tile:hover .kw-recent-remove,.kw-recent-remove:focus-visible{opacity:1}
 @keyframes qx-pulse{0%,100%{opacity:1}50%{opacity:.55}}@keyframes qx-bounce{0%,100%{transform:translateY(0)}50%{transform:translateY(-7px)}}`;
 
 /** The planner page: holds the open project and the screen, and draws the frame around them. */
 export function PlannerPage(props: PlannerPageProps) {
-  const [model, setModel] = useState<PageModel>(() => ({
-    planner: null,
-    screen: initialScreenState({ noProjectOpen: true }),
-  }));
-  const ref = useRef(model);
-  const store = useMemo<PlannerStore>(
-    () => ({
-      get: () => ref.current,
-      update: (f) => {
-        ref.current = f(ref.current);
-        setModel(ref.current);
-      },
-    }),
-    [],
-  );
+  const [ownStore] = useState(() => createPageStore());
+  const store: PageStore = props.store ?? ownStore;
+  const model = useSyncExternalStore(store.subscribe, store.get, store.get);
   const propsRef = useRef(props);
   propsRef.current = props;
   const { cycleThemeMode } = useTheme();
@@ -145,16 +144,14 @@ export function PlannerPage(props: PlannerPageProps) {
     [actions, store, cycleThemeMode, props.ingredients],
   );
 
-  // Mount: welcome screen on the first mount after start, otherwise restore the working copy.
+  // Mount: the restore decides between the welcome screen and the working copy (it alone knows
+  // the first mount of the run); without one, the welcome screen shows.
   useEffect(() => {
-    const w = window as StartWindow;
-    const first = !w.__twPlannerMounted;
-    w.__twPlannerMounted = true;
     const chapterView = read(CHAPTER_VIEW_KEY) === "1";
     const arcBandOn = read(ARC_BAND_KEY) !== "0";
     store.update((m) => ({ ...m, screen: { ...m.screen, arcBandOn } }));
     const restore = propsRef.current.restoreWorkingCopy;
-    if (first || read(CLOSED_KEY) === "1" || !restore) return;
+    if (!restore) return;
     store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
     restore()
       .catch(() => null)

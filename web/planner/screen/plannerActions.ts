@@ -32,6 +32,10 @@ export interface PlannerOps {
   hasFile?(): boolean;
   /** Working-copy writes of a new blank project, after the page holds it. */
   onNewBlankProject?(boards: Board[]): void;
+  /** Makes and installs a blank project itself; the page then builds none of its own. */
+  newBlankProject?(): Async;
+  /** The project's own unsaved-changes guard (its dialog); replaces the page's. */
+  guardUnsaved?(action: () => unknown): void;
   /** Shows the open dialog and loads the chosen file. */
   openProjectFile?(): Async;
   /** Closes the open project; without it the page only forgets the project. */
@@ -48,6 +52,8 @@ export interface PlannerOps {
   loadDemoStory?(title: string): Async;
   setAutosave?(detail: string | undefined): void;
   setBackupSpacing?(detail: string | undefined): void;
+  /** Opens the backups dialog itself; without it the page raises its own dialog flag. */
+  browseBackups?(): Async;
   /** The New Project dialog is mounted; without it New Project starts a blank project. */
   hasNewProjectDialog?: boolean;
   /** The card library panel's tab. */
@@ -166,6 +172,7 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
     });
 
   const guardUnsaved = (action: () => unknown) => {
+    if (ops.guardUnsaved) return ops.guardUnsaved(() => run(action));
     if (ops.isDirty?.()) {
       pending = action;
       setDialog("unsaved", true);
@@ -175,6 +182,10 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
   };
 
   const newBlankBoard = () => {
+    if (ops.newBlankProject) {
+      store.update((m) => ({ ...m, screen: { ...m.screen, dialogs: initialDialogs() } }));
+      return run(ops.newBlankProject);
+    }
     const board = blankProjectBoard();
     const planner = createPlannerState([board], board.id);
     store.update((m) => {
@@ -274,7 +285,8 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
     },
     setAutosave: (detail) => run(() => ops.setAutosave?.(detail)),
     setBackupSpacing: (detail) => run(() => ops.setBackupSpacing?.(detail)),
-    restoreBackup: () => setDialog("restoreBackup", true),
+    restoreBackup: () =>
+      ops.browseBackups ? run(ops.browseBackups) : setDialog("restoreBackup", true),
     history: () => setDialog("history", (v) => !v),
     clearTrack: () => setDialog("clearTrack", true),
     clearAll: () => setDialog("clearAll", true),

@@ -499,44 +499,55 @@ async function bringForward(label: string, unminimize: boolean): Promise<boolean
   return true;
 }
 
-export async function nativeOpenDashboard(): Promise<void> {
+type WindowSpec = {
+  label: string;
+  url: string;
+  title: string;
+  width: number;
+  height: number;
+};
+
+/** Brings the window forward when it exists, else creates it; then `settle` finishes it. */
+async function showOrCreateWindow(
+  spec: WindowSpec,
+  unminimize: boolean,
+  settle: (label: string) => Promise<unknown>,
+  errors: { open: string; settle: string },
+): Promise<void> {
   try {
-    if (await bringForward("dashboard", false)) return;
-    await invoke("plugin:webview|create_webview_window", {
+    if (await bringForward(spec.label, unminimize)) return;
+    await invoke("plugin:webview|create_webview_window", spec);
+  } catch (err) {
+    log(errors.open, err);
+    return;
+  }
+  try {
+    await settle(spec.label);
+  } catch (err) {
+    log(errors.settle, err);
+  }
+}
+
+export function nativeOpenDashboard(): Promise<void> {
+  return showOrCreateWindow(
+    {
       label: "dashboard",
       url: "/planner/dashboard",
       title: "Talewright — Dashboard",
       width: 1600,
       height: 900,
-    });
-  } catch (err) {
-    log("Native open dashboard error:", err);
-    return;
-  }
-  try {
-    await invoke("plugin:window|set_theme", { label: "dashboard", theme: "dark" });
-  } catch (err) {
-    log("Dashboard window error:", err);
-  }
+    },
+    false,
+    (label) => invoke("plugin:window|set_theme", { label, theme: "dark" }),
+    { open: "Native open dashboard error:", settle: "Dashboard window error:" },
+  );
 }
 
-export async function openGuideWindow(): Promise<void> {
-  try {
-    if (await bringForward("guide", true)) return;
-    await invoke("plugin:webview|create_webview_window", {
-      label: "guide",
-      url: "/guide",
-      title: "How-to Guide",
-      width: 1000,
-      height: 900,
-    });
-  } catch (err) {
-    log("Native open guide error:", err);
-    return;
-  }
-  try {
-    await invoke("plugin:window|set_focus", { label: "guide" });
-  } catch (err) {
-    log("Guide window error:", err);
-  }
+export function openGuideWindow(): Promise<void> {
+  return showOrCreateWindow(
+    { label: "guide", url: "/guide", title: "How-to Guide", width: 1000, height: 900 },
+    true,
+    (label) => invoke("plugin:window|set_focus", { label }),
+    { open: "Native open guide error:", settle: "Guide window error:" },
+  );
 }

@@ -1,6 +1,6 @@
 // The boards of a new project: a blank one, or one per starter track, each ending in the
 // "Orphan Scenes" slot.
-import { newBoard, ORPHAN_TRACK, type Board } from "../boardRecord";
+import { BASE_SLOT_LISTS, newBoard, ORPHAN_TRACK, type Board } from "../boardRecord";
 import type { WritingStyle } from "@/writer/format";
 import type { ProjectStarter } from "@/templates/starters/projectStarters";
 
@@ -55,16 +55,7 @@ const append = (b: Row, key: string, v: unknown) => {
 function withOrphanSlot(board: Board): Board {
   const b = structuredClone(board) as unknown as Row;
   (b.slotIds as unknown[]).push(BLANK_SCENE);
-  for (const k of [
-    "notes",
-    "titles",
-    "statuses",
-    "slotStacks",
-    "stackTitles",
-    "stackNotes",
-    "stackStatuses",
-  ])
-    append(b, k, null);
+  for (const k of BASE_SLOT_LISTS) append(b, k, null);
   (b.chapterTitles as unknown[]).push(ORPHAN_TRACK);
   append(b, "slotChapterTags", null);
   append(b, "slotActTags", null);

@@ -58,6 +58,8 @@ export interface PersistenceOptions {
   now?: () => number;
   /** Stages of a structure template for a slot count (the template library's `findTemplate`). */
   templateStructure?: (name: string, slotCount: number) => Structure | null;
+  /** Autosave is skipped while this is false (the working copy lost a board's texts). */
+  mayAutosave?: () => boolean;
 }
 
 export function createPersistence(
@@ -67,7 +69,7 @@ export function createPersistence(
   const core = createCore(host, opts.now);
   const { store } = core;
   const recents = createRecentsPart(core);
-  const saving = createSavingPart(core, recents);
+  const saving = createSavingPart(core, recents, opts.mayAutosave);
   let opening: OpeningPart;
   const backups = createBackupsPart(core, () => opening);
   opening = createOpeningPart(core, recents, saving, backups);

@@ -8,6 +8,7 @@ import {
   nativeWriteJson,
 } from "../bridge/desktopBridge";
 import { lastSegment } from "../bridge/pathNames";
+import { isPlainObject } from "../plainObject";
 
 export const RECENT_FILES_FILE = "qx-recent-files-v1.json";
 export const RECENT_LIMIT = 12;
@@ -28,7 +29,6 @@ export interface RecentFile {
 }
 
 type Obj = Record<string, unknown>;
-const isObj = (v: unknown): v is Obj => typeof v === "object" && v !== null && !Array.isArray(v);
 
 export function noteWords(html: unknown): number {
   if (typeof html !== "string") return 0;
@@ -49,10 +49,11 @@ export function recentMetaOf(project: unknown): RecentMeta | undefined {
       return undefined;
     }
   }
-  if (!isObj(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0) return undefined;
+  if (!isPlainObject(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0)
+    return undefined;
   const meta: RecentMeta = { tracks: doc.planners.length, chapters: 0, scenes: 0, words: 0 };
   for (const b of doc.planners) {
-    if (!isObj(b)) continue;
+    if (!isPlainObject(b)) continue;
     for (const id of Array.isArray(b.slotIds) ? b.slotIds : []) {
       if (id === CHAPTER_CARD) meta.chapters++;
       else if (id != null) meta.scenes++;
@@ -94,7 +95,7 @@ export const withoutRecentFile = (list: readonly RecentFile[], path: string): Re
 export function parseRecentFiles(value: unknown): RecentFile[] {
   if (!Array.isArray(value)) return [];
   return value
-    .filter((e): e is Obj => isObj(e) && typeof e.path === "string")
+    .filter((e): e is Obj => isPlainObject(e) && typeof e.path === "string")
     .map((e) => e as unknown as RecentFile);
 }
 

@@ -1,6 +1,7 @@
 // Revision history: a short list per board of how its slot-level outline looked, recorded a
 // moment after the outline stops changing and labelled by what changed.
 import { nativeReadJson, nativeWriteJson } from "../bridge/desktopBridge";
+import { pageStore } from "../workingCopy/store";
 import { storedCardId } from "@/cards/model";
 import type { BoardState } from "@/planner/model/boardTypes";
 
@@ -92,14 +93,6 @@ export function appendRevision(
 const isEntryList = (v: unknown): v is VersionEntry[] =>
   Array.isArray(v) && v.every((e) => e && typeof e === "object" && Array.isArray(e.slotIds));
 
-function storage(): Storage | null {
-  try {
-    return typeof localStorage !== "undefined" ? localStorage : null;
-  } catch {
-    return null;
-  }
-}
-
 /** A board's list from its file; an older browser key is moved to the file once. */
 export async function loadBoardHistory(
   projectId: string,
@@ -107,7 +100,7 @@ export async function loadBoardHistory(
 ): Promise<VersionEntry[]> {
   const fromFile = await nativeReadJson(historyFileName(projectId, boardId));
   const key = legacyHistoryKey(projectId, boardId);
-  const store = storage();
+  const store = pageStore();
   let fromKey: VersionEntry[] = [];
   try {
     const parsed = JSON.parse(store?.getItem(key) ?? "null");

@@ -247,6 +247,25 @@ describe("autosave timing", () => {
     });
   });
 
+  it("skips autosave while the page may not autosave, and a manual Save still writes", async () => {
+    fx.restore();
+    let allowed = false;
+    fx = createFixture({ mayAutosave: () => allowed });
+    fx.p.start();
+    openAt("/docs/Story.tlwp");
+    await vi.advanceTimersByTimeAsync(0);
+    fx.p.markDirty();
+    await vi.advanceTimersByTimeAsync(10000);
+    expect(fx.writes).toHaveLength(0);
+    expect(fx.p.store.get().dirty).toBe(true);
+    await fx.p.saveProject();
+    expect(fx.writes).toHaveLength(1);
+    allowed = true;
+    fx.p.markDirty();
+    await vi.advanceTimersByTimeAsync(4000);
+    expect(fx.writes).toHaveLength(2);
+  });
+
   it("a failed autosave stays amber and tries again on the next tick", async () => {
     fx.p.start();
     openAt("/docs/Story.tlwp");

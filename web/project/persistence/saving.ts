@@ -27,7 +27,12 @@ export interface SavingPart {
   withCollaboration(file: ProjectFile): ProjectFile;
 }
 
-export function createSavingPart(core: Core, recents: RecentsPart): SavingPart {
+/** `mayAutosave`: false while the page holds a project that must not be written unasked. */
+export function createSavingPart(
+  core: Core,
+  recents: RecentsPart,
+  mayAutosave: () => boolean = () => true,
+): SavingPart {
   const { store, host, queue } = core;
   let answerSaveCopy: ((removed: string[] | null) => void) | null = null;
 
@@ -41,7 +46,7 @@ export function createSavingPart(core: Core, recents: RecentsPart): SavingPart {
     queue.run(async () => {
       const path = store.get().filePath;
       if (!path) return false;
-      if (kind === "auto" && !store.get().dirty) return true;
+      if (kind === "auto" && (!store.get().dirty || !mayAutosave())) return true;
       store.set({ saveInFlight: true });
       core.setStatus("saving");
       try {
@@ -142,7 +147,7 @@ export function createSavingPart(core: Core, recents: RecentsPart): SavingPart {
 
   const autosaveNow = async (): Promise<void> => {
     const s = store.get();
-    if (s.saveInFlight || queue.busy || !s.filePath || !s.dirty) return;
+    if (s.saveInFlight || queue.busy || !s.filePath || !s.dirty || !mayAutosave()) return;
     await writeOpenFile("auto");
   };
 

@@ -4,7 +4,8 @@ import { IS_DESKTOP } from "../bridge/isDesktop";
 import type { StoredCustomTemplate } from "../projectFileTypes";
 import { isSafeId } from "../safeIds";
 import { readMirror, removeMirror, writeMirror } from "./mirrorFiles";
-import { isPlainObject, readStored, writeJsonKey } from "./store";
+import { isPlainObject } from "../plainObject";
+import { readStored, writeJsonKey } from "./store";
 import { CUSTOM_TEMPLATES_KEY, StorageKeys } from "./storageKeys";
 
 /** Stores the library; returns the list as stored. Errors are ignored. */

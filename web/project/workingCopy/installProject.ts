@@ -8,7 +8,12 @@ import type { Board, OwnedRecord } from "../boardRecord";
 import { IS_DESKTOP } from "../bridge/isDesktop";
 import type { LoadedProject, LoadHost } from "../projectLoad";
 import { installLegacyBeatSnapshots, mergeCustomTemplates } from "../projectLoad";
-import type { SharedCopy, StoredBeatVersion, StoredCustomTemplate } from "../projectFileTypes";
+import type {
+  ProjectLevelRecords,
+  SharedCopy,
+  StoredBeatVersion,
+  StoredCustomTemplate,
+} from "../projectFileTypes";
 import { isSafeId } from "../safeIds";
 import { saveCustomTemplates } from "./customTemplates";
 import { cancelDebouncedWrites } from "./debouncedStoreWrite";
@@ -35,7 +40,7 @@ export interface FileSource {
 }
 
 /** Everything the page takes from an installed document. */
-export interface InstalledProject {
+export interface InstalledProject extends ProjectLevelRecords {
   projectId: string;
   boards: Board[];
   activeId: string;
@@ -43,14 +48,6 @@ export interface InstalledProject {
   activeBoard: Board;
   /** Character order reset, pill order empty. */
   story: StoryRecords;
-  chapterActMap: Record<string, string>;
-  storyDateZones: OwnedRecord[];
-  trackOrder: string[];
-  writingRecord: OwnedRecord | null;
-  trackWritingRecord: boolean;
-  savedViews: OwnedRecord[];
-  defaultViewId: string | null;
-  exportSnapshots: OwnedRecord[];
   /** The template library after the document's templates were taken in, as stored. */
   customTemplates: StoredCustomTemplate[] | null;
   sharedCopy: SharedCopy | null;

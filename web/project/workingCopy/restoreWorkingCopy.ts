@@ -20,7 +20,8 @@ import {
   setSessionFlags,
   takeFirstMount,
 } from "./session";
-import { isPlainObject, readJsonKey, readStored, removeKey, writeJsonKey } from "./store";
+import { isPlainObject } from "../plainObject";
+import { readJsonKey, readStored, removeKey, writeJsonKey } from "./store";
 import { BOARD_LIST_KEY, mirrorFileOf, StorageKeys } from "./storageKeys";
 
 export interface RestoredProject {

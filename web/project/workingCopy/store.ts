@@ -1,5 +1,6 @@
 // Guarded access to the page's persistent key-value store: no call throws, and a refused write
 // says whether the store was full.
+import { isPlainObject } from "../plainObject";
 
 export type StoreWrite = "ok" | "quota" | "error";
 
@@ -59,9 +60,6 @@ export function allKeys(store = pageStore()): string[] {
   }
   return out;
 }
-
-export const isPlainObject = (v: unknown): v is Record<string, unknown> =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
 
 /** The parsed value of a key, or undefined when it is missing or does not parse. */
 export function readJsonKey(key: string, store = pageStore()): unknown {

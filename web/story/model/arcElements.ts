@@ -78,6 +78,26 @@ export function arcEnds(kind: ArcKind, el: ArcElement): ArcEnds {
   };
 }
 
+/**
+ * Whether an element kept for the active board has its start or end at slot `i` with a card of
+ * the active board (or none), or a middle step there.
+ */
+export function arcTouchesSlot(
+  kind: ArcKind,
+  el: ArcElement,
+  i: number,
+  activeId: string,
+  loc: CardLocator,
+): boolean {
+  const e = arcEnds(kind, el);
+  if (!homeOnActive(el.plannerIds, activeId)) return false;
+  return (
+    (e.start === i && endIsLocal(e.startUid, loc, true)) ||
+    (e.end === i && endIsLocal(e.endUid, loc, true)) ||
+    e.mids.includes(i)
+  );
+}
+
 /** A copy of the element with the given ends written back under its kind's keys. */
 export function withArcEnds<T extends ArcElement>(kind: ArcKind, el: T, ends: Partial<ArcEnds>): T {
   const k = ARC_KEYS[kind];

@@ -105,6 +105,25 @@ function renameTree(t: CharRelTree, from: string, to: string): CharRelTree {
 }
 
 /**
+ * The checks every rename makes before anything moves: a blank or unchanged name changes
+ * nothing; a name in use (`taken`, or records under it) needs an explicit merge.
+ */
+function checkedRename(
+  r: StoryRecords,
+  oldName: string,
+  newName: string,
+  taken: boolean,
+  clash: NameClash | undefined,
+  hasRecords: (r: StoryRecords, name: string) => boolean,
+  rename: (to: string) => StoryRecords,
+): RenameResult<StoryRecords> {
+  const to = newName.trim();
+  if (!to || to === oldName) return { status: "unchanged" };
+  if ((taken || hasRecords(r, to)) && clash !== "merge") return { status: "conflict" };
+  return { status: "done", value: rename(to) };
+}
+
+/**
  * Story-record half of renaming a character. `taken` says whether the new name is already in use
  * (records or boards); then the rename needs an explicit merge and never overwrites what is there.
  */
@@ -115,17 +134,13 @@ export function renameCharacterInRecords(
   taken: boolean,
   clash?: NameClash,
 ): RenameResult<StoryRecords> {
-  const to = newName.trim();
-  if (!to || to === oldName) return { status: "unchanged" };
-  if ((taken || characterHasRecords(r, to)) && clash !== "merge") return { status: "conflict" };
-  const names = (xs: string[] | undefined) => (xs ? (renameInList(xs, oldName, to) ?? []) : xs);
-  const threads = <T extends { charNames?: string[] }>(list: T[]) =>
-    list.map((el) =>
-      el.charNames?.includes(oldName) ? { ...el, charNames: names(el.charNames) } : el,
-    );
-  return {
-    status: "done",
-    value: {
+  return checkedRename(r, oldName, newName, taken, clash, characterHasRecords, (to) => {
+    const names = (xs: string[] | undefined) => (xs ? (renameInList(xs, oldName, to) ?? []) : xs);
+    const threads = <T extends { charNames?: string[] }>(list: T[]) =>
+      list.map((el) =>
+        el.charNames?.includes(oldName) ? { ...el, charNames: names(el.charNames) } : el,
+      );
+    return {
       ...r,
       charProfiles: moveKey(r.charProfiles, oldName, to, concat),
       charFacts: moveKey(r.charFacts, oldName, to, concat),
@@ -149,8 +164,8 @@ export function renameCharacterInRecords(
       knowledgeItems: threads(r.knowledgeItems),
       cmmState: renameCmm(r.cmmState, oldName, to),
       charRelTree: renameTree(r.charRelTree, oldName, to),
-    },
-  };
+    };
+  });
 }
 
 const mergeLocation: Merge<LocationProfile> = (a, b) => ({
@@ -166,17 +181,11 @@ export function renameLocationInRecords(
   taken: boolean,
   clash?: NameClash,
 ): RenameResult<StoryRecords> {
-  const to = newName.trim();
-  if (!to || to === oldName) return { status: "unchanged" };
-  if ((taken || locationHasRecords(r, to)) && clash !== "merge") return { status: "conflict" };
-  return {
-    status: "done",
-    value: {
-      ...r,
-      locationProfiles: moveKey(r.locationProfiles, oldName, to, mergeLocation),
-      extraLocations: renameInList(r.extraLocations, oldName, to) ?? [],
-    },
-  };
+  return checkedRename(r, oldName, newName, taken, clash, locationHasRecords, (to) => ({
+    ...r,
+    locationProfiles: moveKey(r.locationProfiles, oldName, to, mergeLocation),
+    extraLocations: renameInList(r.extraLocations, oldName, to) ?? [],
+  }));
 }
 
 function without<V>(map: Record<string, V>, key: string): Record<string, V> {

@@ -3,14 +3,14 @@ import type { CardLocator } from "./cardLocator";
 import { projectArcForFile, remapSlotKeyedMap, syncArcList } from "./arcElements";
 import { elementsAtCard, elementsVisibleOnBoard } from "./visibility";
 import {
+  emptyStoryRecords,
   linkEntries,
   relationshipChars,
   type PlantPayoff,
-  type StoryQuestion,
   type CmmLink,
 } from "./records";
 import { renameCharacterInRecords } from "./rename";
-import { emptyStoryRecords } from "./records";
+import { storyQuestion } from "./testing/storyFixtures";
 
 // Board: slot s holds card "c<s>"; slot 2 has stacked cards "c2.0", "c2.1".
 const loc: CardLocator = {
@@ -24,29 +24,25 @@ const loc: CardLocator = {
   foreign: (u) => u.startsWith("other-"),
 };
 
-const sq = (p: Partial<StoryQuestion>): StoryQuestion => ({
-  id: "q",
-  text: "Q",
-  type: "central",
-  status: "open",
-  raisedAt: null,
-  stages: [],
-  answeredAt: null,
-  ...p,
-});
-
 describe("thread positions", () => {
   it("re-derives positions from uids and keeps other boards' middles", () => {
     const [out] = syncArcList(
       "sq",
-      [sq({ raisedAt: 0, cardUid: "c2.1", stages: [9, 4], stageCardUids: ["other-1", "c5"] })],
+      [
+        storyQuestion({
+          raisedAt: 0,
+          cardUid: "c2.1",
+          stages: [9, 4],
+          stageCardUids: ["other-1", "c5"],
+        }),
+      ],
       loc,
     );
     expect(out).toMatchObject({ raisedAt: 2, stackIdx: 1, stages: [9, 5] });
   });
 
   it("leaves a list untouched (same identity) when nothing changes", () => {
-    const list = [sq({ raisedAt: 3, cardUid: "c3" })];
+    const list = [storyQuestion({ raisedAt: 3, cardUid: "c3" })];
     expect(syncArcList("sq", list, loc)).toBe(list);
   });
 
@@ -84,10 +80,10 @@ describe("which elements a card shows", () => {
   const board = { activeId: "A", slotTitles: ["Ann", null], slotPovChars: [null, null] };
   it("visibility by board list, else by a name on the board", () => {
     const els = [
-      sq({ id: "all", plannerIds: [] }),
-      sq({ id: "mine", plannerIds: ["A"] }),
-      sq({ id: "theirs", plannerIds: ["B"] }),
-      sq({ id: "named", plannerIds: ["B"], charNames: ["Ann"] }),
+      storyQuestion({ id: "all", plannerIds: [] }),
+      storyQuestion({ id: "mine", plannerIds: ["A"] }),
+      storyQuestion({ id: "theirs", plannerIds: ["B"] }),
+      storyQuestion({ id: "named", plannerIds: ["B"], charNames: ["Ann"] }),
     ];
     expect(elementsVisibleOnBoard(els, board).map((e) => e.id)).toEqual(["all", "mine", "named"]);
   });
@@ -99,7 +95,10 @@ describe("which elements a card shows", () => {
       slotPov: () => null,
     };
     const visible = {
-      sq: [sq({ id: "on", cardUid: "c1" }), sq({ id: "named", charNames: ["Ann"] })],
+      sq: [
+        storyQuestion({ id: "on", cardUid: "c1" }),
+        storyQuestion({ id: "named", charNames: ["Ann"] }),
+      ],
       pp: [],
       kn: [],
     };

@@ -51,6 +51,16 @@ export function fixtureState(n: number, o: FixtureOptions = {}): PlannerState {
   return { ...s, board };
 }
 
+/** A four-slot board "board-b" to sit beside the fixture; its cards' uids are "b0" to "b3". */
+export const boardB = (o: Partial<Board> = {}): Board => ({
+  id: "board-b",
+  name: "B",
+  slotIds: [-1, -1, -1, -1],
+  slotUids: ["b0", "b1", "b2", "b3"],
+  chapterTitles: ["Track 1", null, null, null],
+  ...o,
+});
+
 /** Where a uid started: "s" for a slot card at slot, or a stacked card (slot, k). */
 function origin(uid: string): { slot: number; k: number | null } | null {
   const m = /^u(\d+)(?:\.(\d+))?$/.exec(uid);

@@ -1,0 +1,53 @@
+"use client";
+// The planner route: the page joined to its project, with the dialogs of saving, opening,
+// backups, new projects and revision history that belong to that project.
+import { useTheme } from "@/frame/providers/ThemeProvider";
+import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
+import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
+import { StorageFullNotice } from "@/project/workingCopy";
+import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { PlannerPage, type PlannerMounts } from "./PlannerPage";
+import type { DialogState } from "./screenState";
+import { usePlannerProject } from "./usePlannerProject";
+
+export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
+  const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
+  const dark = useTheme().theme === "obsidian";
+  const dialogs = model.screen.dialogs;
+  const close = (flag: "newProject" | "history") =>
+    store.update((m) => ({
+      ...m,
+      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
+    }));
+
+  return (
+    <>
+      <PlannerPage {...pageProps} mounts={mounts} />
+      <PersistenceDialogs p={p} state={state} dark={dark} />
+      <StorageFullNotice />
+      {dialogs.newProject && (
+        <NewProjectDialog
+          isDark={dark}
+          onClose={() => close("newProject")}
+          onSelect={(starter, choice) => {
+            close("newProject");
+            void p.newProjectFromStructure(starter, choice);
+          }}
+        />
+      )}
+      {dialogs.history && model.planner && (
+        <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
+          <RevisionHistoryPopover
+            entries={revisions.entries}
+            onClose={() => close("history")}
+            onRestore={(entry) => {
+              const pl = store.get().planner;
+              if (pl) setPlanner(revisions.restore(pl, entry));
+              close("history");
+            }}
+          />
+        </div>
+      )}
+    </>
+  );
+}

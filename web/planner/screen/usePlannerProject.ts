@@ -1,0 +1,160 @@
+"use client";
+// The planner page's open project: the page model joined to the working copy (restore, board and
+// story writes) and to persistence (save, open, autosave, lock, backups, new project), handed to
+// `PlannerPage` as its store, operations and welcome-screen values.
+import { useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import type { PlannerState } from "@/planner/model/boardTypes";
+import { usePersistence } from "@/project/persistence/usePersistence";
+import { useRevisionHistory } from "@/project/persistence/useRevisionHistory";
+import { useUndoKey } from "@/project/persistence/useUndoKey";
+import {
+  flushProjectStores,
+  mayAutosave,
+  plannerUnmounted,
+  setSessionFlags,
+  useWorkingCopySession,
+} from "@/project/workingCopy";
+import { flushPendingEdits } from "@/cards/scene/pendingEdits";
+import type { PlannerOps } from "./plannerActions";
+import type { PlannerPageProps } from "./PlannerPage";
+import { createPageStore } from "./pageStore";
+import { createProjectHost, loadDeps } from "./projectHost";
+
+const alertWriter = (message: string) => {
+  try {
+    window.alert(message);
+  } catch {
+    console.error(message);
+  }
+};
+
+export function usePlannerProject() {
+  const [store] = useState(() => createPageStore());
+  const model = useSyncExternalStore(store.subscribe, store.get, store.get);
+  const session = useWorkingCopySession();
+  const ready = session.loaded && !session.loading && !session.startScreen;
+  const persistence = useRef<ReturnType<typeof usePersistence> | null>(null);
+  const revisionsClear = useRef<() => void>(() => {});
+
+  const host = useMemo(
+    () =>
+      createProjectHost({
+        store,
+        markDirty: () => persistence.current?.p.markDirty(),
+        clearRevisions: () => revisionsClear.current(),
+      }),
+    [store],
+  );
+  useEffect(() => host.watch(), [host]);
+
+  const planner = model.planner;
+  const extras = host.extras();
+  const { p, state } = usePersistence({
+    host: {
+      buildProjectFile: host.buildProjectFile,
+      firstBoardName: host.firstBoardName,
+      installProject: host.installProject,
+      loadDeps,
+      closeProject: host.closeProject,
+      installNewProject: host.installNewProject,
+      alert: alertWriter,
+    },
+    projectParts: {
+      boards: planner?.boards,
+      board: planner?.board,
+      notes: planner?.notes,
+      story: planner?.story,
+      chapterActMap: planner?.chapterActMap,
+      trackOrder: planner?.trackOrder,
+      storyDateZones: extras.storyDateZones,
+      savedViews: extras.savedViews,
+    },
+    ready,
+    options: { mayAutosave },
+  });
+  persistence.current = { p, state };
+
+  const revisions = useRevisionHistory({
+    ready,
+    projectId: planner?.projectId ?? "",
+    board: planner?.board ?? null,
+  });
+  revisionsClear.current = revisions.clear;
+
+  const setPlanner = (next: PlannerState) =>
+    store.update((m) => (m.planner ? { ...m, planner: next } : m));
+  useUndoKey({
+    getState: () => store.get().planner,
+    setState: setPlanner,
+    loadProjectTextInPlace: (text) => p.loadProjectTextInPlace(text),
+  });
+
+  // The window title and the Save road follow the open file and the example-story flag.
+  useEffect(() => {
+    store.update((m) =>
+      m.screen.fileName === state.fileName && m.screen.isDemo === state.isDemo
+        ? m
+        : { ...m, screen: { ...m.screen, fileName: state.fileName, isDemo: state.isDemo } },
+    );
+  }, [store, state.fileName, state.isDemo]);
+
+  // The start screen's recent-file details are read again while it shows.
+  const startScreen = model.screen.noProjectOpen;
+  useEffect(() => {
+    if (startScreen) p.refreshRecentMeta();
+  }, [p, startScreen]);
+
+  // Leaving the page writes what is pending; unloading it too (only while a project is open).
+  useEffect(() => {
+    const story = () => store.get().planner?.story;
+    const flush = () => {
+      const s = story();
+      if (s) flushProjectStores(s);
+    };
+    window.addEventListener("pagehide", flush);
+    window.addEventListener("beforeunload", flush);
+    return () => {
+      window.removeEventListener("pagehide", flush);
+      window.removeEventListener("beforeunload", flush);
+      host.writer.dispose();
+      const s = story();
+      if (s) plannerUnmounted(s);
+      else setSessionFlags({ loaded: false, loading: false, overlay: false });
+    };
+  }, [store, host]);
+
+  // Text a card still holds back counts before a save and before the unsaved-changes check.
+  const ops = useMemo<PlannerOps>(
+    () => ({
+      isDirty: () => (flushPendingEdits(), p.store.get().dirty),
+      hasFile: () => !!p.store.get().filePath,
+      guardUnsaved: (action) => (flushPendingEdits(), p.guardUnsaved(() => void action())),
+      newBlankProject: () => p.newBlankProject(),
+      openProjectFile: () => p.pickAndOpenProject(),
+      closeProject: () => (flushPendingEdits(), p.closeProject()),
+      save: () => (flushPendingEdits(), p.saveProject()),
+      saveAs: () => (flushPendingEdits(), p.saveProjectAs()),
+      setAutosave: (d) => p.setAutosave(d),
+      setBackupSpacing: (d) => p.setBackupSpacing(d),
+      browseBackups: () => p.browseBackups(),
+      hasNewProjectDialog: true,
+    }),
+    [p],
+  );
+
+  const pageProps: PlannerPageProps = {
+    store,
+    ops,
+    restoreWorkingCopy: host.restore,
+    recentFiles: state.recentFiles,
+    missingRecentPaths: [...state.missingRecentPaths],
+    openRecentFile: (path) => {
+      const entry = state.recentFiles.find((f) => f.path === path);
+      if (entry) p.guardUnsaved(() => p.openRecentFile(entry));
+    },
+    removeRecentFile: (path) => p.removeRecentFile(path),
+  };
+
+  return { store, model, p, state, revisions, setPlanner, pageProps };
+}
+
