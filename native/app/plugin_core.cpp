@@ -26,6 +26,13 @@ std::string file_url(const std::string& path) {
 }
 
 namespace {
+bool is_project_path(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string ext = path.substr(path.size() - 5);
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".tlwp";
+}
+
 bool external_url_allowed(const std::string& url) {
   for (const char* prefix : {"http://", "https://", "mailto:", "tel:"})
     if (url.rfind(prefix, 0) == 0) return true;
@@ -89,9 +96,12 @@ shell::Plugin deep_link_plugin(std::shared_ptr<DeepLinks> links, std::shared_ptr
       Json urls = Json::array();
       {
         std::lock_guard lock(links->mutex);
+        // Only the latest hand-over is waiting for the page.
+        links->urls.clear();
         for (const auto& path : paths) {
-          // A file the writer handed over may be read and saved again.
-          scope->grant(path, false);
+          // A project file the writer handed over may be read and saved again; nothing else
+          // joins the file scope this way.
+          if (is_project_path(path)) scope->grant(path, false);
           links->urls.push_back(file_url(path));
           urls.push_back(links->urls.back());
         }
@@ -103,9 +113,12 @@ shell::Plugin deep_link_plugin(std::shared_ptr<DeepLinks> links, std::shared_ptr
   p.invoke = [links](shell::Application&, const std::string& op,
                      const shell::CommandCall&) -> std::optional<CommandOutcome> {
     if (op != "get_current") return std::nullopt;
+    // Handed to the page once, so a later mount never reopens a file opened before.
     std::lock_guard lock(links->mutex);
     if (links->urls.empty()) return CommandOutcome::success(nullptr);
-    return CommandOutcome::success(Json(links->urls));
+    Json urls(links->urls);
+    links->urls.clear();
+    return CommandOutcome::success(urls);
   };
   return p;
 }

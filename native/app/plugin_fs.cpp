@@ -13,6 +13,7 @@
 
 #include "app/plugin_args.h"
 #include "app/plugins.h"
+#include "safety/file_ops.h"
 
 namespace fs = std::filesystem;
 
@@ -33,32 +34,13 @@ std::optional<std::string> read_all(const std::string& path, std::string& error)
   return ss.str();
 }
 
+// Written beside the target, flushed, then renamed over it: a crash leaves the old file or
+// the new one, never an empty or half-written file.
 bool write_replacing(const std::string& path, const std::string& bytes, std::string& error) {
-  static std::atomic<unsigned> counter{0};
-  const std::string tmp = path + ".tw-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "failed to write " + path + ": " + std::strerror(errno);
-      return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      error = "failed to write " + path + ": " + std::strerror(errno);
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    error = "failed to write " + path + ": " + ec.message();
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  error = safety::replace_file(path, bytes, safety::Durability::Flushed, ".tmp");
+  if (error.empty()) return true;
+  error = "failed to write " + path + ": " + error;
+  return false;
 }
 
 std::string to_base64(const std::string& bytes) {

@@ -29,7 +29,7 @@ shell::Plugin window_plugin() {
     if (op == "close") w->close();
     else if (op == "destroy") {
       if (label == "main") guard->enabled = false;
-      w->close();
+      w->destroy();
     } else if (op == "set_focus") w->focus();
     else if (op == "show") w->show();
     else if (op == "unminimize") w->unminimize();

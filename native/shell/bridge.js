@@ -5,11 +5,24 @@
   "use strict";
   if (window.__TALEWRIGHT__) return;
   var handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.talewright;
+  // Half an emoji (a lone surrogate) is not valid JSON text for the shell; it becomes U+FFFD
+  // so one damaged character never makes a save fail.
+  function wellFormed(key, value) {
+    if (typeof value !== "string") return value;
+    if (typeof value.toWellFormed === "function") return value.toWellFormed();
+    return value.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])/g, "\uFFFD").replace(
+      /(^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
+      "$1\uFFFD",
+    );
+  }
   function invoke(name, args) {
     if (!handler) return Promise.reject("the shell is not available");
     var message;
     try {
-      message = JSON.stringify({ name: String(name), args: args === undefined || args === null ? {} : args });
+      message = JSON.stringify(
+        { name: String(name), args: args === undefined || args === null ? {} : args },
+        wellFormed,
+      );
     } catch (e) {
       return Promise.reject("arguments are not JSON: " + e);
     }

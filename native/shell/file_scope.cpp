@@ -1,5 +1,6 @@
 #include "shell/file_scope.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -41,7 +42,8 @@ std::string FileScope::check(const std::string& path) const {
   for (const auto& r : roots_)
     if (within(n, r)) return {};
   std::lock_guard lock(mutex_);
-  if (files_.count(n)) return {};
+  for (const auto& f : files_)
+    if (f == n) return {};
   for (const auto& f : folders_)
     if (within(n, f)) return {};
   return "forbidden path: " + path + " is outside the folders Talewright may use";
@@ -52,8 +54,15 @@ void FileScope::grant(const std::string& path, bool whole_folder) {
   if (n.empty() || n == "/") return;
   {
     std::lock_guard lock(mutex_);
-    (whole_folder ? folders_ : files_).insert(n);
-    while (files_.size() + folders_.size() > kRememberedLimit && !files_.empty()) files_.erase(files_.begin());
+    auto& list = whole_folder ? folders_ : files_;
+    std::erase(list, n);
+    list.push_back(n);  // newest last
+    // Forget the oldest grants first; the one just made always stays.
+    while (files_.size() + folders_.size() > kRememberedLimit) {
+      if (files_.size() > (whole_folder ? 0u : 1u)) files_.erase(files_.begin());
+      else if (folders_.size() > (whole_folder ? 1u : 0u)) folders_.erase(folders_.begin());
+      else break;
+    }
   }
   save();
 }
@@ -64,10 +73,15 @@ void FileScope::load() {
   if (!in) return;
   try {
     nlohmann::json j = nlohmann::json::parse(in);
-    for (const auto& f : j.value("files", nlohmann::json::array()))
-      if (f.is_string() && !normalise(f.get<std::string>()).empty()) files_.insert(normalise(f.get<std::string>()));
-    for (const auto& f : j.value("folders", nlohmann::json::array()))
-      if (f.is_string() && !normalise(f.get<std::string>()).empty()) folders_.insert(normalise(f.get<std::string>()));
+    auto read = [&](const char* key, std::vector<std::string>& into) {
+      for (const auto& f : j.value(key, nlohmann::json::array())) {
+        if (!f.is_string()) continue;
+        std::string n = normalise(f.get<std::string>());
+        if (!n.empty() && std::find(into.begin(), into.end(), n) == into.end()) into.push_back(n);
+      }
+    };
+    read("files", files_);
+    read("folders", folders_);
   } catch (...) {
     // A damaged store only forgets earlier grants; the writer can choose again.
   }

@@ -4,7 +4,6 @@
 // any path the writer chose in a dialog or handed over. Everything else is
 // refused.
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,9 @@ class FileScope {
   std::vector<std::string> roots_;
   std::string store_;
   mutable std::mutex mutex_;
-  std::set<std::string> files_;
-  std::set<std::string> folders_;
+  // Granted paths in the order they were granted, oldest first.
+  std::vector<std::string> files_;
+  std::vector<std::string> folders_;
 };
 
 }  // namespace tw::shell

@@ -35,7 +35,10 @@ class Window {
   virtual void show() = 0;
   virtual void focus() = 0;
   virtual void unminimize() = 0;
+  // Asks the window to close, as the writer's close button does (the page may hold it).
   virtual void close() = 0;
+  // Closes at once.
+  virtual void destroy() = 0;
   virtual void set_always_on_top(bool on_top) = 0;
   virtual void set_dark_theme(std::optional<bool> dark) = 0;  // nullopt: follow the system
   virtual void start_dragging() = 0;

@@ -113,11 +113,21 @@ export class App {
   }
   // Sends keys to the window as a person would; GTK ignores events sent to a window directly.
   async keys(...combos) {
-    const ids = execFileSync("xdotool", ["search", "--name", "^Talewright$"], { encoding: "utf8" })
+    const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Talewright$"], {
+      encoding: "utf8",
+    })
       .split("\n")
       .filter(Boolean);
-    const id = ids[ids.length - 1];
-    execFileSync("xdotool", ["windowfocus", "--sync", id]);
+    // Several X windows carry the title; focus the first one that accepts it.
+    const focused = ids.some((id) => {
+      try {
+        execFileSync("xdotool", ["windowfocus", "--sync", id], { stdio: "ignore" });
+        return true;
+      } catch {
+        return false;
+      }
+    });
+    if (!focused) throw new Error(`no Talewright window to focus (${ids.join(", ")})`);
     for (const combo of combos) execFileSync("xdotool", ["key", "--clearmodifiers", combo]);
     await sleep(300);
   }

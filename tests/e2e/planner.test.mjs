@@ -147,6 +147,9 @@ test("killing the program during autosave leaves the saved project whole", async
       await titleScene(app, 2, "Second squall");
       await app.waitFor("return window.__saving", { timeout: 20000, interval: 10 });
       process.kill(programPid(app), "SIGKILL");
+      // No session is left to end: the driver goes the same way.
+      app.driver.kill("SIGKILL");
+      app.stop = async () => {};
     });
     const doc = readProject(file);
     assert.equal(doc.version, 1);

@@ -58,3 +58,29 @@ test("a link to an outside site is not loaded in the window but handed to the sy
   assert.equal(await app.url(), before);
   assert.ok(app.openedUrls().includes("https://example.com/elsewhere"), app.openedUrls().join(","));
 });
+
+test("half an emoji in a command's text is replaced, not a reason to refuse the call", async () => {
+  const path = `${app.dataDir}/surrogate.txt`;
+  const written = await app.run(
+    "return window.__TALEWRIGHT__.invoke('plugin:fs|write_text_file', { path: a[0], contents: 'chapter \\ud83d end' });",
+    path,
+  );
+  assert.equal(written, null);
+  const back = await app.invoke("plugin:fs|read_text_file", { path });
+  assert.deepEqual(back, { ok: true, value: "chapter \ufffd end" });
+});
+
+// Last: the window may really close once the page has answered.
+test("a close asked for by the page goes through the page's close guard", async () => {
+  // Listen first and keep the page's own answer (which may close the window) out of the way.
+  await app.execute(`
+    window.__closeRequests = 0;
+    window.addEventListener('close-requested', (e) => {
+      e.stopImmediatePropagation();
+      window.__closeRequests++;
+    }, { capture: true });`);
+  assert.equal((await app.invoke("plugin:window|intercept_close", { enabled: true })).ok, true);
+  await app.invoke("plugin:window|close", {}).catch(() => {});
+  await app.waitFor("return window.__closeRequests === 1");
+  assert.match(await app.url(), /^talewright:/);  // still open: the page decides
+});

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "bridge_js.h"
@@ -58,15 +59,6 @@ std::string bridge_script_for(const std::string& label) {
 class GtkBackend : public Backend {
  public:
   GtkBackend(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-      const std::string arg = argv[i];
-      if (arg == "--automation") automation_ = true;
-      else if (arg == "--new-instance") new_instance_ = true;
-      else if (!arg.empty() && arg[0] != '-') {
-        char resolved[PATH_MAX];
-        files_.push_back(::realpath(arg.c_str(), resolved) ? std::string(resolved) : arg);
-      }
-    }
     argc_ = argc;
     argv_ = argv;
   }
@@ -76,6 +68,16 @@ class GtkBackend : public Backend {
     if (!gtk_init_check(&argc_, &argv_)) {
       error = "cannot open the display";
       return 1;
+    }
+    // GTK has taken its own options out of the arguments; what is left is ours.
+    for (int i = 1; i < argc_; ++i) {
+      const std::string arg = argv_[i];
+      if (arg == "--automation") automation_ = true;
+      else if (arg == "--new-instance") new_instance_ = true;
+      else if (!arg.empty() && arg[0] != '-') {
+        char resolved[PATH_MAX];
+        files_.push_back(::realpath(arg.c_str(), resolved) ? std::string(resolved) : arg);
+      }
     }
     const std::string socket_path = app.paths().data_dir + "/.instance.sock";
     if (!files_.empty() && !new_instance_ && !automation_ && hand_over_to_running_copy(socket_path, files_)) return 0;
@@ -131,6 +133,11 @@ class GtkBackend : public Backend {
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
     if (std::getenv("TALEWRIGHT_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
+    auto* crash_ctx = new ViewContext{this, config.label};
+    g_signal_connect_data(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), crash_ctx,
+                          [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
+                          static_cast<GConnectFlags>(0));
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
     auto* label_ctx = new ViewContext{this, config.label};
     g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), label_ctx,
                           [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
@@ -395,7 +402,24 @@ class GtkBackend : public Backend {
   static gboolean on_delete(GtkWidget* widget, GdkEvent*, gpointer data) {
     auto* ctx = static_cast<ViewContext*>(data);
     ctx->backend->save_geometry(ctx->label, widget);
+    // A page that crashed cannot answer the close request, so it must not hold the window.
+    if (ctx->backend->crashed_.count(ctx->label)) return FALSE;
     return ctx->backend->app_->may_close(ctx->label) ? FALSE : TRUE;
+  }
+
+  // The page's process ended: the window may close freely until a page loads again, and the
+  // page is reloaded so the writer gets the working copy back.
+  static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+    auto* ctx = static_cast<ViewContext*>(data);
+    ctx->backend->crashed_.insert(ctx->label);
+    webkit_web_view_reload(view);
+  }
+
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    if (event != WEBKIT_LOAD_FINISHED) return;
+    auto* self = static_cast<GtkBackend*>(data);
+    for (const auto& [label, w] : self->windows_)
+      if (w->view() == view) self->crashed_.erase(label);
   }
 
   static void on_destroy(GtkWidget*, gpointer data) {
@@ -465,6 +489,7 @@ class GtkBackend : public Backend {
   WebKitWebContext* context_ = nullptr;
   std::map<std::string, std::unique_ptr<GtkShellWindow>> windows_;
   std::vector<std::unique_ptr<GtkShellWindow>> closed_;
+  std::set<std::string> crashed_;  // windows whose page process ended
   GtkDialogs dialogs_{[this](const std::string& label) -> GtkWindow* {
     auto it = windows_.find(label);
     return it == windows_.end() ? nullptr : GTK_WINDOW(it->second->widget());

@@ -39,6 +39,9 @@ void GtkShellWindow::show() { gtk_widget_show_all(window_); }
 void GtkShellWindow::focus() { gtk_window_present(GTK_WINDOW(window_)); }
 void GtkShellWindow::unminimize() { gtk_window_deiconify(GTK_WINDOW(window_)); }
 void GtkShellWindow::close() {
+  if (!closing) gtk_window_close(GTK_WINDOW(window_));
+}
+void GtkShellWindow::destroy() {
   if (closing) return;
   closing = true;
   gtk_widget_destroy(window_);
@@ -46,8 +49,18 @@ void GtkShellWindow::close() {
 void GtkShellWindow::set_always_on_top(bool on_top) { gtk_window_set_keep_above(GTK_WINDOW(window_), on_top); }
 
 void GtkShellWindow::set_dark_theme(std::optional<bool> dark) {
+  // GTK keeps one preference for the whole program; only the main window sets it, and
+  // "follow the system" puts back what the program started with.
+  if (label_ != "main") return;
   GtkSettings* settings = gtk_settings_get_default();
-  if (settings) g_object_set(settings, "gtk-application-prefer-dark-theme", dark.value_or(false) ? TRUE : FALSE, nullptr);
+  if (!settings) return;
+  static const gboolean initial = [settings] {
+    gboolean v = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &v, nullptr);
+    return v;
+  }();
+  const gboolean value = dark ? (*dark ? TRUE : FALSE) : initial;
+  g_object_set(settings, "gtk-application-prefer-dark-theme", value, nullptr);
 }
 
 void GtkShellWindow::start_dragging() {

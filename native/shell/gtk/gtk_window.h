@@ -26,6 +26,7 @@ class GtkShellWindow : public Window {
   void focus() override;
   void unminimize() override;
   void close() override;
+  void destroy() override;
   void set_always_on_top(bool on_top) override;
   void set_dark_theme(std::optional<bool> dark) override;
   void start_dragging() override;

@@ -38,12 +38,26 @@ bool hand_over_to_running_copy(const std::string& socket_path, const std::vector
 }
 
 namespace {
+bool copy_is_listening(const std::string& socket_path) {
+  sockaddr_un addr{};
+  if (socket_path.size() >= sizeof addr.sun_path) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  const bool listening = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  ::close(fd);
+  return listening;
+}
+
 struct Listener {
   std::function<void(std::vector<std::string>)> on_paths;
 };
 
 gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer data) {
   auto* listener = static_cast<Listener*>(data);
+  // A client that connects and never finishes must not stall the window for long.
+  g_socket_set_timeout(g_socket_connection_get_socket(connection), 2);
   GInputStream* in = g_io_stream_get_input_stream(G_IO_STREAM(connection));
   std::string text;
   char buffer[4096];
@@ -63,8 +77,8 @@ gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*, g
 }  // namespace
 
 void listen_for_hand_overs(const std::string& socket_path, std::function<void(std::vector<std::string>)> on_paths) {
-  // A socket file left by a copy that ended without cleaning up is stale here,
-  // because the hand-over above found no listener.
+  // Another running copy keeps its socket; only a file no one answers on is stale.
+  if (copy_is_listening(socket_path)) return;
   ::unlink(socket_path.c_str());
   GSocketService* service = g_socket_service_new();
   GSocketAddress* address = g_unix_socket_address_new(socket_path.c_str());

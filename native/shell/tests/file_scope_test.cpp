@@ -44,6 +44,19 @@ TEST_F(FileScopeTest, AllowsTheRootsAndGrantedPathsOnly) {
   EXPECT_EQ(next.check((root / "elsewhere/novel.tlwp").string()), "");
 }
 
+TEST_F(FileScopeTest, TheNewestGrantIsNeverTheOneForgotten) {
+  FileScope scope({(root / "data").string()}, (root / "data/.granted.json").string());
+  // Paths that sort before the last one, so an alphabetical eviction would drop it.
+  for (int i = 0; i < 500; ++i) scope.grant((root / ("b/export-" + std::to_string(i) + ".md")).string(), false);
+  const std::string novel = (root / "a/Novel.tlwp").string();
+  scope.grant(novel, false);
+  EXPECT_EQ(scope.check(novel), "");
+  EXPECT_NE(scope.check((root / "b/export-0.md").string()), "");  // the oldest went
+  EXPECT_EQ(scope.check((root / "b/export-499.md").string()), "");
+  FileScope next({(root / "data").string()}, (root / "data/.granted.json").string());
+  EXPECT_EQ(next.check(novel), "");
+}
+
 TEST_F(FileScopeTest, ASymlinkOutOfARootIsFollowed) {
   fs::create_symlink(root / "elsewhere", root / "docs/link");
   FileScope scope({(root / "docs").string()}, "");

@@ -58,6 +58,7 @@ class FakeWindow : public shell::Window {
   void focus() override {}
   void unminimize() override {}
   void close() override {}
+  void destroy() override {}
   void set_always_on_top(bool) override {}
   void set_dark_theme(std::optional<bool>) override {}
   void start_dragging() override {}

@@ -45,7 +45,14 @@ export function usePlannerProject() {
       }),
     [store],
   );
-  useEffect(() => host.watch(), [host]);
+  useEffect(() => {
+    const stop = host.watch();
+    return () => {
+      // Text the cards still hold back is written before the page lets go of the project.
+      flushPendingEdits();
+      stop();
+    };
+  }, [host]);
 
   const planner = model.planner;
   const extras = host.extras();
