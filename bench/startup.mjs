@@ -2,26 +2,11 @@
 // Start-up time (process launch to the first page's load event) and the
 // resident memory of all of the program's processes, printed as figures.
 // Run under a display: xvfb-run -a node bench/startup.mjs [runs]
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync } from "node:fs";
 
-import { startApp } from "../tests/e2e/harness.mjs";
+import { descendants, startApp } from "../tests/e2e/harness.mjs";
 
 const runs = Number(process.argv[2] ?? 5);
-
-function children(pid) {
-  const out = [];
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      if (ppid === pid) out.push(Number(entry), ...children(Number(entry)));
-    } catch {
-      // the process ended while we looked
-    }
-  }
-  return out;
-}
 
 function rssKiB(pid) {
   try {
@@ -42,7 +27,7 @@ for (let i = 0; i < runs; i++) {
   );
   times.push(loadedAt - started);
   await new Promise((r) => setTimeout(r, 1000));
-  const pids = children(app.driver.pid);
+  const pids = descendants(app.driver.pid);
   const names = pids.map((p) => {
     try {
       return readFileSync(`/proc/${p}/comm`, "utf8").trim();

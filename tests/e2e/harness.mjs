@@ -1,7 +1,7 @@
 // Drives the real program through WebKitWebDriver (W3C WebDriver over HTTP),
 // each run against its own temporary data and configuration folders.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -24,9 +24,10 @@ function freePort() {
   });
 }
 
-async function request(base, method, route, body) {
+async function request(base, method, route, body, timeoutMs = 60000) {
   const res = await fetch(base + route, {
     method,
+    signal: AbortSignal.timeout(timeoutMs),
     headers: body === undefined ? {} : { "content-type": "application/json" },
     body: body === undefined ? undefined : JSON.stringify(body),
   });
@@ -36,6 +37,31 @@ async function request(base, method, route, body) {
     throw new Error(`WebDriver ${method} ${route}: ${err} ${json.value?.message ?? ""}`);
   }
   return json.value;
+}
+
+// Every process started under `pid`, read from /proc.
+export function descendants(pid) {
+  const children = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(entry));
+    } catch {
+      // ended while we looked
+    }
+  }
+  const out = [];
+  const walk = (p) => {
+    for (const c of children.get(p) ?? []) {
+      out.push(c);
+      walk(c);
+    }
+  };
+  walk(pid);
+  return out;
 }
 
 export class App {
@@ -131,14 +157,23 @@ export class App {
     for (const combo of combos) execFileSync("xdotool", ["key", "--clearmodifiers", combo]);
     await sleep(300);
   }
+  // Ends the session, the driver and anything of the program still running.
   async stop() {
+    const leftovers = descendants(this.driver.pid);
     try {
-      await request(this.base, "DELETE", `/session/${this.sessionId}`);
+      await request(this.base, "DELETE", `/session/${this.sessionId}`, undefined, 5000);
     } catch {
       // the program may have quit already
     }
     this.driver.kill("SIGTERM");
     await sleep(200);
+    for (const pid of [...leftovers, ...descendants(this.driver.pid)]) {
+      try {
+        process.kill(pid, "SIGKILL");
+      } catch {
+        // already gone
+      }
+    }
   }
   cleanup() {
     rmSync(this.home, { recursive: true, force: true });

@@ -25,13 +25,36 @@ import {
 
 const titlesOnDisk = (file) => readProject(file).planners[0].titles;
 
-/** Runs `body` with an app started in `home`, and always stops it. */
+const alive = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+
+/** Runs `body` with an app started in `home`; afterwards the program and its driver are gone. */
 async function withApp(opts, body) {
   const app = await startApp(opts);
+  const pid = programPid(app);
   try {
     return await body(app);
   } finally {
     await app.stop();
+    for (const [what, gone, end] of [
+      [
+        "the program",
+        () => !alive(pid),
+        () => alive(pid) && process.kill(pid, "SIGKILL"),
+      ],
+      [
+        "its driver",
+        () => app.driver.exitCode !== null || app.driver.signalCode !== null,
+        () => app.driver.kill("SIGKILL"),
+      ],
+    ])
+      await until(gone, `${what} to quit`, 10000).catch(end);
   }
 }
 
@@ -42,12 +65,17 @@ test("Ctrl+N makes a project; three scenes, a title, planner-only menu items rea
       await welcomeScreen(app);
       await recordMenuEvents(app);
       await app.keys("ctrl+n");
-      await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`);
+      await app.waitFor(
+        `return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`,
+      );
       await clickButton(app, "Create Project");
       await boardShown(app);
       const before = (await sceneTitles(app)).length;
       for (let i = 0; i < 3; i++) {
-        await click(app, '[data-track-lane] button[title="Add blank scene card — ready to fill in"]');
+        await click(
+          app,
+          '[data-track-lane] button[title="Add blank scene card — ready to fill in"]',
+        );
         await app.waitFor(
           `return document.querySelectorAll("[data-track-lane] [data-scene-card]").length === arguments[0]`,
           {},
@@ -60,8 +88,14 @@ test("Ctrl+N makes a project; three scenes, a title, planner-only menu items rea
       // View ▸ Locations is planner-only: it reaches the page only while the planner is active.
       await app.execute("window.__events.length = 0");
       await app.keys("ctrl+shift+l");
-      await app.waitFor("return window.__events.includes('native-view-locations')");
-      assert.ok((await app.execute("return window.__events")).includes("native-file-new") === false);
+      await app.waitFor(
+        "return window.__events.includes('native-view-locations')",
+      );
+      assert.ok(
+        (await app.execute("return window.__events")).includes(
+          "native-file-new",
+        ) === false,
+      );
       await app.screenshot("planner-board.png");
     });
   } finally {
@@ -76,7 +110,11 @@ test("a file handed over at start: type a title, Ctrl+S writes the project and a
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
       await boardShown(app);
-      assert.deepEqual((await sceneTitles(app)).slice(0, 3), ["Opening", "", ""]);
+      assert.deepEqual((await sceneTitles(app)).slice(0, 3), [
+        "Opening",
+        "",
+        "",
+      ]);
       await titleScene(app, 1, "Midnight at the docks");
       await app.keys("ctrl+s");
       const saved = await until(() => {
@@ -87,7 +125,9 @@ test("a file handed over at start: type a title, Ctrl+S writes the project and a
       assert.equal(doc.version, 1);
       assert.equal(doc.activeId, doc.planners[0].id);
       assert.equal(saved[0], "Opening");
-      await app.waitFor(`return /Saved \\d/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`);
+      await app.waitFor(
+        `return /Saved \\d/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`,
+      );
       await until(() => backupsOf(app).length > 0, "a backup under Backups");
 
       // A second copy of the program, same folders, same file, while the first runs.
@@ -113,7 +153,10 @@ test("write a scene, quit, start again: the recent project reopens with the scen
       await boardShown(app);
       await titleScene(app, 2, "The keeper's letter");
       await app.keys("ctrl+s");
-      await until(() => titlesOnDisk(file)[2] === "The keeper's letter", "the saved title");
+      await until(
+        () => titlesOnDisk(file)[2] === "The keeper's letter",
+        "the saved title",
+      );
     });
     await withApp({ home }, async (app) => {
       await welcomeScreen(app);
@@ -135,8 +178,14 @@ test("killing the program during autosave leaves the saved project whole", async
       await boardShown(app);
       // Autosave writes an open file three seconds after the last edit.
       await titleScene(app, 1, "First squall");
-      await until(() => titlesOnDisk(file)[1] === "First squall", "the first autosave", 20000);
-      await app.waitFor(`return /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`);
+      await until(
+        () => titlesOnDisk(file)[1] === "First squall",
+        "the first autosave",
+        20000,
+      );
+      await app.waitFor(
+        `return /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`,
+      );
       // A second edit: the program is killed as soon as its autosave shows "Saving…".
       await app.execute(`
         window.__saving = false;
@@ -145,7 +194,10 @@ test("killing the program during autosave leaves the saved project whole", async
           if (t.includes("Saving")) window.__saving = true;
         }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
       await titleScene(app, 2, "Second squall");
-      await app.waitFor("return window.__saving", { timeout: 20000, interval: 10 });
+      await app.waitFor("return window.__saving", {
+        timeout: 20000,
+        interval: 10,
+      });
       process.kill(programPid(app), "SIGKILL");
       // No session is left to end: the driver goes the same way.
       app.driver.kill("SIGKILL");
@@ -155,7 +207,9 @@ test("killing the program during autosave leaves the saved project whole", async
     assert.equal(doc.version, 1);
     assert.equal(doc.planners[0].titles[0], "Opening");
     assert.equal(doc.planners[0].titles[1], "First squall");
-    assert.ok([null, "", "Second squall"].includes(doc.planners[0].titles[2] ?? null));
+    assert.ok(
+      [null, "", "Second squall"].includes(doc.planners[0].titles[2] ?? null),
+    );
 
     // The file still opens in the program.
     await withApp({ home, args: [file] }, async (app) => {

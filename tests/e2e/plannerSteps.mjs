@@ -1,7 +1,14 @@
 // What a writer does on the planner page, as steps over the real program: elements are found and
 // clicked or typed into through WebDriver, conditions are waited for, never slept on.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  writeFileSync,
+} from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
@@ -11,7 +18,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 /** A fresh HOME for one run, with the folders the harness expects. */
 export function freshHome() {
   const home = mkdtempSync(path.join(os.tmpdir(), "talewright-e2e-"));
-  for (const d of ["data", "config", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
+  for (const d of ["data", "config", "Documents"])
+    mkdirSync(path.join(home, d), { recursive: true });
   return home;
 }
 
@@ -43,7 +51,9 @@ export const readProject = (file) => JSON.parse(readFileSync(file, "utf8"));
 
 export const backupsOf = (app) => {
   const dir = path.join(app.dataDir, "Backups");
-  return existsSync(dir) ? readdirSync(dir).filter((f) => f.endsWith(".tlwp")) : [];
+  return existsSync(dir)
+    ? readdirSync(dir).filter((f) => f.endsWith(".tlwp"))
+    : [];
 };
 
 /** Waits for a node-side condition (a file on disk) without fixed sleeps. */
@@ -63,7 +73,10 @@ export async function until(check, what, timeout = 15000) {
 }
 
 async function element(app, css) {
-  const found = await app.cmd("POST", "/element", { using: "css selector", value: css });
+  const found = await app.cmd("POST", "/element", {
+    using: "css selector",
+    value: css,
+  });
   return found[ELEMENT];
 }
 
@@ -85,7 +98,9 @@ export async function clickButton(app, text) {
     text,
   );
   await click(app, "[data-e2e-target]");
-  await app.execute(`document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`);
+  await app.execute(
+    `document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`,
+  );
 }
 
 /** Types into a field as keys, after clearing it. */
@@ -105,8 +120,12 @@ export async function pastWhatsNew(app) {
     { timeout: 20000 },
   );
   // The launch splash covers the page for its first seconds; What's New opens under it.
-  await app.waitFor(`return !document.querySelector(".launch-splash")`, { timeout: 20000 });
-  if (await app.execute(`return !!document.querySelector(".whats-new-begin")`)) {
+  await app.waitFor(`return !document.querySelector(".launch-splash")`, {
+    timeout: 20000,
+  });
+  if (
+    await app.execute(`return !!document.querySelector(".whats-new-begin")`)
+  ) {
     await click(app, ".whats-new-begin");
     await app.waitFor(`return !document.querySelector(".whats-new-begin")`);
   }
@@ -114,14 +133,19 @@ export async function pastWhatsNew(app) {
 
 export async function welcomeScreen(app) {
   await pastWhatsNew(app);
-  await app.waitFor(`return document.body.innerText.includes("Welcome to Talewright")`);
+  await app.waitFor(
+    `return document.body.innerText.includes("Welcome to Talewright")`,
+  );
 }
 
 /** Waits until the board shows a lane holding a scene card. */
 export const boardShown = (app) =>
-  app.waitFor(`return document.querySelectorAll("[data-track-lane] [data-scene-card]").length > 0`, {
-    timeout: 20000,
-  });
+  app.waitFor(
+    `return document.querySelectorAll("[data-track-lane] [data-scene-card]").length > 0`,
+    {
+      timeout: 20000,
+    },
+  );
 
 /** The values of every scene title field of the Develop view's lanes, in order. */
 export const sceneTitles = (app) =>
@@ -147,7 +171,9 @@ export async function titleScene(app, n, title) {
 
 /** The save indicator's text, or "". */
 export const saveIndicator = (app) =>
-  app.execute(`return document.querySelector("[data-save-indicator]")?.textContent ?? ""`);
+  app.execute(
+    `return document.querySelector("[data-save-indicator]")?.textContent ?? ""`,
+  );
 
 /** Records every native menu event the page receives from now on. */
 export const recordMenuEvents = (app) =>
@@ -161,7 +187,11 @@ export const recordMenuEvents = (app) =>
 
 /** The program's own process: the child the app's WebKitWebDriver started. */
 export function programPid(app) {
-  const out = execFileSync("ps", ["-o", "pid=,comm=", "--ppid", String(app.driver.pid)], { encoding: "utf8" });
+  const out = execFileSync(
+    "ps",
+    ["-o", "pid=,comm=", "--ppid", String(app.driver.pid)],
+    { encoding: "utf8" },
+  );
   const line = out
     .split("\n")
     .map((l) => l.trim())

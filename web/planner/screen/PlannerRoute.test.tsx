@@ -49,9 +49,11 @@ afterEach(async () => {
 });
 
 const titles = () =>
-  [...document.querySelectorAll<HTMLTextAreaElement>('[data-track-lane] [aria-label="Scene title"]')].map(
-    (f) => f.value,
-  );
+  [
+    ...document.querySelectorAll<HTMLTextAreaElement>(
+      '[data-track-lane] [aria-label="Scene title"]',
+    ),
+  ].map((f) => f.value);
 const savedTitles = () => JSON.parse(t.shell.files.get(FILE)!).planners[0].titles;
 const menu = (name: string) => act(() => void window.dispatchEvent(new CustomEvent(name)));
 

@@ -138,7 +138,13 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     const a = prev.planner;
     const b = next.planner;
     if (!b || a === b || b === installed) return;
-    if (!a || a.board !== b.board || a.notes !== b.notes || a.boards !== b.boards || a.activeId !== b.activeId)
+    if (
+      !a ||
+      a.board !== b.board ||
+      a.notes !== b.notes ||
+      a.boards !== b.boards ||
+      a.activeId !== b.activeId
+    )
       writer.persist(writeBackBoards(b), b.activeId);
     if (!a || a.story !== b.story) persistProjectStores(b.story);
     if (a && a.activeId !== b.activeId) noteActiveBoard(b.activeId);

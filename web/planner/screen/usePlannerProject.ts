@@ -120,9 +120,13 @@ export function usePlannerProject() {
     };
     window.addEventListener("pagehide", flush);
     window.addEventListener("beforeunload", flush);
+    // Before the close guard looks at the dirty flag (capture listeners at the target run first).
+    const flushEdits = () => flushPendingEdits();
+    window.addEventListener("close-requested", flushEdits, { capture: true });
     return () => {
       window.removeEventListener("pagehide", flush);
       window.removeEventListener("beforeunload", flush);
+      window.removeEventListener("close-requested", flushEdits, { capture: true });
       host.writer.dispose();
       const s = story();
       if (s) plannerUnmounted(s);
@@ -164,4 +168,3 @@ export function usePlannerProject() {
 
   return { store, model, p, state, revisions, setPlanner, pageProps };
 }
-

@@ -305,7 +305,8 @@ export function defineCases(h, settings) {
           document.documentElement.className.includes("native-desktop"),
           document.body.className,
         ]),
-        ["en", true, "font-sans antialiased"],
+        // The planner keeps the document language equal to the spelling language (en-GB by default).
+        ["en-GB", true, "font-sans antialiased"],
         "document classes",
       );
       expectEqual(

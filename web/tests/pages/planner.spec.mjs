@@ -4,12 +4,19 @@ import { eventually, expectEqual, expectTrue } from "./harness.mjs";
 
 const SEEN = { "kw-whats-new-seen": "1.10.10", "kw-whats-new-hide": "1" };
 
+/** New Project, then the New Project dialog's first starter (Blank). */
+async function startBlank(page) {
+  await page.getByRole("button", { name: /New Project/ }).click();
+  await page.getByRole("dialog", { name: "New Project" }).waitFor();
+  await page.getByRole("button", { name: "Create Project" }).click();
+  await page.locator('[data-track-lane="Track 1"]').waitFor();
+}
+
 async function blankProject(h) {
   const page = await h.open("/planner/", { seed: SEEN });
   await h.pastSplash(page);
   await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
-  await page.getByRole("button", { name: /New Project/ }).click();
-  await page.locator('[data-track-lane="Track 1"]').waitFor();
+  await startBlank(page);
   return page;
 }
 
@@ -27,13 +34,12 @@ export function definePlannerCases(h) {
     const active = await h.shellCalls(page, "set_planner_menu_active");
     expectEqual(active.at(-1)?.args, { active: true }, "planner menu enabled");
 
-    await page.getByRole("button", { name: /New Project/ }).click();
+    await startBlank(page);
     const lane = page.locator('[data-track-lane="Track 1"]');
-    await lane.waitFor();
-    expectEqual(await lane.locator("[data-empty-cell]").count(), 3, "three empty cells");
+    expectEqual(await lane.locator("[data-scene-card]").count(), 1, "the Blank starter's card");
     const add = lane.getByRole("button", { name: /Add Blank Scene Card/ });
     for (let i = 0; i < 3; i++) await add.click();
-    expectEqual(await lane.locator("[data-scene-card]").count(), 3, "three scene cards");
+    expectEqual(await lane.locator("[data-scene-card]").count(), 4, "three scene cards added");
 
     const title = lane.locator("[data-scene-card]").first().getByLabel("Scene title");
     await title.fill("The heist");
@@ -53,7 +59,7 @@ export function definePlannerCases(h) {
     await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));
     await eventually(
-      async () => (await lane.locator('[data-display="compact"]').count()) === 1,
+      async () => (await lane.locator('[data-display="compact"]').count()) === 2,
       "compact card",
     );
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-compact-stacked")));

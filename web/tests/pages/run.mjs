@@ -8,6 +8,7 @@ import { startServiceStub } from "../service-stub/stub.mjs";
 import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.spec.mjs";
+import { definePlannerCases } from "./planner.spec.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -53,6 +54,7 @@ try {
   });
   const h = new Harness(browser, site, stub);
   defineCases(h, settings);
+  definePlannerCases(h);
   defineWriterCases(h);
   result = await h.run();
 } catch (err) {
