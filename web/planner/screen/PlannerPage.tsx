@@ -42,6 +42,7 @@ import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
 import type { RecentFile } from "./welcomeText";
 import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
+import { PlannerBeatWriter } from "./beatWriterMount";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -60,7 +61,6 @@ export interface PlannerMounts {
   ChaptersView?: ComponentType<PlannerHostProps>;
   TemplatesBrowser?: ComponentType<PlannerHostProps>;
   StackPopup?: ComponentType<PlannerHostProps & { slot: number; onClose: () => void }>;
-  BeatWriter?: ComponentType<{ request: BeatWriterRequest; onClose: () => void }>;
   TrackHeader?: ComponentType<TrackHeaderProps>;
   renderFanCard?: (model: PageModel, slot: number, stack: number) => ReactNode;
   cardParts?: SceneCardParts;
@@ -84,6 +84,8 @@ export interface PlannerPageProps {
   removeRecentFile?: (path: string) => void;
   savedViewCount?: number;
   openSavedView?: (index: number) => void;
+  /** Typing in the beat writer: moves the project's last-edit time (persistence). */
+  onEditActivity?: () => void;
 }
 
 const CHAPTER_VIEW_KEY = "qx-chapter-view-v1";
@@ -360,9 +362,13 @@ export function PlannerPage(props: PlannerPageProps) {
                 }
               />
             )}
-          {writerRequest && m.BeatWriter && (
-            <m.BeatWriter request={writerRequest} onClose={() => setWriterRequest(null)} />
-          )}
+          <PlannerBeatWriter
+            planner={p}
+            request={writerRequest}
+            setRequest={setWriterRequest}
+            edit={edit}
+            onEditActivity={props.onEditActivity}
+          />
         </div>
         {m.Overlays && <m.Overlays {...host} />}
         <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />

@@ -8,6 +8,7 @@ import { usePersistence } from "@/project/persistence/usePersistence";
 import { useRevisionHistory } from "@/project/persistence/useRevisionHistory";
 import { useUndoKey } from "@/project/persistence/useUndoKey";
 import {
+  currentProjectId,
   flushProjectStores,
   mayAutosave,
   plannerUnmounted,
@@ -77,6 +78,7 @@ export function usePlannerProject() {
       savedViews: extras.savedViews,
     },
     ready,
+    projectKey: currentProjectId,
     options: { mayAutosave },
   });
   persistence.current = { p, state };
@@ -96,14 +98,16 @@ export function usePlannerProject() {
     loadProjectTextInPlace: (text) => p.loadProjectTextInPlace(text),
   });
 
-  // The window title and the Save road follow the open file and the example-story flag.
+  // The window title and the Save road follow the open file and the example-story flag, also
+  // after a restore or install put a project into the page (which clears both on the screen).
+  const { fileName: shownName, isDemo: shownDemo } = model.screen;
   useEffect(() => {
-    store.update((m) =>
-      m.screen.fileName === state.fileName && m.screen.isDemo === state.isDemo
-        ? m
-        : { ...m, screen: { ...m.screen, fileName: state.fileName, isDemo: state.isDemo } },
-    );
-  }, [store, state.fileName, state.isDemo]);
+    if (shownName === state.fileName && shownDemo === state.isDemo) return;
+    store.update((m) => ({
+      ...m,
+      screen: { ...m.screen, fileName: state.fileName, isDemo: state.isDemo },
+    }));
+  }, [store, state.fileName, state.isDemo, shownName, shownDemo]);
 
   // The start screen's recent-file details are read again while it shows.
   const startScreen = model.screen.noProjectOpen;

@@ -8,8 +8,14 @@ const firstUrl = (value: unknown): string | null => {
   return typeof v === "string" && v ? v : null;
 };
 
-/** Hands the first file of each hand-over to `open`; returns the function that stops listening. */
-export function listenForHandedOverFiles(open: (path: string) => void): () => void {
+/**
+ * Hands the first file of each hand-over to `open`; with `askStartFile` also the file the program
+ * was started with. Returns the function that stops listening.
+ */
+export function listenForHandedOverFiles(
+  open: (path: string) => void,
+  askStartFile = true,
+): () => void {
   let live = true;
   const take = (value: unknown) => {
     const url = firstUrl(value);
@@ -18,9 +24,10 @@ export function listenForHandedOverFiles(open: (path: string) => void): () => vo
   };
   const onEvent = (e: Event) => take((e as CustomEvent).detail);
   window.addEventListener("deep-link-open", onEvent);
-  bridgeInvoke("plugin:deep-link|get_current", {})
-    .then(take)
-    .catch(() => undefined);
+  if (askStartFile)
+    bridgeInvoke("plugin:deep-link|get_current", {})
+      .then(take)
+      .catch(() => undefined);
   return () => {
     live = false;
     window.removeEventListener("deep-link-open", onEvent);

@@ -49,8 +49,15 @@ export interface Persistence
   adoptExampleStory(): void;
   newBlankProject(): Promise<void>;
   newProjectFromStructure(starter: ProjectStarter, opts?: NewProjectOptions): Promise<void>;
-  /** Timers, listeners and the settings subscription of the desktop page; `dispose` ends them. */
+  /**
+   * A mount of the page: the autosave tick, the window-close guard, files handed over and the
+   * settings subscription run until `detach`. The file handed over at start is asked for only on
+   * the controller's first start, so a later mount does not open it again.
+   */
   start(): void;
+  /** The page goes away: what `start` began stops; the open file and its lock stay held. */
+  detach(): void;
+  /** The controller ends: `detach`, and the lock of the open file is let go. */
   dispose(): void;
 }
 
@@ -77,6 +84,7 @@ export function createPersistence(
   const paths = createPathWatch(core);
   const watcher = createChangeWatcher();
   const stops: (() => void)[] = [];
+  let askedStartFile = false;
 
   const resetForNewProject = () => {
     store.set({
@@ -149,19 +157,27 @@ export function createPersistence(
     newBlankProject,
     newProjectFromStructure,
     start() {
+      // The new page's first values are its baseline, not a change.
+      watcher.reset();
       if (!IS_DESKTOP || stops.length) return;
+      // The lock and its refresh outlive a mount: they follow the open file, not the page.
       paths.start();
-      stops.push(() => paths.dispose());
       const tick = setInterval(saving.autosaveTick, AUTOSAVE_TICK_MS);
       stops.push(() => clearInterval(tick));
       stops.push(settings.syncAutosaveSettings());
       stops.push(interceptWindowClose(() => void opening.onCloseRequested()));
-      stops.push(listenForHandedOverFiles((path) => opening.openHandedOverFile(path)));
+      const open = (path: string) => opening.openHandedOverFile(path);
+      stops.push(listenForHandedOverFiles(open, !askedStartFile));
+      askedStartFile = true;
       void recents.loadRecentFiles();
       stops.push(() => recents.cancelRefresh());
     },
+    detach() {
+      while (stops.length) stops.pop()!();
+    },
     dispose() {
       while (stops.length) stops.pop()!();
+      paths.dispose();
       core.dispose();
     },
   };

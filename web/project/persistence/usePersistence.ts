@@ -1,7 +1,12 @@
 "use client";
 /**
  * The planner page's persistence: Save, Save As, Open, Close, autosave, the lock, backups and
- * new projects, as one controller that lives as long as the page.
+ * new projects, as one controller.
+ *
+ * The controller outlives the page: leaving the planner for another route and coming back finds
+ * the same open file, dirty flag and lock (the working copy brings the boards back). It is kept
+ * only while the working copy holds the same project (`projectKey`, read at each unmount and
+ * mount); otherwise, as on the first mount of a run, a new controller starts with nothing open.
  *
  * What the planner page passes:
  * - `host` (read through a ref, so a new object each render is fine):
@@ -24,6 +29,7 @@
  *   zones, the chapter-act map, track order, saved views, custom templates, the writing
  *   record, export snapshots …). Any change of any of them marks the project dirty.
  * - `ready`: loaded && !loading && !startScreen.
+ * - `projectKey()`: the working copy's open project id ("" when none).
  *
  * What the page calls (all on the returned controller `p`; its state is `state`):
  * - action map: save → `p.saveProject`, saveAs → `p.saveProjectAs`, open → `p.openProject`,
@@ -42,7 +48,7 @@
  * - Review export / merge (later): `p.autosaveNow`, `p.saveProjectAs`, `p.markDirty`.
  * - Render `<PersistenceDialogs p={p} state={state} dark={…} />` once in the page.
  */
-import { useEffect, useMemo, useRef, useSyncExternalStore } from "react";
+import { useEffect, useRef, useState, useSyncExternalStore } from "react";
 import { createPersistence, type Persistence, type PersistenceOptions } from "./persistence";
 import type { PersistenceHost } from "./persistenceHost";
 import type { PersistenceState } from "./persistenceState";
@@ -52,38 +58,63 @@ export interface UsePersistenceArgs {
   host: PersistenceHost;
   projectParts: ProjectParts;
   ready: boolean;
+  projectKey: () => string;
   options?: PersistenceOptions;
+}
+
+interface Kept {
+  p: Persistence;
+  /** The host of the mounted page; every call of the controller reaches it. */
+  host: { current: PersistenceHost };
+  /** The working copy's project when the controller was made or its page last went away. */
+  key: string;
+}
+
+let kept: Kept | null = null;
+
+function forwardingHost(ref: { current: PersistenceHost }): PersistenceHost {
+  return {
+    buildProjectFile: () => ref.current.buildProjectFile(),
+    firstBoardName: () => ref.current.firstBoardName(),
+    installProject: (project, source) => ref.current.installProject(project, source),
+    get loadDeps() {
+      return ref.current.loadDeps;
+    },
+    closeProject: () => ref.current.closeProject(),
+    installNewProject: (spec) => ref.current.installNewProject(spec),
+    alert: (m) => ref.current.alert(m),
+    closeFileMenu: () => ref.current.closeFileMenu?.(),
+  };
+}
+
+/** The kept controller while the working copy still holds its project, else a new one. */
+function takeController(args: UsePersistenceArgs): Kept {
+  const key = args.projectKey();
+  if (kept && kept.key === key) return kept;
+  kept?.p.dispose();
+  const host = { current: args.host };
+  kept = { p: createPersistence(forwardingHost(host), args.options), host, key };
+  return kept;
 }
 
 export function usePersistence(args: UsePersistenceArgs): {
   p: Persistence;
   state: PersistenceState;
 } {
-  const hostRef = useRef(args.host);
-  hostRef.current = args.host;
-  const p = useMemo(() => {
-    // Every call reaches the host of the latest render.
-    const host: PersistenceHost = {
-      buildProjectFile: () => hostRef.current.buildProjectFile(),
-      firstBoardName: () => hostRef.current.firstBoardName(),
-      installProject: (project, source) => hostRef.current.installProject(project, source),
-      get loadDeps() {
-        return hostRef.current.loadDeps;
-      },
-      closeProject: () => hostRef.current.closeProject(),
-      installNewProject: (spec) => hostRef.current.installNewProject(spec),
-      alert: (m) => hostRef.current.alert(m),
-      closeFileMenu: () => hostRef.current.closeFileMenu?.(),
-    };
-    return createPersistence(host, args.options);
-    // The controller lives as long as the page.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
+  // Taken once per mount; a repeated call (strict mode) finds the same controller.
+  const [entry] = useState(() => takeController(args));
+  const { p } = entry;
+  entry.host.current = args.host;
+  const projectKey = useRef(args.projectKey);
+  projectKey.current = args.projectKey;
 
   useEffect(() => {
     p.start();
-    return () => p.dispose();
-  }, [p]);
+    return () => {
+      p.detach();
+      entry.key = projectKey.current();
+    };
+  }, [p, entry]);
 
   const { projectParts, ready } = args;
   useEffect(() => {

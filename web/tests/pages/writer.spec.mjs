@@ -85,7 +85,8 @@ export function defineWriterCases(h) {
     await openBeat(page, 1);
     await typeAtEnd(page, "Flushed before a save.");
     await page.evaluate(() => window.__writer.flush());
-    expectTrue((await notes(page))[1]?.includes("Flushed before a save."), "kept by the page's flush");
+    // The flush hands the text over at once; the harness page shows it after its next render.
+    await eventually(async () => (await notes(page))[1]?.includes("Flushed before a save."), "kept by the page's flush");
     await typeAtEnd(page, " Then unmounted.");
     await page.evaluate(() => window.__writer.unmount());
     await page.locator('[data-testid="unmounted"]').waitFor({ state: "attached" });
