@@ -238,7 +238,8 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
     newProject: () => (ops.hasNewProjectDialog ? setDialog("newProject", true) : newBlankBoard()),
     newBlankBoard,
     open: () => guardUnsaved(() => ops.openProjectFile?.()),
-    closeProject: () => guardUnsaved(closeNow),
+    // Saving's own Close Project asks with the close wording; only the page's fallback needs the guard.
+    closeProject: () => (ops.closeProject ? closeNow() : guardUnsaved(closeNow)),
     importScrivPlus: () => guardUnsaved(() => ops.importScrivPlus?.()),
     importOutline: () => guardUnsaved(() => ops.importOutline?.()),
     importWord: () => {

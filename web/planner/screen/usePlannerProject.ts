@@ -168,6 +168,8 @@ export function usePlannerProject() {
       if (entry) p.guardUnsaved(() => p.openRecentFile(entry));
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
+    // Typing in the beat writer counts as an edit for autosave's pause.
+    onEditActivity: () => p.onEditActivity(),
   };
 
   return { store, model, p, state, revisions, setPlanner, pageProps };

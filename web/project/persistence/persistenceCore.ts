@@ -52,6 +52,10 @@ export function createCore(host: PersistenceHost, now: () => number = () => Date
     }
   };
 
+  // Each change gets a later stamp than the one before, even within one millisecond, so a save
+  // never mistakes an edit made while it ran for the text it wrote.
+  const nextStamp = () => Math.max(now(), store.get().lastChangeAt + 1);
+
   return {
     store,
     host,
@@ -59,10 +63,10 @@ export function createCore(host: PersistenceHost, now: () => number = () => Date
     now,
     noteChange() {
       if (store.get().closed) return;
-      store.set({ dirty: true, lastChangeAt: now() });
+      store.set({ dirty: true, lastChangeAt: nextStamp() });
     },
     onEditActivity() {
-      store.set({ lastChangeAt: now() });
+      store.set({ lastChangeAt: nextStamp() });
     },
     markSaved(stamp) {
       if (store.get().lastChangeAt === stamp) store.set({ dirty: false });

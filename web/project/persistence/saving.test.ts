@@ -46,6 +46,20 @@ describe("the dirty flag", () => {
     expect(fx.p.store.get().dirty).toBe(false);
   });
 
+  it("an edit in the same millisecond as the save's stamp still keeps the project dirty", async () => {
+    openAt("/docs/Story.tlwp");
+    const frozen = vi.spyOn(Date, "now").mockReturnValue(1_000_000);
+    fx.p.markDirty();
+    fx.holdWrites = true;
+    const saving = fx.p.saveProject();
+    await settle();
+    fx.p.markDirty();
+    fx.release();
+    await saving;
+    frozen.mockRestore();
+    expect(fx.p.store.get().dirty).toBe(true);
+  });
+
   it("an edit made while a save runs keeps the project dirty", async () => {
     openAt("/docs/Story.tlwp");
     fx.p.markDirty();
