@@ -5,7 +5,6 @@ import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { test } from "node:test";
 
-import { startApp } from "./harness.mjs";
 import {
   backupsOf,
   boardShown,
@@ -20,43 +19,11 @@ import {
   titleScene,
   until,
   welcomeScreen,
+  withApp,
   writeProjectFile,
 } from "./plannerSteps.mjs";
 
 const titlesOnDisk = (file) => readProject(file).planners[0].titles;
-
-const alive = (pid) => {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-};
-
-/** Runs `body` with an app started in `home`; afterwards the program and its driver are gone. */
-async function withApp(opts, body) {
-  const app = await startApp(opts);
-  const pid = programPid(app);
-  try {
-    return await body(app);
-  } finally {
-    await app.stop();
-    for (const [what, gone, end] of [
-      [
-        "the program",
-        () => !alive(pid),
-        () => alive(pid) && process.kill(pid, "SIGKILL"),
-      ],
-      [
-        "its driver",
-        () => app.driver.exitCode !== null || app.driver.signalCode !== null,
-        () => app.driver.kill("SIGKILL"),
-      ],
-    ])
-      await until(gone, `${what} to quit`, 10000).catch(end);
-  }
-}
 
 test("Ctrl+N makes a project; three scenes, a title, planner-only menu items reach the page", async () => {
   const home = freshHome();

@@ -12,6 +12,8 @@ import {
 import os from "node:os";
 import path from "node:path";
 
+import { startApp } from "./harness.mjs";
+
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -201,3 +203,75 @@ export function programPid(app) {
 }
 
 export { text as pageText };
+
+const alive = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+
+/** Runs `body` with an app started in `home`; afterwards the program and its driver are gone. */
+export async function withApp(opts, body) {
+  const app = await startApp(opts);
+  const pid = programPid(app);
+  try {
+    return await body(app);
+  } finally {
+    await app.stop();
+    for (const [what, gone, end] of [
+      [
+        "the program",
+        () => !alive(pid),
+        () => alive(pid) && process.kill(pid, "SIGKILL"),
+      ],
+      [
+        "its driver",
+        () => app.driver.exitCode !== null || app.driver.signalCode !== null,
+        () => app.driver.kill("SIGKILL"),
+      ],
+    ])
+      await until(gone, `${what} to quit`, 10000).catch(end);
+  }
+}
+
+/** A blank project from Ctrl+N's New Project dialog, shown on the board. */
+export async function newBlankProject(app) {
+  await app.keys("ctrl+n");
+  await app.waitFor(
+    `return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`,
+  );
+  await clickButton(app, "Create Project");
+  await boardShown(app);
+}
+
+export const EDITOR = '[data-testid="beat-editor"]';
+
+/** Types into the beat writer's editor as keys, at the end of what it holds. */
+export async function typeInEditor(app, text) {
+  await click(app, EDITOR);
+  await app.cmd("POST", `/element/${await element(app, EDITOR)}/value`, {
+    text,
+  });
+  await app.waitFor(
+    `return document.querySelector(arguments[0])?.innerText.includes(arguments[1])`,
+    {},
+    EDITOR,
+    text,
+  );
+}
+
+export const editorText = (app) =>
+  app.execute(
+    `return document.querySelector(arguments[0])?.innerText ?? null`,
+    EDITOR,
+  );
+
+export async function closeWriter(app) {
+  await click(app, '[data-testid="writer-close"]');
+  await app.waitFor(
+    `return !document.querySelector('[data-testid="beat-writer"]')`,
+  );
+}

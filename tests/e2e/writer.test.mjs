@@ -5,29 +5,21 @@ import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { test } from "node:test";
 
-import { startApp } from "./harness.mjs";
 import {
+  EDITOR,
   boardShown,
   click,
-  clickButton,
+  closeWriter,
+  editorText,
   freshHome,
+  newBlankProject,
   pastWhatsNew,
   readProject,
+  typeInEditor,
   welcomeScreen,
+  withApp,
   writeProjectFile,
 } from "./plannerSteps.mjs";
-
-const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-const EDITOR = '[data-testid="beat-editor"]';
-
-async function withApp(opts, body) {
-  const app = await startApp(opts);
-  try {
-    return await body(app);
-  } finally {
-    await app.stop();
-  }
-}
 
 /** Opens the beat writer on the n-th scene card of the lanes through its own button. */
 async function openSceneWriter(app, n) {
@@ -41,30 +33,6 @@ async function openSceneWriter(app, n) {
   await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, EDITOR);
 }
 
-/** Types into the writer's editor as keys, at the end of what it holds. */
-async function typeInEditor(app, text) {
-  await click(app, EDITOR);
-  const { [ELEMENT]: id } = await app.cmd("POST", "/element", {
-    using: "css selector",
-    value: EDITOR,
-  });
-  await app.cmd("POST", `/element/${id}/value`, { text });
-  await app.waitFor(
-    `return document.querySelector(arguments[0])?.innerText.includes(arguments[1])`,
-    {},
-    EDITOR,
-    text,
-  );
-}
-
-const editorText = (app) =>
-  app.execute(`return document.querySelector(arguments[0])?.innerText ?? null`, EDITOR);
-
-async function closeWriter(app) {
-  await click(app, '[data-testid="writer-close"]');
-  await app.waitFor(`return !document.querySelector('[data-testid="beat-writer"]')`);
-}
-
 const PARAGRAPH = "The tide came in twice that night, and the second time it brought the boat.";
 
 test("a new project: type a paragraph in a scene's beat, close the writer, reopen it and find the text", async () => {
@@ -72,12 +40,7 @@ test("a new project: type a paragraph in a scene's beat, close the writer, reope
   try {
     await withApp({ home }, async (app) => {
       await welcomeScreen(app);
-      await app.keys("ctrl+n");
-      await app.waitFor(
-        `return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`,
-      );
-      await clickButton(app, "Create Project");
-      await boardShown(app);
+      await newBlankProject(app);
 
       await openSceneWriter(app, 0);
       await typeInEditor(app, PARAGRAPH);

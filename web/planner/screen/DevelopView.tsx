@@ -24,6 +24,7 @@ import type { Card } from "@/cards/model";
 import { replaceSlotCard } from "@/planner/model/slotOps";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { setSlotField } from "./slotEdits";
+import { FanCard } from "./stackMount";
 
 export interface TrackHeaderProps {
   title: string;
@@ -98,7 +99,7 @@ export interface DevelopViewProps {
   onWaveformScroll?: (left: number) => void;
   parts?: SceneCardParts;
   TrackHeader?: ComponentType<TrackHeaderProps>;
-  /** Draws one stacked card of an inline fan (the stack card). */
+  /** Draws one stacked card of an inline fan; the board's own stack card otherwise. */
   renderFanCard?: (slot: number, stack: number) => ReactNode;
   allChars?: string[];
   allLocationNames?: string[];
@@ -302,13 +303,23 @@ export function DevelopView(p: DevelopViewProps) {
         style={{ flex: "none", display: "flex", gap: 12 }}
       >
         <SceneCard {...props} />
-        {view.fannedSlots.includes(slot) && p.renderFanCard
-          ? stack.map((_, k) => (
+        {view.fannedSlots.includes(slot) &&
+          stack.map((_, k) =>
+            p.renderFanCard ? (
               <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
-                {p.renderFanCard!(slot, k)}
+                {p.renderFanCard(slot, k)}
               </div>
-            ))
-          : null}
+            ) : (
+              <FanCard
+                key={k}
+                planner={planner}
+                edit={edit}
+                slot={slot}
+                k={k}
+                compact={height !== "full"}
+              />
+            ),
+          )}
       </div>
     );
   };

@@ -43,6 +43,7 @@ import type { RecentFile } from "./welcomeText";
 import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
 import { PlannerBeatWriter } from "./beatWriterMount";
+import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -60,7 +61,8 @@ export interface PlannerMounts {
   GlanceView?: ComponentType<PlannerHostProps>;
   ChaptersView?: ComponentType<PlannerHostProps>;
   TemplatesBrowser?: ComponentType<PlannerHostProps>;
-  StackPopup?: ComponentType<PlannerHostProps & { slot: number; onClose: () => void }>;
+  /** The stack popup of one slot; the board's own unless given. */
+  StackPopup?: ComponentType<StackPopupMountProps>;
   TrackHeader?: ComponentType<TrackHeaderProps>;
   renderFanCard?: (model: PageModel, slot: number, stack: number) => ReactNode;
   cardParts?: SceneCardParts;
@@ -251,6 +253,7 @@ export function PlannerPage(props: PlannerPageProps) {
   const s = model.screen;
   const p = model.planner;
   const m = props.mounts ?? {};
+  const Popup = m.StackPopup ?? PlannerStackPopup;
   const host: PlannerHostProps = { model, actions, update: store.update };
   const area = boardArea(s);
   const detached = headerDetached(s);
@@ -350,18 +353,14 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
           </div>
-          {p &&
-            p.view.stackPopupSlot != null &&
-            p.board.slots[p.view.stackPopupSlot] &&
-            m.StackPopup && (
-              <m.StackPopup
-                {...host}
-                slot={p.view.stackPopupSlot}
-                onClose={() =>
-                  edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))
-                }
-              />
-            )}
+          {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && (
+            <Popup
+              {...host}
+              slot={p.view.stackPopupSlot}
+              suppressEscape={!!writerRequest || s.settingsTab !== null}
+              onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
+            />
+          )}
           <PlannerBeatWriter
             planner={p}
             request={writerRequest}
