@@ -7,4 +7,4 @@ export * from "./cssColor";
 export * from "./lensColors";
 export * from "./sdt";
 export * from "./swtOverride";
-export * from "@/writer/format/colorSpec";
+export * from "@/writer/format/cardColor";

@@ -5,7 +5,7 @@ import { memo, type CSSProperties } from "react";
 import type { Card } from "@/cards/model/card";
 import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
 import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
-import { parseColorSpec, type ColorSpec } from "@/writer/format/colorSpec";
+import { parseColorSpec, type ColorSpec } from "@/writer/format/cardColor";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import { stackBeatRequest } from "./beatRequest";
 import { readNoteList, writeNoteList } from "./noteListEncoding";

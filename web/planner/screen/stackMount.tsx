@@ -6,7 +6,7 @@ import { StackCard } from "@/cards/stack/StackCard";
 import { StackPopup } from "@/cards/stack/StackPopup";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { duplicateIntoStack, reorderPile } from "@/planner/model/pileOps";
-import type { ColorSpec } from "@/writer/format/colorSpec";
+import type { ColorSpec } from "@/writer/format/cardColor";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
 import type { PlannerHostProps } from "./PlannerPage";
 import {

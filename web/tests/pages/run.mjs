@@ -7,8 +7,8 @@ import { chromium } from "playwright-core";
 import { startServiceStub } from "../service-stub/stub.mjs";
 import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
-import { defineWriterCases } from "./writer.spec.mjs";
-import { definePlannerCases } from "./planner.spec.mjs";
+import { defineWriterCases } from "./writer.cases.mjs";
+import { definePlannerCases } from "./planner.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 

@@ -1,5 +1,5 @@
 export * from "./beatId";
-export * from "./colorSpec";
+export * from "./cardColor";
 export * from "./draftStatus";
 export * from "./escape";
 export * from "./gaps";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { CARD_FILL_COLORS, isLightColor, parseColorSpec, textColorOnFill } from "./colorSpec";
+import { CARD_FILL_COLORS, isLightColor, parseColorSpec, textColorOnFill } from "./cardColor";
 
 describe("ColorSpec", () => {
   it.each([
