@@ -19,6 +19,13 @@ test("the window shows our own page from the asset table", async () => {
   assert.match(await app.url(), /^talewright:\/\/localhost\//);
   assert.equal(await app.title(), "Talewright");
   assert.equal(await app.execute("return window.__TALEWRIGHT__.windowLabel"), "main");
+  // The root layout every page shares: desktop class and the window's drag strip.
+  assert.deepEqual(
+    await app.execute(
+      "return [document.documentElement.classList.contains('native-desktop'), !!document.querySelector('[data-native-drag-region]')]",
+    ),
+    [true, true],
+  );
 });
 
 test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {
