@@ -1,11 +1,16 @@
 "use client";
-// One stacked card in a board lane: title, notes (or a Note/List card's list), Speed/Demand/
-// Tension, word target and research mode; it opens the beat writer on its beat.
+// One stacked card in a board lane: colour label, title, notes (or a Note/List card's list), the
+// story elements linked to it, Speed/Demand/Tension, word target and research mode; it opens the
+// beat writer on its beat.
 import { memo, type CSSProperties } from "react";
 import type { Card } from "@/cards/model/card";
 import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
 import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
-import { parseColorSpec, type ColorSpec } from "@/writer/format/cardColor";
+import { parseColorSpec, textColorOnFill, type ColorSpec } from "@/writer/format/cardColor";
+import { StackColorPicker } from "./StackColorPicker";
+import { LinkedElements } from "./LinkedElements";
+import { linkedRows } from "./linkedRows";
+import type { ArcElement, KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import { stackBeatRequest } from "./beatRequest";
 import { readNoteList, writeNoteList } from "./noteListEncoding";
@@ -34,6 +39,15 @@ export interface StackCardProps {
   onDuplicate?: () => void;
   onWordCountChange?: (n: number | null) => void;
   onCardModeChange?: (m: "writing" | "research") => void;
+  onColorChange?: (c: ColorSpec) => void;
+  /** Mini card height (compact is set too); linked elements still show. */
+  miniView?: boolean;
+  storyQuestions?: StoryQuestion[] | null;
+  plantPayoffs?: PlantPayoff[] | null;
+  knowledgeItems?: KnowledgeItem[] | null;
+  onOpenSqPath?: (el: ArcElement) => void;
+  onOpenPpPath?: (el: ArcElement) => void;
+  onOpenKnPath?: (el: ArcElement) => void;
   /** Extra fields of the writer request (act, chapter, characters, purpose…). */
   writerExtras?: Partial<BeatWriterRequest>;
 }
@@ -98,14 +112,16 @@ function StackCardView(p: StackCardProps) {
     flexDirection: "column",
     gap: 6,
     fontSize: 12,
-    color: "#1e293b",
+    color: fill?.mode === "fill" ? textColorOnFill(fill.hex) : "#1e293b",
   };
   const stop = (e: React.SyntheticEvent) => e.stopPropagation();
+  const linked = !p.compact || p.miniView ? linkedRows(p.tech.uid, p) : null;
   return (
     <div style={box} data-testid="stack-card">
       <div style={inner}>
         <div style={{ display: "flex", alignItems: "center", gap: 4 }}>
           {p.isPrimary && <b style={{ fontSize: 9, textTransform: "uppercase" }}>Primary</b>}
+          {p.onColorChange && <StackColorPicker value={p.colorLabel} onChange={p.onColorChange} />}
           {p.status && <span style={{ fontSize: 10, opacity: 0.7 }}>{p.status}</span>}
           <span style={{ flex: 1 }} />
           {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
@@ -119,7 +135,7 @@ function StackCardView(p: StackCardProps) {
           onMouseDown={stop}
           onClick={stop}
           rows={2}
-          style={{ font: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }}
+          style={{ font: "inherit", color: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }}
         />
         {list ? (
           <ul data-testid="stack-list" style={{ margin: 0, paddingLeft: 16 }} onMouseDown={stop}>
@@ -149,8 +165,15 @@ function StackCardView(p: StackCardProps) {
             onChange={(e) => p.onNoteChange?.(e.target.value)}
             onMouseDown={stop}
             onClick={stop}
-            style={{ font: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
+            style={{ font: "inherit", color: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
           />
+        )}
+        {linked && (
+          <>
+            <LinkedElements rows={linked.sq} onOpen={p.onOpenSqPath} />
+            <LinkedElements rows={linked.pp} onOpen={p.onOpenPpPath} />
+            <LinkedElements rows={linked.kn} onOpen={p.onOpenKnPath} />
+          </>
         )}
         <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
           <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>✎</button>
@@ -186,6 +209,10 @@ function StackCardView(p: StackCardProps) {
   );
 }
 
+const LISTS = new Set<keyof StackCardProps>(["storyQuestions", "plantPayoffs", "knowledgeItems"]);
+const sameElements = (x: object, y: object) =>
+  Array.isArray(x) && Array.isArray(y) && x.length === y.length && x.every((e, i) => e === y[i]);
+
 /** Functions never compare; other values by identity, then by their JSON. */
 export function sameStackCardProps(a: StackCardProps, b: StackCardProps): boolean {
   for (const k of Object.keys(b) as (keyof StackCardProps)[]) {
@@ -193,6 +220,7 @@ export function sameStackCardProps(a: StackCardProps, b: StackCardProps): boolea
     const y = b[k];
     if (typeof y === "function" || x === y) continue;
     if (x === null || y === null || typeof x !== "object" || typeof y !== "object") return false;
+    if (LISTS.has(k) && sameElements(x, y)) continue;
     if (JSON.stringify(x) !== JSON.stringify(y)) return false;
   }
   return true;

@@ -1,6 +1,6 @@
 "use client";
 // The whole pile of one slot side by side, with its Speed/Demand/Tension chart; cards reorder
-// by dragging and edit in a reduced form.
+// by dragging and edit in a reduced form; "Show in track" hands the slot back to the board.
 import { useEffect, useState } from "react";
 import type { Card } from "@/cards/model/card";
 import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
@@ -33,6 +33,8 @@ export interface StackPopupProps {
   onCardDragStart?: (e: React.DragEvent, card: Card, i: number) => void;
   onCardModeChange?: (i: number, m: "writing" | "research") => void;
   onClose: () => void;
+  /** Close the popup and show the slot on the board. */
+  onShowInTrack?: () => void;
 }
 
 const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
@@ -59,6 +61,11 @@ export function StackPopup(p: StackPopupProps) {
           <span style={{ flex: 1 }} />
           <span>{plural(n, "technique")}</span>
           <span style={{ opacity: 0.5, fontSize: 11 }}>drag to reorder · drag out to track</span>
+          {p.onShowInTrack && (
+            <button title="Close this preview and show the card in the track" onClick={p.onShowInTrack}>
+              Show in track
+            </button>
+          )}
           <button onClick={p.onClose}>✕</button>
         </div>
         <svg width={200 * n} height={pts ? 140 : 18} data-testid="stack-chart">

@@ -4,3 +4,6 @@ export * from "./stackSwt";
 export * from "./noteListEncoding";
 export * from "./stackLogic";
 export * from "./beatRequest";
+export * from "./StackColorPicker";
+export * from "./LinkedElements";
+export * from "./linkedRows";

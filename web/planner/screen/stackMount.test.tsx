@@ -1,12 +1,22 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { card, fixtureState } from "@/planner/model/testing/boardFixture";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { PlannerPage } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
-import { popupCards, removeFromStack, replaceStackCard, setPileText } from "./stackCardOps";
+import { storyQuestion } from "@/story/model/testing/storyFixtures";
+import {
+  popupCards,
+  removeFromStack,
+  replaceStackCard,
+  setPileText,
+  stackElementsOf,
+} from "./stackCardOps";
 
-afterEach(cleanup);
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
 
 const menu = (name: string) => act(() => void window.dispatchEvent(new CustomEvent(name)));
 const board = (store: ReturnType<typeof createPageStore>) => store.get().planner!.board;
@@ -78,10 +88,40 @@ describe("stacked beats on the planner board", () => {
     fireEvent.click(screen.getByTestId("writer-close"));
     expect(screen.queryByTestId("beat-writer")).toBeNull();
 
+    // Its colour label goes to the stack's colour list at its position.
+    fireEvent.click(within(fanCard() as HTMLElement).getByTitle("Set colour label"));
+    fireEvent.click(screen.getByLabelText("Fill #ffe08f"));
+    expect(board(store).stackColors[slot]).toEqual(["fill:#ffe08f"]);
+
     fireEvent.click(within(fanCard() as HTMLElement).getByTitle("Delete from track"));
     expect(board(store).stacks[slot]).toBeNull();
     expect(store.get().planner!.view.fannedSlots).not.toContain(slot);
     expect(fanCard()).toBeNull();
+  });
+});
+
+describe("show in track", () => {
+  it("closes the popup, centres the scene card and flashes it for 2600 ms", () => {
+    const { store, lane, slot } = pageWithScene();
+    menu("native-add-beat-to-stack");
+    menu("native-view-spread-stack");
+    fireEvent.click(lane().querySelector('button[title="Open stack popup"]')!);
+    const scroll = vi.fn();
+    const had = Element.prototype.scrollIntoView;
+    Element.prototype.scrollIntoView = scroll;
+    onTestFinished(() => void (Element.prototype.scrollIntoView = had));
+    vi.useFakeTimers();
+    fireEvent.click(screen.getByTitle("Close this preview and show the card in the track"));
+    expect(screen.queryByTestId("stack-popup-backdrop")).toBeNull();
+    expect(store.get().planner!.view.stackPopupSlot).toBeNull();
+    expect(store.get().screen.flashSlot).toBe(slot);
+    act(() => void vi.advanceTimersByTime(100));
+    expect(scroll).toHaveBeenCalledWith(expect.objectContaining({ block: "center" }));
+    expect(scroll.mock.contexts[0]).toBe(document.getElementById(`scene-card-${slot}`));
+    act(() => void vi.advanceTimersByTime(2400));
+    expect(store.get().screen.flashSlot).toBe(slot);
+    act(() => void vi.advanceTimersByTime(100));
+    expect(store.get().screen.flashSlot).toBeNull();
   });
 });
 
@@ -109,6 +149,20 @@ describe("stack card operations", () => {
     expect(s.board.stacks[1]![1].pacingDelta).toBe("Static");
     expect(s.board.stackSwt[1]![1]).toEqual({ s: "Static", w: null, t: null });
     expect(replaceStackCard(s, 1, 5, card("x"))).toBe(s);
+  });
+
+  it("finds the story elements of a stacked card by its uid, on this board only", () => {
+    const s = state();
+    const uid = s.board.stacks[1]![1].uid!;
+    const story = {
+      ...s.story,
+      storyQuestions: [
+        storyQuestion({ id: "here", cardUid: uid }),
+        storyQuestion({ id: "elsewhere", cardUid: uid, plannerIds: ["another-board"] }),
+        storyQuestion({ id: "other-card", cardUid: s.board.stacks[1]![0].uid! }),
+      ],
+    };
+    expect(stackElementsOf({ ...s, story }, 1, 1).sq.map((q) => q.id)).toEqual(["here"]);
   });
 
   it("unfans the slot and closes its popup only when the last stacked card goes", () => {

@@ -19,6 +19,7 @@ import {
   setPileText,
   setStackMode,
   stackChapterOf,
+  stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
 
@@ -55,6 +56,7 @@ export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
     edit((s) => setStackField(s, name, slot, k, v as never));
   const excluded = !!at(b.stackChapterExclude);
   const extras = buildBeatRequest(planner, edit, slot, k);
+  const linked = stackElementsOf(planner, slot, k);
   return (
     <div
       className="qx-fan-card qx-card-cv"
@@ -99,6 +101,10 @@ export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
         onRemove={() => edit((s) => removeFromStack(s, slot, k))}
         onDuplicate={() => edit((s) => duplicateIntoStack(s, slot, k))}
         onWordCountChange={set("stackWordCounts")}
+        onColorChange={set("stackColors")}
+        storyQuestions={linked.sq}
+        plantPayoffs={linked.pp}
+        knowledgeItems={linked.kn}
         onCardModeChange={(m) => edit((s) => setStackMode(s, slot, k, m))}
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
       />
@@ -129,6 +135,30 @@ export type StackPopupMountProps = PlannerHostProps & {
   suppressEscape?: boolean;
 };
 
+export const SHOW_IN_TRACK_FLASH_MS = 2600;
+
+/** Closes the popup, brings the slot's card to the middle of the view and flashes it. */
+export function showSlotInTrack(update: PlannerHostProps["update"], slot: number): void {
+  update((m) => ({
+    ...m,
+    planner: m.planner && { ...m.planner, view: { ...m.planner.view, stackPopupSlot: null } },
+    screen: { ...m.screen, flashSlot: slot },
+  }));
+  // The board re-renders synchronously; scroll once the popup is gone from the layout.
+  requestAnimationFrame(() =>
+    document
+      .getElementById(`scene-card-${slot}`)
+      ?.scrollIntoView?.({ behavior: "smooth", block: "center", inline: "center" }),
+  );
+  setTimeout(
+    () =>
+      update((m) =>
+        m.screen.flashSlot === slot ? { ...m, screen: { ...m.screen, flashSlot: null } } : m,
+      ),
+    SHOW_IN_TRACK_FLASH_MS,
+  );
+}
+
 /** The stack popup of one slot, editing the active board. */
 export function PlannerStackPopup({
   model,
@@ -157,6 +187,7 @@ export function PlannerStackPopup({
       onDuplicate={(i) => edit((s) => duplicateIntoStack(s, slot, i))}
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
       onClose={onClose}
+      onShowInTrack={() => showSlotInTrack(update, slot)}
     />
   );
 }

@@ -1,0 +1,101 @@
+// The story questions, plants and knowledge items a stacked card shows, as display rows.
+import type { ArcElement, KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
+import { BW_KN_TYPE_CONFIGS, PP_TYPE_META, SQ_TYPE_META } from "@/writer/format/vocabulary";
+
+export type LinkedKind = "sq" | "pp" | "kn";
+
+export interface LinkedRow {
+  kind: LinkedKind;
+  id: string;
+  text: string;
+  color: string;
+  caption: string;
+  tooltip: string;
+  /** Answered, paid off or resolved: faded bar and "✓". */
+  done: boolean;
+  /** Dropped plants and knowledge items: struck through and "–". */
+  dropped: boolean;
+  element: ArcElement;
+}
+
+/** An element belongs to a card when its start, end or one of its stage uids is the card's. */
+export function belongsToCard(el: ArcElement, uid: string | null | undefined): boolean {
+  if (!uid) return false;
+  return el.cardUid === uid || el.endCardUid === uid || (el.stageCardUids ?? []).includes(uid);
+}
+
+type Meta = readonly { type: string; label: string; color: string }[];
+const FALLBACK = "#94a3b8";
+
+const metaOf = (meta: Meta, type: string) => meta.find((m) => m.type === type);
+const rank = (meta: Meta, type: string) => {
+  const i = meta.findIndex((m) => m.type === type);
+  return i < 0 ? meta.length : i;
+};
+const byType = <T extends ArcElement>(list: readonly T[], meta: Meta) =>
+  list
+    .map((el, i) => ({ el, i }))
+    .sort((a, b) => rank(meta, a.el.type) - rank(meta, b.el.type) || a.i - b.i)
+    .map((x) => x.el);
+
+/** "Planted"/"Introduced" at the start, "Paid Off"/"Resolved" at the end, else the middle role. */
+function roleOf(el: ArcElement, uid: string, names: [string, string, string]): string {
+  if (el.cardUid === uid) return names[0];
+  if (el.endCardUid === uid) return names[1];
+  return names[2];
+}
+
+export function linkedRows(
+  uid: string | null | undefined,
+  lists: {
+    storyQuestions?: readonly StoryQuestion[] | null;
+    plantPayoffs?: readonly PlantPayoff[] | null;
+    knowledgeItems?: readonly KnowledgeItem[] | null;
+  },
+): { sq: LinkedRow[]; pp: LinkedRow[]; kn: LinkedRow[] } {
+  const mine = <T extends ArcElement>(l: readonly T[] | null | undefined) =>
+    (l ?? []).filter((el) => belongsToCard(el, uid));
+  const sq = byType(mine(lists.storyQuestions), SQ_TYPE_META).map((q): LinkedRow => {
+    const m = metaOf(SQ_TYPE_META, q.type);
+    const label = m?.label ?? q.type;
+    return {
+      kind: "sq",
+      id: q.id,
+      text: q.text,
+      color: m?.color ?? FALLBACK,
+      caption: label,
+      tooltip: q.text,
+      done: q.status === "answered",
+      dropped: false,
+      element: q,
+    };
+  });
+  const withRole = (
+    kind: "pp" | "kn",
+    el: PlantPayoff | KnowledgeItem,
+    meta: Meta,
+    names: [string, string, string],
+    doneStatus: string,
+  ): LinkedRow => {
+    const m = metaOf(meta, el.type);
+    const role = roleOf(el, uid!, names);
+    return {
+      kind,
+      id: el.id,
+      text: el.name,
+      color: m?.color ?? FALLBACK,
+      caption: `${m?.label ?? el.type} · ${role}`,
+      tooltip: `${el.name} — ${role}`,
+      done: el.status === doneStatus,
+      dropped: el.status === "dropped",
+      element: el,
+    };
+  };
+  const pp = byType(mine(lists.plantPayoffs), PP_TYPE_META).map((el) =>
+    withRole("pp", el, PP_TYPE_META, ["Planted", "Paid Off", "Appears"], "paid-off"),
+  );
+  const kn = mine(lists.knowledgeItems).map((el) =>
+    withRole("kn", el, BW_KN_TYPE_CONFIGS, ["Introduced", "Resolved", "Active"], "resolved"),
+  );
+  return { sq, pp, kn };
+}
