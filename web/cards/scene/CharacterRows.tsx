@@ -180,37 +180,7 @@ export function CharacterRows(p: CharacterRowsProps) {
                 color: "inherit",
               }}
             />
-            {offers.length > 0 && (
-              <div
-                role="listbox"
-                style={{
-                  position: "absolute",
-                  top: "100%",
-                  left: 0,
-                  zIndex: 60,
-                  background: "#fff",
-                  color: "#1b1e28",
-                  border: "1px solid #ddd",
-                  borderRadius: 6,
-                }}
-              >
-                {offers.map((c) => (
-                  <div
-                    key={c}
-                    role="option"
-                    aria-selected={false}
-                    onMouseDown={(e) => {
-                      e.preventDefault();
-                      e.stopPropagation();
-                      add(c);
-                    }}
-                    style={{ padding: "2px 8px", cursor: "pointer" }}
-                  >
-                    {c}
-                  </div>
-                ))}
-              </div>
-            )}
+            {offers.length > 0 && <OfferList offers={offers} onPick={add} keepInside />}
           </span>
         </div>
       )}
@@ -240,34 +210,7 @@ export function CharacterRows(p: CharacterRowsProps) {
                 style={{ fontSize: 11, width: 120 }}
               />
               {locOffers.length > 0 && locText.trim() && (
-                <div
-                  role="listbox"
-                  style={{
-                    position: "absolute",
-                    top: "100%",
-                    left: 0,
-                    zIndex: 60,
-                    background: "#fff",
-                    color: "#1b1e28",
-                    border: "1px solid #ddd",
-                    borderRadius: 6,
-                  }}
-                >
-                  {locOffers.map((l) => (
-                    <div
-                      key={l}
-                      role="option"
-                      aria-selected={false}
-                      onMouseDown={(e) => {
-                        e.preventDefault();
-                        setLocText(l);
-                      }}
-                      style={{ padding: "2px 8px", cursor: "pointer" }}
-                    >
-                      {l}
-                    </div>
-                  ))}
-                </div>
+                <OfferList offers={locOffers} onPick={setLocText} />
               )}
             </>
           ) : locs.length > 1 ? (
@@ -329,6 +272,48 @@ export function CharacterRows(p: CharacterRowsProps) {
           )}
         </div>
       )}
+    </div>
+  );
+}
+
+/**
+ * Suggestions under a name field. A press picks without taking focus from the field;
+ * `keepInside` also keeps the press from reaching the card.
+ */
+function OfferList(props: {
+  offers: readonly string[];
+  onPick: (name: string) => void;
+  keepInside?: boolean;
+}) {
+  return (
+    <div
+      role="listbox"
+      style={{
+        position: "absolute",
+        top: "100%",
+        left: 0,
+        zIndex: 60,
+        background: "#fff",
+        color: "#1b1e28",
+        border: "1px solid #ddd",
+        borderRadius: 6,
+      }}
+    >
+      {props.offers.map((name) => (
+        <div
+          key={name}
+          role="option"
+          aria-selected={false}
+          onMouseDown={(e) => {
+            e.preventDefault();
+            if (props.keepInside) e.stopPropagation();
+            props.onPick(name);
+          }}
+          style={{ padding: "2px 8px", cursor: "pointer" }}
+        >
+          {name}
+        </div>
+      ))}
     </div>
   );
 }

@@ -4,22 +4,11 @@ import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
 import { BOARD_LIST_KEY } from "@/project/workingCopy/storageKeys";
 import { mirrorsSettled } from "@/project/workingCopy";
 import { PlannerRoute } from "./PlannerRoute";
+import { HARBOUR_FILE, harbourProjectText } from "./testing/harbourProject";
 
-const FILE = "/docs/Harbour.tlwp";
+const FILE = HARBOUR_FILE;
 const BOARD = "5d0c1a4e-7f3b-4c2a-9e61-0b8d2f4a9c11";
-const projectText = JSON.stringify({
-  version: 1,
-  planners: [
-    {
-      id: BOARD,
-      name: "Harbour",
-      slotIds: [-1, -1, -1],
-      titles: ["Opening", null, null],
-      chapterTitles: ["Track 1", null, null],
-    },
-  ],
-  activeId: BOARD,
-});
+const projectText = harbourProjectText(BOARD);
 
 let t: TestShell;
 let handedOver: string[] | null;

@@ -8,22 +8,11 @@ import { PlannerRoute } from "@/planner/screen/PlannerRoute";
 import { AUTOSAVE_TICK_MS } from "./persistence";
 import { LOCK_REFRESH_MS } from "./pathWatch";
 import { DIRTY_RESET_MS } from "./persistenceCore";
+import { HARBOUR_FILE, harbourProjectText } from "@/planner/screen/testing/harbourProject";
 
-const FILE = "/docs/Harbour.tlwp";
+const FILE = HARBOUR_FILE;
 const BOARD = "6e1d2b5f-8a4c-4d3b-8f72-1c9e3a5b0d22";
-const projectText = JSON.stringify({
-  version: 1,
-  planners: [
-    {
-      id: BOARD,
-      name: "Harbour",
-      slotIds: [-1, -1, -1],
-      titles: ["Opening", null, null],
-      chapterTitles: ["Track 1", null, null],
-    },
-  ],
-  activeId: BOARD,
-});
+const projectText = harbourProjectText(BOARD);
 
 let t: TestShell;
 /** Live intervals by delay. */

@@ -3,6 +3,7 @@
 import { isSafeId, isLegacySnapshotKey, LEGACY_SNAPSHOT_PREFIX } from "@/project/safeIds";
 import { IS_DESKTOP } from "@/project/bridge/isDesktop";
 import { nativeReadJson, nativeWriteJson } from "@/project/bridge/desktopBridge";
+import { pageStore as storage } from "@/project/workingCopy/store";
 import { normaliseSnapshotList, type BeatSnapshot } from "./beatSnapshot";
 
 export const beatSnapshotCache = new Map<string, BeatSnapshot[]>();
@@ -23,14 +24,6 @@ export function legacySnapshotKey(slotIdx?: number | null, stackIdx?: number | n
     typeof n === "number" && Number.isInteger(n) && n >= 0 ? String(n) : "x";
   const key = `${LEGACY_SNAPSHOT_PREFIX}${part(slotIdx)}:${part(stackIdx)}`;
   return isLegacySnapshotKey(key) ? key : null;
-}
-
-function storage(): Storage | null {
-  try {
-    return typeof localStorage !== "undefined" ? localStorage : null;
-  } catch {
-    return null;
-  }
 }
 
 function readKey(key: string | null): BeatSnapshot[] {
