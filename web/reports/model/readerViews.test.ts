@@ -139,3 +139,19 @@ describe("Reader Debt", () => {
     });
   });
 });
+
+describe("the sensory reading of the board", () => {
+  it("counts prose with its beats, falls back to the synopsis and skips short texts", async () => {
+    const { senseReading } = await import("./senseReading");
+    const filler = "and then the next one came along the road to town ".repeat(3);
+    const r = senseReading({
+      notes: [`<p>She saw the red sky. ${filler}</p>`, "", "too short to read"],
+      synopses: [null, `A loud bang and a whisper. ${filler}`, null],
+      stackNotes: [["<p>Another glimpse.</p>"], null, null],
+    });
+    expect(r.senseWords.sight).toEqual([4, 0, null]);
+    expect(r.senseWords.sound).toEqual([0, 3, null]);
+    expect(r.senseData.sight).toEqual([1, 0, null]);
+    expect(r.senseData.sound).toEqual([0, 1, null]);
+  });
+});
