@@ -7,6 +7,16 @@ import { PRINT_FAILED, StoryReportsHub } from "./StoryReportsHub";
 
 afterEach(cleanup);
 
+// jsdom's File has no text(); the browser's reads the same bytes.
+if (!File.prototype.text)
+  File.prototype.text = function (this: File) {
+    return new Promise<string>((resolve) => {
+      const r = new FileReader();
+      r.onload = () => resolve(String(r.result));
+      r.readAsText(this);
+    });
+  };
+
 const hub = (over: Partial<Parameters<typeof StoryReportsHub>[0]> = {}) => {
   const calls = { close: vi.fn(), beat: vi.fn(), print: vi.fn(async () => true) };
   render(
@@ -68,5 +78,46 @@ describe("the reports hub", () => {
     fireEvent.click(screen.getByRole("button", { name: "Open in Beat Writer" }));
     expect(calls.close).toHaveBeenCalledOnce();
     expect(calls.beat).toHaveBeenCalledWith(1);
+  });
+
+  it("compares an earlier file chosen on the diff view, and refuses one that is no project", async () => {
+    const inp = richInputs();
+    hub({ initialView: "diff" });
+    const choose = (text: string, name: string) =>
+      act(async () => {
+        fireEvent.change(screen.getByTestId("compare-file"), {
+          target: { files: [new File([text], name, { type: "application/json" })] },
+        });
+        await new Promise((r) => setTimeout(r, 20));
+      });
+    await choose("{broken", "bad.tlwp");
+    expect(
+      screen.getByText("That file could not be read as a Talewright project (.tlwp)."),
+    ).toBeTruthy();
+    const copy = {
+      version: 1,
+      planners: [
+        {
+          id: "b1",
+          name: "Harbour",
+          slotIds: inp.slots.map((c) => c?.id ?? null),
+          titles: inp.slotTitles,
+        },
+      ],
+      plantPayoffs: inp.plantPayoffs,
+      storyQuestions: inp.storyQuestions,
+    };
+    await choose(JSON.stringify(copy), "draft-1.tlwp");
+    expect(screen.getByText("draft-1.tlwp").tagName).toBe("B");
+    expect(
+      screen.queryByText("That file could not be read as a Talewright project (.tlwp)."),
+    ).toBeNull();
+    const tile = (lab: string) =>
+      document.querySelector(`[data-tile="${lab}"] .rh-tile-big`)?.textContent;
+    expect([tile("Threads"), tile("Newly resolved"), tile("Scenes added")]).toEqual([
+      "+0",
+      "0",
+      "0",
+    ]);
   });
 });

@@ -57,6 +57,25 @@ export const Insights = ({ list }: { list: Insight[] }) => (
   </>
 );
 
+/** The "Reading" panel of a view's insights. */
+export const ReadingPanel = ({ list }: { list: Insight[] }) => (
+  <Panel title="Reading">
+    <Insights list={list} />
+  </Panel>
+);
+
+/** A row of colour swatches with their labels under a chart. */
+export const Legend = ({ items }: { items: [label: string, background: string][] }) => (
+  <div className="rh-legend">
+    {items.map(([label, background]) => (
+      <span key={label}>
+        <i style={{ background }} />
+        {label}
+      </span>
+    ))}
+  </div>
+);
+
 export const ReportEmpty = ({ children }: { children: ReactNode }) => (
   <div className="rh-empty">{children}</div>
 );

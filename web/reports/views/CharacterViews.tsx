@@ -13,8 +13,8 @@ import { pct } from "../model/insight";
 import { presenceList } from "../model/sceneModel";
 import {
   Bar,
-  Insights,
   Panel,
+  ReadingPanel,
   ReportEmpty,
   ReportTile,
   ReportViewHeading,
@@ -92,11 +92,7 @@ export function PresenceView({ m, onScene }: ViewProps) {
           </div>
         )}
       </Panel>
-      {rows.length > 0 && (
-        <Panel title="Reading">
-          <Insights list={presenceInsights(m.scenes)} />
-        </Panel>
-      )}
+      {rows.length > 0 && <ReadingPanel list={presenceInsights(m.scenes)} />}
     </>
   );
 }
@@ -164,9 +160,7 @@ export function GravityView({ m }: ViewProps) {
               );
             })}
           </Panel>
-          <Panel title="Reading">
-            <Insights list={gravityInsights(list, sum)} />
-          </Panel>
+          <ReadingPanel list={gravityInsights(list, sum)} />
         </>
       )}
     </>

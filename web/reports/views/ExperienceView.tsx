@@ -12,7 +12,7 @@ import {
   senseAt,
   senseFigures,
 } from "../model/senses";
-import { Insights, Panel, ReportEmpty, ReportViewHeading } from "../hub/reportParts";
+import { Legend, Panel, ReadingPanel, ReportEmpty, ReportViewHeading } from "../hub/reportParts";
 import type { ViewProps } from "./viewProps";
 
 const COL = 48;
@@ -301,34 +301,17 @@ export function ExperienceView({ m, onScene }: ViewProps) {
             </div>
           </div>
         )}
-        <div className="rh-legend">
-          <span>
-            <i style={{ background: "#6ea0d8" }} />
-            Intensity
-          </span>
-          <span>
-            <i style={{ background: "#22c55e" }} />
-            Speed: Acceleration
-          </span>
-          <span>
-            <i style={{ background: "#f59e0b" }} />
-            High Demand
-          </span>
-          <span>
-            <i style={{ background: SDT.T.color }} />
-            High Tension
-          </span>
-          {REPORT_SENSES.map((x) => (
-            <span key={x.key}>
-              <i style={{ background: x.color }} />
-              {x.label}
-            </span>
-          ))}
-        </div>
+        <Legend
+          items={[
+            ["Intensity", "#6ea0d8"],
+            ["Speed: Acceleration", "#22c55e"],
+            ["High Demand", "#f59e0b"],
+            ["High Tension", SDT.T.color],
+            ...REPORT_SENSES.map((x): [string, string] => [x.label, x.color]),
+          ]}
+        />
       </Panel>
-      <Panel title="Reading">
-        <Insights list={experienceInsights(m)} />
-      </Panel>
+      <ReadingPanel list={experienceInsights(m)} />
     </>
   );
 }

@@ -16,6 +16,7 @@ import {
   Bar,
   Insights,
   Panel,
+  ReadingPanel,
   ReportEmpty,
   ReportTile,
   ReportViewHeading,
@@ -199,9 +200,7 @@ export function LocationsView({ m, onScene }: ViewProps) {
               );
             })}
           </Panel>
-          <Panel title="Reading">
-            <Insights list={locationInsights(s, m.n)} />
-          </Panel>
+          <ReadingPanel list={locationInsights(s, m.n)} />
         </>
       )}
     </>
@@ -311,9 +310,7 @@ export function ChronologyView({ m, onScene }: ViewProps) {
               </svg>
             </div>
           </Panel>
-          <Panel title="Reading">
-            <Insights list={chronologyInsights(c)} />
-          </Panel>
+          <ReadingPanel list={chronologyInsights(c)} />
         </>
       )}
     </>

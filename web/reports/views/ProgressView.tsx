@@ -2,7 +2,14 @@
 import { DAY_MS } from "../model/manuscript";
 import { draftProgress, progressBlocker } from "../model/draftProgress";
 import { fmt } from "../model/insight";
-import { Panel, ReportEmpty, ReportTile, ReportViewHeading, Tiles } from "../hub/reportParts";
+import {
+  Legend,
+  Panel,
+  ReportEmpty,
+  ReportTile,
+  ReportViewHeading,
+  Tiles,
+} from "../hub/reportParts";
 import type { ViewProps } from "./viewProps";
 
 export function ProgressView({ m }: ViewProps) {
@@ -44,25 +51,16 @@ export function ProgressView({ m }: ViewProps) {
           </Tiles>
           <Panel title="Burn-up to target" note={`cumulative words · target ${fmt(target)}`}>
             <BurnUp p={p} target={target} />
-            <div className="rh-legend">
-              <span>
-                <i style={{ background: "#6ea0d8" }} />
-                Written
-              </span>
-              <span>
-                <i style={{ background: "#4dbd86" }} />
-                Projected
-              </span>
-              <span>
-                <i
-                  style={{
-                    background:
-                      "repeating-linear-gradient(90deg,#e0726c 0 3px,transparent 3px 5px)",
-                  }}
-                />
-                Required pace
-              </span>
-            </div>
+            <Legend
+              items={[
+                ["Written", "#6ea0d8"],
+                ["Projected", "#4dbd86"],
+                [
+                  "Required pace",
+                  "repeating-linear-gradient(90deg,#e0726c 0 3px,transparent 3px 5px)",
+                ],
+              ]}
+            />
           </Panel>
         </>
       )}

@@ -1,8 +1,8 @@
 // Reader Debt: open promises carried at every scene, and the shape of that line.
 import { readerDebtInsights, readerDebtSeries } from "../model/readerDebt";
 import {
-  Insights,
   Panel,
+  ReadingPanel,
   ReportEmpty,
   ReportTile,
   ReportViewHeading,
@@ -104,9 +104,7 @@ export function ReaderDebtView({ m, onScene }: ViewProps) {
               <span>Scene {m.n}</span>
             </div>
           </Panel>
-          <Panel title="Reading">
-            <Insights list={readerDebtInsights(d)} />
-          </Panel>
+          <ReadingPanel list={readerDebtInsights(d)} />
         </>
       )}
     </>

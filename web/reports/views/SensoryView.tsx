@@ -3,8 +3,8 @@ import { fmt, pct } from "../model/insight";
 import { sensoryInsights, sensorySummary } from "../model/senses";
 import {
   Bar,
-  Insights,
   Panel,
+  ReadingPanel,
   ReportEmpty,
   ReportTile,
   ReportViewHeading,
@@ -58,9 +58,7 @@ export function SensoryView({ m, onScene }: ViewProps) {
               ))}
             </Panel>
           )}
-          <Panel title="Reading">
-            <Insights list={sensoryInsights(s)} />
-          </Panel>
+          <ReadingPanel list={sensoryInsights(s)} />
         </>
       )}
     </>

@@ -7,8 +7,8 @@ import {
 } from "../model/structure";
 import {
   Bar,
-  Insights,
   Panel,
+  ReadingPanel,
   ReportEmpty,
   ReportTile,
   ReportViewHeading,
@@ -161,9 +161,7 @@ export function CraftView({ m }: ViewProps) {
               ))}
             </Panel>
           </div>
-          <Panel title="Reading">
-            <Insights list={craftInsights(c)} />
-          </Panel>
+          <ReadingPanel list={craftInsights(c)} />
         </>
       )}
     </>

@@ -9,25 +9,6 @@ import { eventually, expectEqual, expectTrue } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const ENTRY = path.resolve(here, "../../reports/hub/testing/reportsHarness.tsx");
-const VIEWS = [
-  "health",
-  "experience",
-  "chars",
-  "threads",
-  "reader-debt",
-  "relationships",
-  "gravity",
-  "craft",
-  "sensory",
-  "structure",
-  "chapters",
-  "locations",
-  "chronology",
-  "progress",
-  "record",
-  "dossier",
-  "diff",
-];
 let bundle;
 
 async function openHub(h, opening = {}) {
@@ -54,6 +35,10 @@ const token = (page, name) =>
     (n) => getComputedStyle(document.querySelector(".report-overlay")).getPropertyValue(n).trim(),
     name,
   );
+
+/** The view ids in rail order, read from the rail. */
+const railViews = (page) =>
+  page.locator(".rh-nav").evaluateAll((bs) => bs.map((b) => b.dataset.view));
 
 export function defineReportsCases(h) {
   h.test(
@@ -144,7 +129,7 @@ export function defineReportsCases(h) {
   h.test("reports: the PDF button per view, and a failed hand-over says so", async () => {
     const page = await openHub(h, { printOk: false });
     const pdf = page.locator(".rh-pdf");
-    for (const view of VIEWS) {
+    for (const view of await railViews(page)) {
       await page.locator(`.rh-nav[data-view="${view}"]`).click();
       const label = await pdf.textContent();
       if (view === "diff") {
@@ -198,7 +183,7 @@ export function defineReportsCases(h) {
   h.test("reports: every view's charts parse as SVG with xmllint", async () => {
     const page = await openHub(h);
     let charts = 0;
-    for (const view of VIEWS) {
+    for (const view of await railViews(page)) {
       await page.locator(`.rh-nav[data-view="${view}"]`).click();
       const svgs = await page.evaluate(() =>
         [...document.querySelectorAll(".rh-canvas svg")].map((s) =>
