@@ -3,6 +3,7 @@
 // its info box, the scene drawer, and "Save as PDF".
 import { useEffect, useMemo, useRef, useState } from "react";
 import { createPortal } from "react-dom";
+import { PROJECT_FILE_BYTE_BOUND } from "@/project/projectLimits";
 import {
   readEarlierVersion,
   UNREADABLE_COMPARISON,
@@ -88,10 +89,13 @@ export function StoryReportsHub(props: StoryReportsHubProps) {
   };
   const onCompareFile = async (file: File) => {
     let text: string | null = null;
-    try {
-      text = await file.text();
-    } catch {
-      text = null;
+    // A file past the project size bound is refused before it is read into memory.
+    if (file.size <= PROJECT_FILE_BYTE_BOUND) {
+      try {
+        text = await file.text();
+      } catch {
+        text = null;
+      }
     }
     const read = text === null ? null : readEarlierVersion(text, file.name, props.boardId);
     setEarlier(read);

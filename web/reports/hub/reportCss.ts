@@ -7,6 +7,8 @@ export const REPORT_CSS = `
 .rh{${LIGHT}font-family:Inter,system-ui,sans-serif;color:var(--rh-text);}
 .rh.rh-theme-dark{${DARK}}
 .report-overlay{position:fixed;inset:0;z-index:9998;display:flex;flex-direction:column;background:var(--rh-bg);}
+/* The desktop window's drag strip covers the top 28 pixels. */
+html.native-desktop .report-overlay{padding-top:28px;}
 .rh *{box-sizing:border-box;}
 .rh-head{height:60px;flex:none;display:flex;align-items:center;gap:14px;padding:0 18px;background:var(--rh-dark-2);color:#eceef5;}
 .rh-back,.rh-close,.rh-pdf{border:1px solid rgba(255,255,255,.18);background:transparent;color:inherit;border-radius:8px;padding:6px 12px;font:inherit;font-size:13px;cursor:pointer;}
@@ -108,7 +110,7 @@ export const REPORT_CSS = `
 @page{margin:14mm;}
 body>*:not(.report-overlay){display:none!important;}
 .rh,.rh.rh-theme-dark{${PRINT}}
-.report-overlay{position:static;display:block;background:#fff;}
+.report-overlay,html.native-desktop .report-overlay{position:static;display:block;background:#fff;padding-top:0;}
 .rh-body{display:block;}
 .rh-canvas{overflow:visible;padding:0;}
 .rh-head,.rh-rail,.rh-rail-foot,.rh-info,.rh-note,.rh-link,.rh-close,.rh-back,.rh-pill,.rh-pdf,.rh-scrim,.rh-drawer{display:none!important;}

@@ -58,7 +58,7 @@ export function ThreadsView({ m, onScene }: ViewProps) {
           </Panel>
           <Panel
             title="Setup → pay-off distance"
-            note={"○ plant \u00a0· appearance \u00a0● pay-off"}
+            note={"○ plant\u00a0\u00a0· appearance\u00a0\u00a0● pay-off"}
           >
             <div className="rh-dark">
               <div style={{ display: "flex", fontSize: 11, opacity: 0.75 }}>
