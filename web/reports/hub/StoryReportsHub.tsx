@@ -28,7 +28,6 @@ export interface StoryReportsHubProps extends ReportInputs {
   /** Hands the print document to the system viewer; true once it was written and opened. */
   onPrint: (html: string) => Promise<boolean>;
   initialView?: string;
-  initialRecDemo?: boolean;
   embedDemo?: boolean;
   isDark?: boolean;
   topInset?: number;

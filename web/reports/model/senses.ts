@@ -171,5 +171,3 @@ export function sensoryInsights(sum: SensorySummary): Insight[] {
   return out;
 }
 
-export const sensoryTileSub = (total: number, grand: number) =>
-  `${grand > 0 ? Math.round((total / grand) * 100) : 0}% of sensory words`;
