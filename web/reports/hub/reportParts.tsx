@@ -81,23 +81,26 @@ export const ReportEmpty = ({ children }: { children: ReactNode }) => (
 );
 
 export function Panel(p: {
-  title: string;
+  /** Without a title the panel has no header row. */
+  title?: string;
   note?: string;
   link?: { label: string; onClick: () => void };
   children: ReactNode;
 }) {
   return (
     <section className="rh-panel" data-panel={p.title}>
-      <div className="rh-panel-head">
-        <h3>{p.title}</h3>
-        {p.link ? (
-          <button type="button" className="rh-link" onClick={p.link.onClick}>
-            {p.link.label}
-          </button>
-        ) : p.note ? (
-          <span className="rh-note">{p.note}</span>
-        ) : null}
-      </div>
+      {p.title && (
+        <div className="rh-panel-head">
+          <h3>{p.title}</h3>
+          {p.link ? (
+            <button type="button" className="rh-link" onClick={p.link.onClick}>
+              {p.link.label}
+            </button>
+          ) : p.note ? (
+            <span className="rh-note">{p.note}</span>
+          ) : null}
+        </div>
+      )}
       <div className="rh-panel-body">{p.children}</div>
     </section>
   );

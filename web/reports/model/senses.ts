@@ -170,4 +170,3 @@ export function sensoryInsights(sum: SensorySummary): Insight[] {
     );
   return out;
 }
-

@@ -30,7 +30,7 @@ function PacingFingerprint({ m, onScene }: Pick<ViewProps, "m" | "onScene">) {
   const line = pts.map(([a, b]) => `${a},${b}`).join(" ");
   return (
     <div className="rh-dark">
-      <svg viewBox="0 0 1000 200" preserveAspectRatio="none" height={200} data-chart="pacing">
+      <svg viewBox="0 0 1000 200" data-chart="pacing">
         {bands.map((b, k) => (
           <g key={b.ordinal}>
             {k % 2 === 1 && (
@@ -99,7 +99,7 @@ export function HealthView({ m, onScene, go }: ViewProps) {
         title="Story Health"
         sub="One read on the whole book, computed from everything you have mapped. Every figure opens the scenes behind it."
       />
-      <Panel title="Manuscript readiness">
+      <Panel>
         <div style={{ display: "flex", gap: 28, alignItems: "center" }}>
           <Ring score={r.score} size={130} label={readinessLabel(r.score)} />
           <div style={{ flex: 1 }}>
