@@ -8,7 +8,10 @@ import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import type { DialogState } from "./screenState";
+import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+
+const TemplatesPanel = templatesPanel();
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
@@ -22,7 +25,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={mounts} />
+      <PlannerPage {...pageProps} mounts={{ TemplatesBrowser: TemplatesPanel, ...mounts }} />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       {dialogs.newProject && (
@@ -35,6 +38,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           }}
         />
       )}
+      <ApplyTemplateMount model={model} update={store.update} />
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

@@ -12,7 +12,7 @@ async function startBlank(page) {
   await page.locator('[data-track-lane="Track 1"]').waitFor();
 }
 
-async function blankProject(h) {
+export async function blankProject(h) {
   const page = await h.open("/planner/", { seed: SEEN });
   await h.pastSplash(page);
   await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
