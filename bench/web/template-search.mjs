@@ -3,31 +3,13 @@
 // for each prefix of a few queries, printed as milliseconds per keystroke. The first pass also
 // builds the per-row search texts; later passes only scan.
 // Run: node bench/web/template-search.mjs [rounds]   (from the repository root)
-import { createRequire } from "node:module";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(here, "../../web");
-const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
+import { importWebModules } from "./lib/webModules.mjs";
 
 const entry = `
 export { STORY_TEMPLATES } from "@/templates/library/storyTemplates";
 export { searchTemplates } from "@/templates/browser/templateLists";
 `;
-const out = await esbuild.build({
-  stdin: { contents: entry, resolveDir: web, loader: "ts" },
-  tsconfig: path.join(web, "tsconfig.json"),
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "error",
-});
-const m = await import(
-  "data:text/javascript;base64," +
-    Buffer.from(out.outputFiles[0].text).toString("base64")
-);
+const m = await importWebModules(entry);
 
 const rounds = Number(process.argv[2] ?? 200);
 const queries = ["wedding", "betrayal", "the hero", "zzz"];
