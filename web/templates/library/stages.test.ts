@@ -3,7 +3,7 @@ import { templateBeatOverride } from "@/planner/model/boards";
 import { buildStarterBoards } from "@/project/persistence/newProject";
 import { PROJECT_STARTERS } from "@/templates/starters/projectStarters";
 import { beatTitle, stageLabels, stageMarkers, templateStructure } from "./stages";
-import { findTemplate } from "./storyTemplates";
+import { defaultActLabels, findTemplate } from "./storyTemplates";
 
 describe("findTemplate", () => {
   it.each([
@@ -102,4 +102,29 @@ describe("tension from the guide wave", () => {
     expect(tension).toEqual([null, 5, 3, 5, 3, 5, 3, 5, 5, 5, 3, null]);
     expect(templateBeatOverride(t, 0)).toEqual({ s: "Deceleration" });
   });
+});
+
+describe("defaultActLabels", () => {
+  it.each([
+    [3, undefined, ["Beginning", "Middle", "End"]],
+    [1, undefined, ["Story"]],
+    [2, ["A", "B", "C"], ["Beginning", "End"]],
+    [2, ["Meet", "Union"], ["Meet", "Union"]],
+    [
+      10,
+      null,
+      [
+        "Act I",
+        "Act II",
+        "Act III",
+        "Act IV",
+        "Act V",
+        "Act VI",
+        "Act VII",
+        "Act VIII",
+        "Act 9",
+        "Act 10",
+      ],
+    ],
+  ])("%i acts from %j", (n, labels, want) => expect(defaultActLabels(n, labels)).toEqual(want));
 });

@@ -3,6 +3,9 @@
 import type { SwtOverride } from "@/planner/model/slotFieldRegistry";
 import rows from "./storyTemplates.json";
 
+/** Act names when a template or board gives none that fit; the board model owns the rule. */
+export { defaultActLabels } from "@/planner/model/templateTrack";
+
 export type TemplateKind = "structure" | "scene" | "trope";
 export type BeatSpeed = NonNullable<SwtOverride["s"]>;
 
