@@ -88,4 +88,43 @@ export function defineTemplateCases(h) {
       expectEqual(page.errors.length, 0, "page errors");
     },
   );
+
+  h.test(
+    "templates: a custom template is listed, found and applied through the dialog",
+    async () => {
+      const custom = {
+        id: "ct-1767600000000-ab12",
+        name: "Harbour Plan",
+        description: "Three storms and a lighthouse",
+        createdAt: Date.UTC(2026, 0, 5),
+        slots: 3,
+        beats: ["Storm", "Lull", "Light"],
+        beatDescriptions: ["", "", ""],
+        actMarkers: [],
+        actLabels: null,
+        includesCards: false,
+      };
+      const page = await blankProject(h, { "qx-custom-templates-v1": JSON.stringify([custom]) });
+      await menu(page, "native-tmpl-structures");
+      const panel = page.locator('[data-tour="templates-panel"]');
+      await panel.getByRole("tab", { name: "Custom (1)" }).click();
+      expectTrue(
+        (await panel.getByText("✕ Delete").count()) === 0,
+        "no delete without the board side",
+      );
+      await panel.getByPlaceholder("Search all templates…").fill("lighthouse");
+      await panel.getByRole("heading", { name: "Custom Templates (1)" }).waitFor();
+      await panel.getByRole("button", { name: "Use template" }).click();
+      const dialog = page.getByRole("dialog", { name: "Apply Harbour Plan" });
+      await dialog.waitFor();
+      expectTrue(await dialog.getByText("Story Structure").isVisible(), "offered as a structure");
+      await dialog.getByText("Build the track").click();
+      const lane = page.locator('[data-track-lane="Track 1"]');
+      await eventually(
+        async () => (await lane.locator("[data-scene-card]").count()) === 3,
+        "scenes",
+      );
+      expectEqual(page.errors.length, 0, "page errors");
+    },
+  );
 }
