@@ -115,19 +115,41 @@ function sceneRow(r) {
   return row;
 }
 
+/** Each trope's beats from trope-beats.txt: "== Name" and one "Title: explanation" a line. */
+function readTropeBeats() {
+  const text = readFileSync(
+    path.join(here, "content", "trope-beats.txt"),
+    "utf8",
+  );
+  const beats = new Map();
+  let current = null;
+  for (const raw of text.split("\n")) {
+    const line = raw.trim();
+    if (!line || line.startsWith("#")) continue;
+    if (line.startsWith("== ")) beats.set((current = line.slice(3)), []);
+    else if (current) beats.get(current).push(line);
+    else fail(`beat "${line}" before any trope`);
+  }
+  return beats;
+}
+
 function tropeRows() {
+  const beatsOf = readTropeBeats();
   return TROPES.flatMap(([sceneCategory, list]) =>
     list.map(([name, shapeKey, description]) => {
       const shape =
         TROPE_SHAPES[shapeKey] ?? fail(`${name}: shape ${shapeKey}`);
-      const n = shape.beats.length;
+      const n = shape.wave.length;
+      const beats = beatsOf.get(name) ?? fail(`${name}: no beats`);
+      if (beats.length !== n)
+        fail(`${name}: ${beats.length} beats for a ${n}-beat shape`);
       return {
         category: "trope",
         name,
         slots: n,
         actMarkers: n === 7 ? [3, 5] : [2, 4],
         actLabels: shape.labels,
-        beats: shape.beats,
+        beats,
         guideWave: shape.wave,
         description,
         sceneCategory,

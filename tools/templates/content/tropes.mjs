@@ -1,91 +1,35 @@
-// The arc tropes: beat shapes for a character or relationship arc, and every trope by category
-// with its shape and tile description. Seven-beat shapes break their acts at 3 and 5.
+// The arc tropes: the shapes of a character or relationship arc (act labels and tension curve,
+// one value per beat), and every trope by category with its shape and tile description. The
+// beats themselves are in trope-beats.txt. Seven-beat shapes break their acts at 3 and 5.
 
 export const TROPE_SHAPES = {
   redemption: {
     labels: ["Fall", "Reckoning", "Redemption"],
     wave: [0.5, 0.2, 0.3, 0.2, 0.5, 0.7],
-    beats: [
-      "The wrong done: Show the harm the character caused or allowed",
-      "Living with it: The character hides from or excuses what they did",
-      "Mirror held up: Someone or something forces them to see themselves",
-      "Rock bottom: The old way fails them completely",
-      "Making amends: A costly act that repairs part of the damage",
-      "Earned grace: Others and the character begin to accept the change",
-    ],
   },
   descent: {
     labels: ["Temptation", "Slide", "Ruin"],
     wave: [0.8, 0.6, 0.45, 0.3, 0.1, 0.4],
-    beats: [
-      "The good self: Show who the character is before the slide",
-      "The first taste: A small compromise that pays off",
-      "Justifying it: Each step down is explained as necessary",
-      "Point of no return: An act that cannot be undone",
-      "The bottom: The character is consumed by what they chose",
-      "The toll: What the descent has cost them and those around them",
-    ],
   },
   growth: {
     labels: ["Before", "Trial", "Becoming"],
     wave: [0.9, 0.5, 0.4, 0.15, 0.1, 0.6],
-    beats: [
-      "The starting self: A clear picture of the limits the character lives with",
-      "The push: Events demand more than the old self can give",
-      "Struggle: Failure and doubt as the character tries to adapt",
-      "The lowest point: It seems the change cannot happen",
-      "The turn: The character acts from the new self when it counts",
-      "Who they are now: The changed person in a familiar setting",
-    ],
   },
   bond: {
     labels: ["Meeting", "Testing", "Bond"],
     wave: [0.8, 0.6, 0.4, 0.2, 0.3, 0.7],
-    beats: [
-      "Strangers or worse: How the two first stand toward each other",
-      "Thrown together: A shared need keeps them in each other's orbit",
-      "Small trust: A first moment of relying on the other",
-      "The test: The bond is strained by fear, pride or betrayal",
-      "Choosing each other: One proves the bond matters at a cost",
-      "What they are now: The relationship in its new, lasting form",
-    ],
   },
   love: {
     labels: ["Spark", "Resistance", "Union"],
     wave: [0.7, 0.5, 0.4, 0.15, 0.3, 0.9],
-    beats: [
-      "The spark: The first moment the two notice each other differently",
-      "Reasons not to: What stands between them is laid out",
-      "Growing close: Time together wears the resistance down",
-      "The break: Fear or circumstance drives them apart",
-      "The choice: One of them risks everything for the other",
-      "Together: The relationship is claimed openly",
-    ],
   },
   longLove: {
     labels: ["Friction", "Turning", "Surrender"],
     wave: [0.6, 0.45, 0.35, 0.3, 0.2, 0.1, 0.8],
-    beats: [
-      "Opposed: The two meet on opposite sides of something that matters",
-      "Forced together: Circumstance keeps them close despite themselves",
-      "Sparks and friction: Attraction grows inside the conflict",
-      "The turning: One sees the other clearly for the first time",
-      "Tested: Loyalties and outside pressure pull at the bond",
-      "The breaking point: Everything between them is put at risk",
-      "Surrender: They choose each other and accept what it costs",
-    ],
   },
   dark: {
     labels: ["Pull", "Entanglement", "Reckoning"],
     wave: [0.7, 0.5, 0.3, 0.2, 0.1, 0.5],
-    beats: [
-      "The dangerous one: Introduce the love interest's darkness and allure",
-      "The pull: Attraction overrides good sense",
-      "Drawn in: The protagonist crosses into the other's world",
-      "The cost shows: The darkness turns toward the protagonist",
-      "Reckoning: Power between them is fought over and redefined",
-      "Terms of love: The relationship settles on its own uneasy terms",
-    ],
   },
 };
 
