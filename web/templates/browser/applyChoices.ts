@@ -19,10 +19,10 @@ export const looseBeatsText = (slots: number) =>
   `Drops the ${slots} beats into Unallocated Scenes to drag into chapters yourself. No chapters, acts or arc.`;
 
 /** "Arc only": the stages need a cell each, so a short board gains empty cells. */
-export function arcOnlyText(t: Pick<StoryTemplate, "beats" | "slots">, boardSlots: number): string {
+export function arcOnlyText(t: Pick<StoryTemplate, "beats">, boardSlots: number): string {
   const stages = stageLabels(t).length;
   const extra = stages - boardSlots;
-  const head = `Lays the ${t.slots} stages across the band.`;
+  const head = `Lays the ${stages} stages across the band.`;
   return extra > 0
     ? `${head} Adds ${extra} empty ${extra === 1 ? "cell" : "cells"} so every stage has a home.`
     : `${head} Brings in no cards.`;
