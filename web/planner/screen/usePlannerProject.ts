@@ -56,7 +56,7 @@ export function usePlannerProject() {
   }, [host]);
 
   const planner = model.planner;
-  const extras = host.extras();
+  const values = host.values();
   const { p, state } = usePersistence({
     host: {
       buildProjectFile: host.buildProjectFile,
@@ -74,8 +74,8 @@ export function usePlannerProject() {
       story: planner?.story,
       chapterActMap: planner?.chapterActMap,
       trackOrder: planner?.trackOrder,
-      storyDateZones: extras.storyDateZones,
-      savedViews: extras.savedViews,
+      storyDateZones: values.storyDateZones,
+      savedViews: values.savedViews,
     },
     ready,
     projectKey: currentProjectId,
