@@ -20,6 +20,7 @@ import type { PlannerOps } from "./plannerActions";
 import type { PlannerPageProps } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
+import { openSavedView } from "./savedViews";
 
 const alertWriter = (message: string) => {
   try {
@@ -168,6 +169,11 @@ export function usePlannerProject() {
       if (entry) p.guardUnsaved(() => p.openRecentFile(entry));
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
+    savedViewCount: values.savedViews.length,
+    openSavedView: (index) => {
+      const view = host.values().savedViews[index];
+      if (view) store.update((m) => openSavedView(m, view));
+    },
     // Typing in the beat writer counts as an edit for autosave's pause.
     onEditActivity: () => p.onEditActivity(),
   };

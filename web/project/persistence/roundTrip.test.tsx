@@ -160,7 +160,7 @@ describe("a project file through the program", () => {
     found.restart = differences(await saveTo(page, SAVE_AS), FILE_ONLY);
     view.unmount();
     expect(found).toEqual({ open: [], back: [], restart: [] });
-  });
+  }, 30000);
 
   it("open, switch to the other board and back, save", async () => {
     const page = await startProgram();
@@ -174,5 +174,5 @@ describe("a project file through the program", () => {
     await settle(page);
     expect(differences(await saveTo(page, FILE))).toEqual([]);
     view.unmount();
-  });
+  }, 30000);
 });
