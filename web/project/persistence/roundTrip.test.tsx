@@ -4,6 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ComponentType } from "react";
 import fixture from "@/project/testing/everyKeyProject.json";
+import { fileDifferences } from "@/project/testing/fileDifferences.mjs";
 import { PROJECT_FILE_KEYS } from "@/project/projectFileTypes";
 import { BOARD_FIELD_KEYS } from "@/project/boardRecord";
 import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
@@ -104,25 +105,8 @@ async function saveTo(page: Page, path: string): Promise<Doc> {
   return JSON.parse(t.shell.files.get(path)!) as Doc;
 }
 
-/** Every difference between the saved file and the fixture, key by key and board field by field. */
-function differences(saved: Doc, skip: ReadonlySet<string> = new Set()): string[] {
-  const want = fixture as unknown as Doc;
-  const out: string[] = [];
-  const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
-  const keys = new Set([...Object.keys(want), ...Object.keys(saved)]);
-  for (const k of keys) {
-    if (RECOMPUTED.has(k) || skip.has(k) || k === "planners") continue;
-    if (!same(saved[k], want[k])) out.push(`${k}: ${JSON.stringify(saved[k])}`);
-  }
-  const boards = (saved.planners ?? []) as Doc[];
-  if (boards.length !== fixture.planners.length) out.push(`planners: ${boards.length} boards`);
-  fixture.planners.forEach((w, i) => {
-    const got = boards[i] ?? {};
-    for (const f of new Set([...Object.keys(w), ...Object.keys(got)]))
-      if (!same(got[f], (w as Doc)[f])) out.push(`board ${i + 1} ${f}: ${JSON.stringify(got[f])}`);
-  });
-  return out;
-}
+const differences = (saved: Doc, skip: ReadonlySet<string> = new Set()) =>
+  fileDifferences(saved, fixture, new Set([...RECOMPUTED, ...skip]));
 
 describe("a project file through the program", () => {
   it("the fixture sets every key of the file and every field of a board", () => {
