@@ -44,23 +44,12 @@ export interface ProjectLevelRecords {
 
 /**
  * The project-level values the page holds beside the boards and the story records, each a key
- * of the file. Install, restore and save all walk `PROJECT_VALUE_KEYS`, so a value added here is
- * carried through every one of them.
+ * of the file. Install, restore and save all walk `PROJECT_VALUE_KEYS` (projectValues.ts), so a
+ * value added here is carried through every one of them.
  */
 export interface ProjectValues extends Omit<ProjectLevelRecords, "trackOrder"> {
   sharedCopy: SharedCopy | null;
 }
-
-export const PROJECT_VALUE_KEYS = [
-  "chapterActMap",
-  "storyDateZones",
-  "writingRecord",
-  "trackWritingRecord",
-  "savedViews",
-  "defaultViewId",
-  "exportSnapshots",
-  "sharedCopy",
-] as const satisfies readonly (keyof ProjectValues)[];
 
 /** The document; its keys in write order are `PROJECT_FILE_KEYS`. */
 export interface ProjectFile extends ProjectLevelRecords {
@@ -136,7 +125,3 @@ export const PROJECT_FILE_KEYS = [
 ] as const satisfies readonly (keyof ProjectFile)[];
 
 export const PROJECT_FILE_FILTER = { name: "Talewright Project", extensions: ["tlwp"] };
-
-// Every value of `ProjectValues` is listed once: a value left out of the list fails to compile.
-type UnlistedValue = Exclude<keyof ProjectValues, (typeof PROJECT_VALUE_KEYS)[number]>;
-export const EVERY_VALUE_LISTED: UnlistedValue extends never ? true : never = true;

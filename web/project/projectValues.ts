@@ -2,7 +2,7 @@
 // missing or not of its kind takes its default, everything else is taken as it stands.
 import type { OwnedRecord } from "./boardRecord";
 import { isPlainObject } from "./plainObject";
-import { PROJECT_VALUE_KEYS, type ProjectValues, type SharedCopy } from "./projectFileTypes";
+import type { ProjectValues, SharedCopy } from "./projectFileTypes";
 
 type Obj = Record<string, unknown>;
 
@@ -23,6 +23,9 @@ const READERS: { [K in keyof ProjectValues]: (v: unknown) => ProjectValues[K] } 
   exportSnapshots: list,
   sharedCopy: readSharedCopy,
 };
+
+/** Every project value, once: a value of `ProjectValues` without its reader does not compile. */
+export const PROJECT_VALUE_KEYS = Object.keys(READERS) as (keyof ProjectValues)[];
 
 export function readProjectValues(raw: Obj): ProjectValues {
   const out = {} as Record<keyof ProjectValues, unknown>;

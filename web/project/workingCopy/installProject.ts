@@ -146,7 +146,8 @@ export async function installProject(
   setSessionFlags({ overlay: true, loading: true });
 
   try {
-    // 11. The project-level values and the stores of other modules. The photo files and caches were written with the board list.
+    // 11. The project-level values and the stores of other modules. The photo files and caches
+    // were written with the board list.
     if (project.slotPhotos) writeJsonKey(StorageKeys.slotPhotos(activeId), project.slotPhotos);
     if (project.stackPhotos) writeJsonKey(StorageKeys.stackPhotos(activeId), project.stackPhotos);
     // Legacy snapshot lists are addressed by slot only: another project's must never stay.

@@ -4,8 +4,8 @@
 // Saved views keep their own key and mirror file; the other values share one key.
 import { IS_DESKTOP } from "../bridge/isDesktop";
 import { isPlainObject } from "../plainObject";
-import { PROJECT_VALUE_KEYS, type ProjectValues } from "../projectFileTypes";
-import { emptyProjectValues, readProjectValues } from "../projectValues";
+import type { ProjectValues } from "../projectFileTypes";
+import { emptyProjectValues, PROJECT_VALUE_KEYS, readProjectValues } from "../projectValues";
 import { isSafeId } from "../safeIds";
 import { saveSavedViews } from "./globalStores";
 import { readMirror } from "./mirrorFiles";
