@@ -1,0 +1,7 @@
+// Printing a self-printing page: the bridge writes it to print-export.html and the system opens
+// it in its default viewer, where the page's own script starts printing.
+import { nativeExportHtmlAndPrint } from "@/project/bridge/desktopBridge";
+
+export function printHtmlViaIframe(html: string): Promise<void> {
+  return nativeExportHtmlAndPrint(html);
+}
