@@ -6,15 +6,16 @@ import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs"
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import type { DialogState } from "./screenState";
 import { usePlannerProject } from "./usePlannerProject";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
+  const { store, model, p, state, revisions, setPlanner, pageProps, host } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const dialogs = model.screen.dialogs;
-  const close = (flag: "newProject" | "history") =>
+  const close = (flag: "newProject" | "history" | "compile") =>
     store.update((m) => ({
       ...m,
       screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
@@ -33,6 +34,15 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
             close("newProject");
             void p.newProjectFromStructure(starter, choice);
           }}
+        />
+      )}
+      {dialogs.compile && model.planner && (
+        <CompileMount
+          store={store}
+          p={p}
+          host={host}
+          dark={dark}
+          onClose={() => close("compile")}
         />
       )}
       {dialogs.history && model.planner && (

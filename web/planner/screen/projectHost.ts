@@ -82,6 +82,8 @@ export interface ProjectHostDeps {
 export interface ProjectHost {
   writer: ActiveBoardWriter;
   extras(): ProjectExtras;
+  /** Replaces the export snapshots the file carries; the project becomes unsaved. */
+  setExportSnapshots(list: OwnedRecord[]): void;
   buildProjectFile(): ProjectFile;
   firstBoardName(): string | null;
   installProject(project: LoadedProject, source: InstallSource): Promise<void>;
@@ -154,6 +156,10 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   return {
     writer,
     extras: () => extras,
+    setExportSnapshots(list) {
+      extras = { ...extras, exportSnapshots: list };
+      deps.markDirty();
+    },
     buildProjectFile() {
       flushPendingEdits();
       writer.commitHeld();
