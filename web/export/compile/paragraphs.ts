@@ -1,6 +1,8 @@
 // Beat text into paragraphs of formatted runs: the reading every writer shares.
 import {
   flattenGapsForExport,
+  GAP_ATTR,
+  GAP_CLASS,
   isHtmlNote,
   plainTextParagraphs,
   scriptElOf,
@@ -13,6 +15,7 @@ import type { CompileParagraph, TextRun } from "./types";
 
 const BLOCKS = new Set(["P", "DIV", "H1", "H2", "H3", "H4", "LI", "BLOCKQUOTE"]);
 const SKIPPED = new Set(["SCRIPT", "STYLE", "TEMPLATE", "NOSCRIPT"]);
+const GAP_HINT = new RegExp(`${GAP_ATTR}|${GAP_CLASS}`, "i");
 
 type Flags = { b: boolean; i: boolean; u: boolean };
 
@@ -53,7 +56,9 @@ function htmlParas(html: string, mode: GapExportMode): CompileParagraph[] {
       } else walk(e, inner);
     }
   };
-  walk(parseFragment(flattenGapsForExport(html, mode)), { b: false, i: false, u: false });
+  // Flattening parses the text once more; most beats hold no gap at all.
+  const flat = GAP_HINT.test(html) ? flattenGapsForExport(html, mode) : stripZeroWidth(html);
+  walk(parseFragment(flat), { b: false, i: false, u: false });
   end();
   return out;
 }
