@@ -5,6 +5,7 @@ import {
   draftNoticeText,
   emptyCompileMeta,
   migrateMatterPages,
+  readCompileMeta,
 } from "./matter";
 
 describe("chapter headings", () => {
@@ -79,5 +80,37 @@ describe("matter pages from older records", () => {
     expect(pages[1].html).toBe("<p><b>Acknowledgements</b></p><p>Thanks</p>");
     expect(new Set(pages.map((p) => p.id)).size).toBe(3);
     expect(pages[0].id).toMatch(/^mp-\d+-[a-z0-9]{1,6}$/);
+  });
+});
+
+describe("reading a stored compile record", () => {
+  it("fills what is missing or damaged and keeps older matter fields for the migration", () => {
+    expect(readCompileMeta(null)).toBeNull();
+    expect(readCompileMeta([1])).toBeNull();
+    const meta = readCompileMeta({
+      author: 7,
+      headingStyle: "fancy",
+      separator: "blank",
+      includeToc: "yes",
+      dedication: "For Jo",
+      pages: [{ kind: "back", title: "About", html: "<p>x</p>", size: "huge" }, "junk"],
+    })!;
+    expect(meta).toMatchObject({
+      author: "",
+      contact: "",
+      headingStyle: "number",
+      separator: "blank",
+      font: "times",
+      includeToc: false,
+      dedication: "For Jo",
+    });
+    expect(meta.pages).toHaveLength(1);
+    expect(meta.pages![0]).toMatchObject({
+      kind: "back",
+      title: "About",
+      align: "center",
+      size: "normal",
+    });
+    expect(readCompileMeta({ dedication: "For Jo" })!.pages).toBeUndefined();
   });
 });

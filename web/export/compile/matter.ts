@@ -117,3 +117,48 @@ export const surnameOf = (author: string): string => author.trim().split(/\s+/).
 /** The meta's pages of one kind, in order. */
 export const pagesOf = (meta: CompileMeta, kind: MatterPage["kind"]): MatterPage[] =>
   migrateMatterPages(meta).filter((p) => p.kind === kind);
+
+const oneOf = <T extends string>(v: unknown, allowed: readonly T[], d: T): T =>
+  typeof v === "string" && (allowed as readonly string[]).includes(v) ? (v as T) : d;
+const textOr = (v: unknown) => (typeof v === "string" ? v : "");
+
+function pageOf(v: unknown): MatterPage | null {
+  if (!v || typeof v !== "object") return null;
+  const p = v as Record<string, unknown>;
+  return {
+    id: typeof p.id === "string" && p.id ? p.id : mintPageId(),
+    kind: oneOf(p.kind, ["front", "back"], "front"),
+    title: textOr(p.title),
+    html: textOr(p.html),
+    align: oneOf(p.align, ["center", "left"], "center"),
+    vertical: oneOf(p.vertical, ["middle", "top"], "middle"),
+    size: oneOf(p.size, ["small", "normal", "large"], "normal"),
+  };
+}
+
+/** A stored `compileMeta` as the dialog reads it: missing or damaged fields take their defaults. */
+export function readCompileMeta(raw: unknown): CompileMeta | null {
+  if (!raw || typeof raw !== "object" || Array.isArray(raw)) return null;
+  const r = raw as Record<string, unknown>;
+  const d = emptyCompileMeta();
+  const meta: CompileMeta = {
+    author: textOr(r.author),
+    contact: textOr(r.contact),
+    headingStyle: oneOf(r.headingStyle, ["number", "name", "both"], d.headingStyle),
+    separator: oneOf(r.separator, ["hash", "blank"], d.separator),
+    font: oneOf(r.font, ["times", "courier"], d.font),
+    includeToc: r.includeToc === true,
+  };
+  if (Array.isArray(r.pages))
+    meta.pages = r.pages.map(pageOf).filter((p): p is MatterPage => p !== null);
+  for (const k of [
+    "dedication",
+    "epigraph",
+    "copyrightPage",
+    "acknowledgements",
+    "aboutAuthor",
+    "alsoBy",
+  ] as const)
+    if (typeof r[k] === "string") meta[k] = r[k] as string;
+  return meta;
+}

@@ -5,7 +5,7 @@ import { useMemo } from "react";
 import { CompileManuscriptDialog } from "@/export/compile/dialog/CompileManuscriptDialog";
 import { downloadCompiled } from "@/export/compile/fileName";
 import { loadCompileCover, saveCompileCover } from "@/export/compile/coverStore";
-import type { CompileMeta } from "@/export/compile/types";
+import { readCompileMeta } from "@/export/compile/matter";
 import { printHtmlViaIframe } from "@/export/print";
 import type { Persistence } from "@/project/persistence/persistence";
 import { useAppSettings } from "@/project/useAppSettings";
@@ -51,7 +51,7 @@ export function CompileMount(props: {
       plannerName={board.name || "Story"}
       plannerId={board.id}
       source={source}
-      meta={(board.compileMeta as CompileMeta | null) ?? null}
+      meta={readCompileMeta(board.compileMeta)}
       onMetaChange={(meta) =>
         store.update((m) =>
           m.planner

@@ -70,8 +70,7 @@ function openingMeta(meta: CompileMeta | null, pub: PublishingDefaults): Compile
   if (!m.author.trim() && pub.author.trim()) next.author = pub.author.trim();
   if (!m.contact.trim() && pub.contact.trim()) next.contact = pub.contact;
   if (!Array.isArray(m.pages)) next.pages = migrateMatterPages(m);
-  const changed =
-    !meta || next.author !== m.author || next.contact !== m.contact || next.pages !== m.pages;
+  const changed = next.author !== m.author || next.contact !== m.contact || next.pages !== m.pages;
   return changed ? next : null;
 }
 
