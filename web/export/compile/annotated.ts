@@ -3,7 +3,6 @@
 import {
   BEAT_MARKER_CSS,
   escapeHtml,
-  geomFor,
   isScriptLike,
   markerInkCss,
   MARKER_REVEAL_ALL,
@@ -19,6 +18,7 @@ import {
   type MarginNote,
   type ThreadSet,
 } from "./annotatedNotes";
+import { scriptClassRules } from "./scriptCss";
 import type { CompileChapter } from "./types";
 
 export interface AnnotatedManuscriptInput {
@@ -62,23 +62,15 @@ function css(o: AnnotatedManuscriptInput): string {
     ".mwhere { font-size: 7.5pt; color: #6b7280; margin-top: 3pt; }",
     '.mref { font-family: "Helvetica Neue", Arial, sans-serif; font-size: 6.5pt; font-weight: 700; vertical-align: super; margin-left: 1px; color: #6b7280; }',
   ];
-  if (isScriptLike(o.writingStyle)) {
-    const geom = geomFor(o.writingStyle);
-    const pct = (inches: number) => `${((inches / 6) * 100).toFixed(1)}%`;
-    for (const cls of ["s-slug", "s-action", "s-char", "s-paren", "s-dial", "s-trans"] as const) {
-      const g = geom[cls];
-      const d = [
-        `margin: ${g.blankBefore ? `${(0.55 * g.blankBefore).toFixed(2)}em 0 0` : "0 0 2pt"}`,
-      ];
-      if (g.fromMarginIn > 0) d.push(`margin-left: ${pct(g.fromMarginIn)}`);
-      if (g.rightFromMarginIn > 0) d.push(`margin-right: ${pct(g.rightFromMarginIn)}`);
-      if (g.upper) d.push("text-transform: uppercase");
-      if (g.italic) d.push("font-style: italic");
-      if (g.rightAlign) d.push("text-align: right");
-      if (g.center) d.push("text-align: center");
-      rules.push(`.prose.${cls} { ${d.join("; ")}; }`);
-    }
-  }
+  if (isScriptLike(o.writingStyle))
+    rules.push(
+      ...scriptClassRules(o.writingStyle!, {
+        selector: (cls) => `.prose.${cls}`,
+        emPerLine: 0.55,
+        none: "0 0 2pt",
+        colon: ": ",
+      }),
+    );
   rules.push(BEAT_MARKER_CSS);
   return rules.join("\n");
 }

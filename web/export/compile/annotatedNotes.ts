@@ -69,8 +69,8 @@ export class BeatPlaces {
 }
 
 const same = (a: BeatAt | null, b: BeatAt) => !!a && a.slot === b.slot && a.stack === b.stack;
-const label = (rows: readonly { type?: string; id?: string; label: string }[], v: string) =>
-  rows.find((r) => (r.type ?? r.id) === v)?.label ?? v;
+const label = (rows: readonly { type: string; label: string }[], v: string) =>
+  rows.find((r) => r.type === v)?.label ?? v;
 const joinDot = (...parts: (string | null | undefined | false)[]) =>
   parts.filter(Boolean).join(" · ");
 
@@ -143,7 +143,7 @@ const WORDS = {
 
 function threadMeta(th: Thread): string {
   const rows = th.t === "sq" ? SQ_TYPE_META : th.t === "plant" ? PP_TYPE_META : BW_KN_TYPE_CONFIGS;
-  return joinDot(label(rows as never, th.e.type), th.e.status);
+  return joinDot(label(rows, th.e.type), th.e.status);
 }
 
 function threadMargin(

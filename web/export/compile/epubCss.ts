@@ -1,5 +1,6 @@
 // The e-book's style sheet: the base rules and each writing style's additions.
-import { geomFor, isScriptLike } from "@/writer/format";
+import { isScriptLike } from "@/writer/format";
+import { scriptClassRules } from "./scriptCss";
 
 const WASH_SVG =
   '<svg xmlns="http://www.w3.org/2000/svg" width="420" height="320"><text x="210" y="170" font-family="Georgia,serif" font-size="56" fill="#888888" fill-opacity="0.13" text-anchor="middle" transform="rotate(-30 210 170)">DRAFT</text></svg>';
@@ -26,28 +27,19 @@ export const EPUB_BASE_CSS = [
   `body.wm { background-image: url("data:image/svg+xml,${encodeURIComponent(WASH_SVG)}"); background-repeat: repeat; }`,
 ].join("\n");
 
-const pct = (inches: number) => `${((inches / 6) * 100).toFixed(1)}%`;
-
 /** The script element rules of a screenplay or play, in relative units. */
 export function epubScriptCss(style: string): string {
-  const geom = geomFor(style);
-  const rules = [style === "play" ? "/* Play elements */" : "/* Screenplay elements */"];
-  rules.push("p { text-indent: 0; }");
-  for (const cls of ["s-slug", "s-action", "s-char", "s-paren", "s-dial", "s-trans"] as const) {
-    const g = geom[cls];
-    const d = [
-      `margin:${g.blankBefore ? `${(0.9 * g.blankBefore).toFixed(2)}em 0 0` : "0"}`,
-      "text-indent:0",
-    ];
-    if (g.fromMarginIn > 0) d.push(`margin-left:${pct(g.fromMarginIn)}`);
-    if (g.rightFromMarginIn > 0) d.push(`margin-right:${pct(g.rightFromMarginIn)}`);
-    if (g.upper) d.push("text-transform:uppercase");
-    if (g.italic) d.push("font-style:italic");
-    if (g.rightAlign) d.push("text-align:right");
-    if (g.center) d.push("text-align:center");
-    rules.push(`p.${cls} { ${d.join("; ")}; }`);
-  }
-  return rules.join("\n");
+  return [
+    style === "play" ? "/* Play elements */" : "/* Screenplay elements */",
+    "p { text-indent: 0; }",
+    ...scriptClassRules(style, {
+      selector: (cls) => `p.${cls}`,
+      emPerLine: 0.9,
+      none: "0",
+      lead: ["text-indent:0"],
+      colon: ":",
+    }),
+  ].join("\n");
 }
 
 export function epubCss(style: string | null | undefined): string {

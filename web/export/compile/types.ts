@@ -1,6 +1,8 @@
 // Records the manuscript compile passes between gathering, the dialog and the writers.
 import type { GapExportMode } from "@/writer/format";
 import type { WritingStyle } from "@/writer/format";
+import type { StickyNote } from "@/planner/model/boardTypes";
+import type { KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
 
 /** What the planner page hands in for the active board; per-slot arrays have one entry per slot. */
 export interface CompileSource {
@@ -22,10 +24,10 @@ export interface CompileSource {
   boardStyle: WritingStyle;
   trackStyles: Record<string, WritingStyle>;
   /** Read only by the annotated copy. */
-  stickyNotes?: unknown[];
-  storyQuestions?: unknown[];
-  plantPayoffs?: unknown[];
-  knowledgeItems?: unknown[];
+  stickyNotes?: StickyNote[];
+  storyQuestions?: StoryQuestion[];
+  plantPayoffs?: PlantPayoff[];
+  knowledgeItems?: KnowledgeItem[];
 }
 
 export interface CompileBeat {

@@ -16,6 +16,7 @@ import type { BeatMint, ExportSnapshot } from "../snapshots";
 import type { CompileMeta, CompileSource, MatterPage } from "../types";
 import { CompileFooterBar } from "./CompileFooter";
 import { ContentsTab, type Structure } from "./ContentsTab";
+import { DialogHeader, type Tab } from "./DialogHeader";
 import { compressCoverImage } from "./coverImage";
 import { toneOf } from "./dialogStyles";
 import { FormattingTab, type NoticeState } from "./FormattingTab";
@@ -55,13 +56,6 @@ export interface CompileManuscriptDialogProps {
   compressCover?(file: File): Promise<string>;
   isDark?: boolean;
 }
-
-type Tab = "contents" | "matter" | "formatting";
-const TABS: [Tab, string][] = [
-  ["contents", "Contents"],
-  ["matter", "Front & Back Matter"],
-  ["formatting", "Formatting"],
-];
 
 /** The stored record with the settings' defaults and its pages resolved, when that changes it. */
 function openingMeta(meta: CompileMeta | null, pub: PublishingDefaults): CompileMeta | null {
@@ -253,71 +247,16 @@ export function CompileManuscriptDialog(props: CompileManuscriptDialogProps) {
           fontSize: 14,
         }}
       >
-        <header style={{ display: "flex", alignItems: "center", gap: 10, padding: "14px 18px 0" }}>
-          <svg
-            width="22"
-            height="22"
-            viewBox="0 0 24 24"
-            aria-hidden="true"
-            fill="none"
-            stroke="currentColor"
-            strokeWidth="1.6"
-          >
-            <path d="M6 2h8l4 4v16H6z" />
-            <path d="M14 2v4h4M9 11h6M9 15h6M9 19h4" />
-          </svg>
-          <div style={{ flex: 1 }}>
-            <div style={{ fontWeight: 700, fontSize: 16 }}>Compile Manuscript</div>
-            <div style={{ fontSize: 12, color: tone.muted }}>{props.plannerName}</div>
-          </div>
-          <button
-            type="button"
-            aria-label="Close"
-            onClick={props.onClose}
-            style={{
-              background: "none",
-              border: "none",
-              color: tone.fg,
-              fontSize: 20,
-              cursor: "pointer",
-            }}
-          >
-            ×
-          </button>
-        </header>
-        <nav
-          role="tablist"
-          style={{
-            display: "flex",
-            gap: 4,
-            padding: "10px 18px 0",
-            borderBottom: `1px solid ${tone.line}`,
+        <DialogHeader
+          tone={tone}
+          boardName={props.plannerName}
+          onClose={props.onClose}
+          tab={tab}
+          onTab={(id) => {
+            storeEditor();
+            setTab(id);
           }}
-        >
-          {TABS.map(([id, text]) => (
-            <button
-              key={id}
-              type="button"
-              role="tab"
-              aria-selected={tab === id}
-              onClick={() => {
-                storeEditor();
-                setTab(id);
-              }}
-              style={{
-                padding: "6px 10px",
-                border: "none",
-                borderBottom: `2px solid ${tab === id ? tone.accent : "transparent"}`,
-                background: "none",
-                color: tab === id ? tone.fg : tone.muted,
-                cursor: "pointer",
-                font: "inherit",
-              }}
-            >
-              {text}
-            </button>
-          ))}
-        </nav>
+        />
         <div style={{ overflow: "auto", padding: "8px 18px 12px", flex: 1 }}>
           {tab === "contents" && (
             <ContentsTab
