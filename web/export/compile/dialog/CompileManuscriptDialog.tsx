@@ -84,7 +84,6 @@ export function CompileManuscriptDialog(props: CompileManuscriptDialogProps) {
   useEffect(() => {
     const fixed = openingMeta(props.meta, props.publishing);
     if (fixed) props.onMetaChange(fixed);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
   const onMeta = (patch: Partial<CompileMeta>) => {
     const next = { ...meta, ...patch };
@@ -127,7 +126,6 @@ export function CompileManuscriptDialog(props: CompileManuscriptDialogProps) {
     return () => {
       live = false;
     };
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [props.plannerId]);
 
   const effectiveOutput: CompileOutput = review ? "docx" : output;

@@ -40,7 +40,6 @@ export function CoverSection(props: {
           }}
         />
         {props.cover && (
-          // eslint-disable-next-line @next/next/no-img-element
           <img src={props.cover} alt="EPUB cover preview" style={{ height: 130 }} />
         )}
       </div>

@@ -23,7 +23,6 @@ export function MatterPageEditor(props: {
     if (area.current) area.current.innerHTML = sanitizeEditorHtml(page.html);
     props.bindReader(() => sanitizeEditorHtml(area.current?.innerHTML ?? page.html));
     return () => props.bindReader(null);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [page.id]);
   const store = () => {
     const html = sanitizeEditorHtml(area.current?.innerHTML ?? "");
