@@ -2,6 +2,7 @@ import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { compileDocx, docxBookmarkName, docxParts } from "./docx";
 import { options, SCREENPLAY_CHAPTERS, withId } from "./testing/sources";
+import { localHeaderMethods } from "./testing/zipHeaders";
 import type { CompileOptions } from "./types";
 
 const part = (o: CompileOptions, name: string) => docxParts(o).find(([n]) => n === name)?.[1] ?? "";
@@ -25,11 +26,10 @@ describe("Word manuscript parts", () => {
   });
 
   it("stores the entries uncompressed in their fixed order", async () => {
-    const zip = await JSZip.loadAsync(
-      await compileDocx(
-        options({ exportId: "e", watermark: { name: "", email: "", draft: false } }),
-      ),
+    const bytes = await compileDocx(
+      options({ exportId: "e", watermark: { name: "", email: "", draft: false } }),
     );
+    const zip = await JSZip.loadAsync(bytes);
     expect(Object.keys(zip.files)).toEqual([
       "[Content_Types].xml",
       "_rels/.rels",
@@ -42,10 +42,7 @@ describe("Word manuscript parts", () => {
       "word/_rels/document.xml.rels",
       "docProps/core.xml",
     ]);
-    for (const f of Object.values(zip.files))
-      expect(
-        (f as unknown as { _data: { compression: { magic: string } } })._data.compression.magic,
-      ).toBe("\x00\x00");
+    expect(localHeaderMethods(bytes)).toEqual(new Array(10).fill(0));
   });
 
   it("anchors each beat with a bookmark and names the export only when anchors are on", () => {

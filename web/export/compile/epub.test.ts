@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { epubEntries } from "./epub";
+import { compileEpub, epubEntries } from "./epub";
+import { localHeaderMethods } from "./testing/zipHeaders";
 import { options, SCREENPLAY_CHAPTERS } from "./testing/sources";
 import type { CompileOptions } from "./types";
 
@@ -48,6 +49,12 @@ describe("EPUB writer", () => {
     const ch = f["OEBPS/ch-1.xhtml"];
     expect(ch.indexOf(note)).toBeLessThan(ch.indexOf("She stepped"));
     expect(ch.lastIndexOf(note)).toBeGreaterThan(ch.indexOf("midnight"));
+  });
+
+  it("stores every entry, mimetype first", async () => {
+    const bytes = await compileEpub(oneBeat());
+    expect(localHeaderMethods(bytes)).toEqual(new Array(7).fill(0));
+    expect(new TextDecoder().decode(bytes.slice(30, 38))).toBe("mimetype");
   });
 
   it("embeds only a JPEG data URL as the cover", () => {

@@ -39,9 +39,7 @@ export function CoverSection(props: {
             if (f) props.onFile(f);
           }}
         />
-        {props.cover && (
-          <img src={props.cover} alt="EPUB cover preview" style={{ height: 130 }} />
-        )}
+        {props.cover && <img src={props.cover} alt="EPUB cover preview" style={{ height: 130 }} />}
       </div>
     </section>
   );
