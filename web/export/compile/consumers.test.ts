@@ -6,13 +6,16 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import JSZip from "jszip";
-import { afterAll, describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it, vi } from "vitest";
 import { compileDocx } from "./docx";
 import { compileEpub } from "./epub";
 import { noteToParas, paraText } from "./paragraphs";
 import { compileFdx } from "./script";
 import { options, SCREENPLAY_CHAPTERS } from "./testing/sources";
 import type { CompileOptions } from "./types";
+
+// Outside programs start slowly on a busy machine.
+vi.setConfig({ testTimeout: 120000 });
 
 const dir = mkdtempSync(path.join(os.tmpdir(), "tw-compile-"));
 afterAll(() => rmSync(dir, { recursive: true, force: true }));

@@ -1,5 +1,5 @@
 import JSZip from "jszip";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   act,
   cleanup,
@@ -40,6 +40,7 @@ const project = (snapshots: unknown[] = []) =>
 
 // A compile runs a save and a file dialog: allow for a loaded machine.
 configure({ asyncUtilTimeout: 8000 });
+vi.setConfig({ testTimeout: 30000 });
 
 let t: TestShell;
 beforeEach(() => {

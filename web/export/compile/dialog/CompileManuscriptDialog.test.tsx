@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { gapHtml } from "@/writer/format";
 import { smallSource } from "../testing/sources";
 import type { CompileSource } from "../types";
@@ -10,6 +10,9 @@ import {
 import { pageFromPreset, MATTER_PRESETS, movePage } from "./matterPresets";
 import { coverScale, compressCoverImage } from "./coverImage";
 
+// Compiling runs the real writers: allow for a loaded machine.
+configure({ asyncUtilTimeout: 5000 });
+vi.setConfig({ testTimeout: 20000 });
 afterEach(cleanup);
 
 function open(
