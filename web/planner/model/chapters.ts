@@ -58,3 +58,15 @@ export function otherBoardsUseChapter(state: PlannerState, name: string): boolea
     return slots.includes(name) || stacks.some((l) => Array.isArray(l) && l.includes(name));
   });
 }
+
+/**
+ * Chapter names in manuscript order: the board's chapter order first (names no slot carries any
+ * more included), then the slot chapter tags it lacks, in slot order.
+ */
+export function allChapterNamesOrdered(
+  b: Pick<BoardState, "chapterOrder" | "slotChapterTags">,
+): string[] {
+  const out = [...new Set(b.chapterOrder)];
+  for (const t of b.slotChapterTags) if (t != null && !out.includes(t)) out.push(t);
+  return out;
+}

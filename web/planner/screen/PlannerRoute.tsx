@@ -7,6 +7,7 @@ import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs"
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
@@ -16,14 +17,14 @@ import { usePlannerProject } from "./usePlannerProject";
 const TemplatesPanel = templatesPanel();
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
+  const { store, model, p, state, revisions, setPlanner, pageProps, host } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
     () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
     [mounts],
   );
   const dialogs = model.screen.dialogs;
-  const close = (flag: "newProject" | "history") =>
+  const close = (flag: "newProject" | "history" | "compile") =>
     store.update((m) => ({
       ...m,
       screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
@@ -45,6 +46,15 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         />
       )}
       <ApplyTemplateMount model={model} update={store.update} />
+      {dialogs.compile && model.planner && (
+        <CompileMount
+          store={store}
+          p={p}
+          host={host}
+          dark={dark}
+          onClose={() => close("compile")}
+        />
+      )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

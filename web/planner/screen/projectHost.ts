@@ -2,6 +2,7 @@
 // restored or new project into the page, closing it, building its project file, and writing
 // every board and story change back to the working copy. Plain functions over the page store.
 import type { PlannerState } from "@/planner/model/boardTypes";
+import type { OwnedRecord } from "@/project/boardRecord";
 import {
   createPlannerState,
   prepareBoardCards,
@@ -73,6 +74,8 @@ export interface ProjectHost {
   writer: ActiveBoardWriter;
   /** The open project's project-level values (saved views, date zones, writing record …). */
   values(): ProjectValues;
+  /** Replaces the export snapshots the file carries; the project becomes unsaved. */
+  setExportSnapshots(list: OwnedRecord[]): void;
   buildProjectFile(): ProjectFile;
   firstBoardName(): string | null;
   installProject(project: LoadedProject, source: InstallSource): Promise<void>;
@@ -175,6 +178,13 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     values: () => {
       const p = store.get().planner;
       return p ? valuesOf(p) : extras;
+    },
+    setExportSnapshots(list) {
+      extras = { ...extras, exportSnapshots: list };
+      // Through the same store as every project value, so a restart keeps them too.
+      const p = store.get().planner;
+      if (p) persistProjectValues(valuesOf(p));
+      deps.markDirty();
     },
     buildProjectFile() {
       flushPendingEdits();

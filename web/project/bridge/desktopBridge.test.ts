@@ -219,10 +219,24 @@ describe("other dialogs and print export", () => {
     shell.dialogAnswers.push("/out/x.docx", "/out/x.docx");
     shell.dirs.add("/out");
     const bytes = new Uint8Array([0, 1, 2, 250, 255]);
-    await bridge.nativeSaveBinaryFile(bytes, "x.docx", "Word document", ["docx"]);
+    expect(await bridge.nativeSaveBinaryFile(bytes, "x.docx", "Word document", ["docx"])).toEqual({
+      status: "written",
+      path: "/out/x.docx",
+    });
     const opened = await bridge.nativeOpenDocxFile();
     expect(opened?.name).toBe("x.docx");
     expect([...(opened?.bytes ?? [])]).toEqual([...bytes]);
+  });
+
+  it("tells a cancelled binary save from a failed one, with the failure's reason", async () => {
+    shell.dialogAnswers.push(null as unknown as string);
+    expect(
+      await bridge.nativeSaveBinaryFile(new Uint8Array(1), "x.epub", "EPUB", ["epub"]),
+    ).toEqual({ status: "cancelled" });
+    shell.dialogAnswers.push("/out/x.epub");
+    shell.failures.set("plugin:fs|write_file", "disk full");
+    const r = await bridge.nativeSaveBinaryFile(new Uint8Array(1), "x.epub", "EPUB", ["epub"]);
+    expect(r).toEqual({ status: "failed", reason: "disk full" });
   });
 
   it("writes print-export.html into the app-data directory and opens it", async () => {

@@ -470,17 +470,26 @@ export async function nativeSaveTextFile(
   }
 }
 
+/** How a save through the system dialog ended; a failure carries its reason. */
+export type SaveOutcome =
+  | { status: "written"; path: string }
+  | { status: "cancelled" }
+  | { status: "failed"; reason: string };
+
 export async function nativeSaveBinaryFile(
   bytes: Uint8Array,
   suggestedPath: string,
   filterName: string,
   extensions: string[],
-): Promise<void> {
+): Promise<SaveOutcome> {
   try {
     const path = await saveDialog(suggestedPath, [{ name: filterName, extensions }]);
-    if (path) await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+    if (!path) return { status: "cancelled" };
+    await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+    return { status: "written", path };
   } catch (err) {
     log("Native save binary file error:", err);
+    return { status: "failed", reason: err instanceof Error ? err.message : String(err) };
   }
 }
 
