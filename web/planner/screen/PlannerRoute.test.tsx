@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
-import { BOARD_LIST_KEY } from "@/project/workingCopy/storageKeys";
+import { BOARD_LIST_KEY, RECENTS_KEY } from "@/project/workingCopy/storageKeys";
 import { mirrorsSettled } from "@/project/workingCopy";
 import { PlannerRoute } from "./PlannerRoute";
 import { HARBOUR_FILE, harbourProjectText } from "./testing/harbourProject";
@@ -63,6 +63,8 @@ describe("PlannerRoute", () => {
     expect(doc.version).toBe(1);
     expect(doc.activeId).toBe(BOARD);
     await waitFor(() => expect(screen.getByText(/^Saved \d\d:\d\d$/)).toBeTruthy());
+    // Opening the project made its board the most recent one.
+    expect(JSON.parse(localStorage.getItem(RECENTS_KEY)!)).toEqual([BOARD]);
   });
 
   it("makes a new project from the dialog, writes it to the working copy and restores it on a later mount", async () => {

@@ -109,6 +109,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
 
   const put = (planner: PlannerState, screen: Partial<PageModel["screen"]> = {}) => {
     installed = planner;
+    // A load is not an edit, but its board becoming active is (also from no board at all).
+    if (store.get().planner?.activeId !== planner.activeId) noteActiveBoard(planner.activeId);
     store.update((m) => {
       const next = withProject(m, planner);
       return { ...next, screen: { ...next.screen, dialogs: initialDialogs(), ...screen } };
