@@ -2,14 +2,7 @@
 // policy, commands answer, unknown commands are refused, and outside links
 // leave the window for the system.
 import assert from "node:assert/strict";
-import {
-  chmodSync,
-  existsSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -28,10 +21,7 @@ after(async () => {
 test("the window shows our own page from the asset table", async () => {
   assert.match(await app.url(), /^talewright:\/\/localhost\//);
   assert.equal(await app.title(), "Talewright");
-  assert.equal(
-    await app.execute("return window.__TALEWRIGHT__.windowLabel"),
-    "main",
-  );
+  assert.equal(await app.execute("return window.__TALEWRIGHT__.windowLabel"), "main");
   // The root layout every page shares: desktop class and the window's drag strip.
   assert.deepEqual(
     await app.execute(
@@ -42,13 +32,8 @@ test("the window shows our own page from the asset table", async () => {
 });
 
 test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {
-  const policy = await app.run(
-    "const r = await fetch(location.href); return r.headers.get('content-security-policy');",
-  );
-  assert.match(
-    policy,
-    /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/,
-  );
+  const policy = await app.run("const r = await fetch(location.href); return r.headers.get('content-security-policy');");
+  assert.match(policy, /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/);
   const ran = await app.run(`
     const s = document.createElement('script');
     s.textContent = 'window.__injected = 1';
@@ -64,9 +49,7 @@ test("a command round trip answers, and an unknown command is rejected", async (
   const unknown = await app.invoke("no_such_command", {});
   assert.equal(unknown.ok, false);
   assert.match(unknown.error, /no_such_command/);
-  const badArgs = await app.invoke("plugin:fs|read_text_file", {
-    path: "/etc/passwd",
-  });
+  const badArgs = await app.invoke("plugin:fs|read_text_file", { path: "/etc/passwd" });
   assert.equal(badArgs.ok, false);
   assert.match(badArgs.error, /outside the folders/);
 });
@@ -83,10 +66,7 @@ test("a link to an outside site is not loaded in the window but handed to the sy
   await app.waitFor("return true");
   await new Promise((r) => setTimeout(r, 500));
   assert.equal(await app.url(), before);
-  assert.ok(
-    app.openedUrls().includes("https://example.com/elsewhere"),
-    app.openedUrls().join(","),
-  );
+  assert.ok(app.openedUrls().includes("https://example.com/elsewhere"), app.openedUrls().join(","));
 });
 
 test("half an emoji in a command's text is replaced, not a reason to refuse the call", async () => {
@@ -100,27 +80,17 @@ test("half an emoji in a command's text is replaced, not a reason to refuse the 
   assert.deepEqual(back, { ok: true, value: "chapter \ufffd end" });
 });
 
-test("the print export's opener is the system's xdg-open, a success once started, even before the file exists", async () => {
+test("the print export's opener is the system's xdg-open: a success once started, even before the file exists", async () => {
   // A stand-in xdg-open first on PATH records what it was handed.
   const bin = mkdtempSync(path.join(os.tmpdir(), "talewright-opener-"));
   const log = path.join(bin, "handed.txt");
-  writeFileSync(
-    path.join(bin, "xdg-open"),
-    `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`,
-  );
+  writeFileSync(path.join(bin, "xdg-open"), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
   chmodSync(path.join(bin, "xdg-open"), 0o755);
-  const own = await startApp({
-    env: { PATH: `${bin}:${process.env.PATH}`, TALEWRIGHT_OPENER_LOG: "" },
-  });
+  const own = await startApp({ env: { PATH: `${bin}:${process.env.PATH}`, TALEWRIGHT_OPENER_LOG: "" } });
   try {
-    const answer = await own.invoke("open_file_with_default_app");
-    assert.deepEqual(answer, { ok: true, value: null });
-    for (let i = 0; i < 50 && !existsSync(log); i++)
-      await new Promise((r) => setTimeout(r, 100));
-    assert.equal(
-      readFileSync(log, "utf8"),
-      `file://${own.dataDir}/print-export.html\n`,
-    );
+    assert.deepEqual(await own.invoke("open_file_with_default_app"), { ok: true, value: null });
+    for (let i = 0; i < 50 && !existsSync(log); i++) await new Promise((r) => setTimeout(r, 100));
+    assert.equal(readFileSync(log, "utf8"), `file://${own.dataDir}/print-export.html\n`);
   } finally {
     await own.stop();
     own.cleanup();
@@ -137,11 +107,8 @@ test("a close asked for by the page goes through the page's close guard", async 
       e.stopImmediatePropagation();
       window.__closeRequests++;
     }, { capture: true });`);
-  assert.equal(
-    (await app.invoke("plugin:window|intercept_close", { enabled: true })).ok,
-    true,
-  );
+  assert.equal((await app.invoke("plugin:window|intercept_close", { enabled: true })).ok, true);
   await app.invoke("plugin:window|close", {}).catch(() => {});
   await app.waitFor("return window.__closeRequests === 1");
-  assert.match(await app.url(), /^talewright:/); // still open: the page decides
+  assert.match(await app.url(), /^talewright:/);  // still open: the page decides
 });
