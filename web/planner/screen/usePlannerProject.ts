@@ -109,11 +109,13 @@ export function usePlannerProject() {
     }));
   }, [store, state.fileName, state.isDemo, shownName, shownDemo]);
 
-  // The start screen's recent-file details are read again while it shows.
+  // The start screen's recent-file details are read again while it shows: once the list has
+  // loaded and whenever it changes.
   const startScreen = model.screen.noProjectOpen;
+  const recentList = state.recentFiles;
   useEffect(() => {
     if (startScreen) p.refreshRecentMeta();
-  }, [p, startScreen]);
+  }, [p, startScreen, recentList]);
 
   // Leaving the page writes what is pending; unloading it too (only while a project is open).
   useEffect(() => {

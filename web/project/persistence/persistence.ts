@@ -84,7 +84,15 @@ export function createPersistence(
   const paths = createPathWatch(core);
   const watcher = createChangeWatcher();
   const stops: (() => void)[] = [];
-  let askedStartFile = false;
+  // Files handed over are listened for from the first mount on, also while another page of the
+  // program shows; one handed over then opens when the planner shows again.
+  let stopHandOver: (() => void) | null = null;
+  let attached = false;
+  let handedOverWhileAway: string | null = null;
+  const onHandedOver = (path: string) => {
+    if (attached) opening.openHandedOverFile(path);
+    else handedOverWhileAway = path;
+  };
 
   const resetForNewProject = () => {
     store.set({
@@ -166,9 +174,13 @@ export function createPersistence(
       stops.push(() => clearInterval(tick));
       stops.push(settings.syncAutosaveSettings());
       stops.push(interceptWindowClose(() => void opening.onCloseRequested()));
-      const open = (path: string) => opening.openHandedOverFile(path);
-      stops.push(listenForHandedOverFiles(open, !askedStartFile));
-      askedStartFile = true;
+      attached = true;
+      stops.push(() => (attached = false));
+      // The file the program was started with is asked for once, on the first mount.
+      stopHandOver ??= listenForHandedOverFiles(onHandedOver, true);
+      const waiting = handedOverWhileAway;
+      handedOverWhileAway = null;
+      if (waiting) onHandedOver(waiting);
       void recents.loadRecentFiles();
       stops.push(() => recents.cancelRefresh());
     },
@@ -177,6 +189,8 @@ export function createPersistence(
     },
     dispose() {
       while (stops.length) stops.pop()!();
+      stopHandOver?.();
+      stopHandOver = null;
       paths.dispose();
       core.dispose();
     },
