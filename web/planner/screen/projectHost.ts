@@ -211,6 +211,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         screen: {
           ...m.screen,
           noProjectOpen: true,
+          templatesOpen: false,
           fileName: null,
           isDemo: false,
           openSidePanels: [],

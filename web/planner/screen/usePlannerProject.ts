@@ -162,7 +162,8 @@ export function usePlannerProject() {
   const pageProps: PlannerPageProps = {
     store,
     ops,
-    restoreWorkingCopy: host.restore,
+    // A file handed over while another page showed opens once the working copy is back.
+    restoreWorkingCopy: () => host.restore().finally(() => p.openHandedOverWhileAway()),
     recentFiles: state.recentFiles,
     missingRecentPaths: [...state.missingRecentPaths],
     openRecentFile: (path) => {

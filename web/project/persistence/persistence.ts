@@ -50,11 +50,14 @@ export interface Persistence
   newBlankProject(): Promise<void>;
   newProjectFromStructure(starter: ProjectStarter, opts?: NewProjectOptions): Promise<void>;
   /**
-   * A mount of the page: the autosave tick, the window-close guard, files handed over and the
-   * settings subscription run until `detach`. The file handed over at start is asked for only on
-   * the controller's first start, so a later mount does not open it again.
+   * A mount of the page: the autosave tick, the window-close guard and the settings subscription
+   * run until `detach`. Files handed over are listened for from the first start on, also while no
+   * page is mounted; the file handed over at start is asked for only then, so a later mount does
+   * not open it again.
    */
   start(): void;
+  /** Opens the file handed over while no page was mounted, once the page has restored. */
+  openHandedOverWhileAway(): void;
   /** The page goes away: what `start` began stops; the open file and its lock stay held. */
   detach(): void;
   /** The controller ends: `detach`, and the lock of the open file is let go. */
@@ -178,11 +181,13 @@ export function createPersistence(
       stops.push(() => (attached = false));
       // The file the program was started with is asked for once, on the first mount.
       stopHandOver ??= listenForHandedOverFiles(onHandedOver, true);
+      void recents.loadRecentFiles();
+      stops.push(() => recents.cancelRefresh());
+    },
+    openHandedOverWhileAway() {
       const waiting = handedOverWhileAway;
       handedOverWhileAway = null;
       if (waiting) onHandedOver(waiting);
-      void recents.loadRecentFiles();
-      stops.push(() => recents.cancelRefresh());
     },
     detach() {
       while (stops.length) stops.pop()!();

@@ -23,6 +23,7 @@ import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, t
 import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
 import { inlineTools, nextToolCount, pickerBeats, pickerDrafts, readingTime, splitHintSide, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type SplitSide, type Surface, type ToolId } from "./writerLayout";
 import { ScenePicker } from "./ScenePicker";
+import { claimWriterKeys } from "./pageKeys";
 import { writerCss } from "./writerCss";
 import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
@@ -296,6 +297,7 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const closeWriter = useCallback(() => {
     flushAll();
+    claimWriterKeys(false);
     reqRef.current = null;
     keyRef.current = null;
     setPickerOpen(false);
@@ -329,6 +331,7 @@ export function BeatWriter(props: BeatWriterProps) {
       window.removeEventListener("beforeunload", onHide);
       unregister();
       flushAll();
+      claimWriterKeys(false);
       for (const t of Object.values(timers.current)) clearTimeout(t);
     };
   }, [flushAll, leaveBeat, handBackSplit]);
@@ -882,6 +885,8 @@ export function BeatWriter(props: BeatWriterProps) {
               spellCheck
               style={{ ...fontCss, maxWidth: focus ? 620 : "46rem", margin: "0 auto", minHeight: "100%" }}
               onInput={afterInput}
+              onFocus={() => claimWriterKeys(true)}
+              onBlur={() => claimWriterKeys(false)}
               onKeyDown={onKeyDown}
               onKeyUp={refreshFmt}
               onMouseUp={refreshFmt}
