@@ -1,6 +1,7 @@
 // Editing keys in the real program: Ctrl+Z and Ctrl+Shift+Z undo and redo typing in a scene
 // title and in the beat writer, Ctrl+Shift+E centres the writer's paragraph instead of reaching
-// the View menu; and a file handed over while another page shows opens back on the planner.
+// the View menu, the Edit menu's items act on the focused field; and a file handed over while
+// another page shows opens back on the planner.
 // Keys are typed through xdotool. Each run has its own HOME.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -91,6 +92,58 @@ test("Ctrl+Z and Ctrl+Shift+Z in a scene title and in the beat writer; Ctrl+Shif
       );
       assert.deepEqual(await app.execute("return window.__events"), []);
       assert.ok((await editorText(app)).includes("The tide came in"));
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+/** Edit ▸ the n-th item (separators skipped), through the keyboard: F10 opens the menu bar. */
+function editMenu(n) {
+  const keys = [
+    "F10",
+    "Right",
+    "Right",
+    ...new Array(n).fill("Down"),
+    "Return",
+  ];
+  for (const key of keys)
+    execFileSync("xdotool", ["key", "--clearmodifiers", key, "sleep", "0.25"]);
+}
+const EDIT = { undo: 1, redo: 2, cut: 3, copy: 4, paste: 5, selectAll: 6 };
+
+test("the Edit menu's Undo, Redo, Select All, Copy, Paste and Cut act on the focused field", async () => {
+  const home = freshHome();
+  try {
+    await withApp({ home }, async (app) => {
+      await welcomeScreen(app);
+      await newBlankProject(app);
+      await click(app, TITLE);
+      await app.keys();
+      typeKeys("Harbour");
+      const value = (want) =>
+        app.waitFor(
+          `return document.querySelector(arguments[0]).value === arguments[1]`,
+          {},
+          TITLE,
+          want,
+        );
+      await value("Harbour");
+      editMenu(EDIT.undo);
+      await value("");
+      editMenu(EDIT.redo);
+      await value("Harbour");
+      editMenu(EDIT.selectAll);
+      await app.waitFor(
+        `const t = document.activeElement; return t.selectionStart === 0 && t.selectionEnd === 7`,
+      );
+      editMenu(EDIT.copy);
+      await app.keys("End");
+      editMenu(EDIT.paste);
+      await value("HarbourHarbour");
+      editMenu(EDIT.selectAll);
+      editMenu(EDIT.cut);
+      await value("");
     });
   } finally {
     rmSync(home, { recursive: true, force: true });
