@@ -2,6 +2,8 @@
 // is where the next save dialog given only a file name starts.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "app/plugin_args.h"
 #include "app/plugins.h"
 #include "shell/dialog_folder.h"
@@ -30,6 +32,33 @@ std::vector<shell::FileFilter> filters_arg(const Json& args) {
 bool is_directory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ascii_lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// A name typed without the extension of any offered filter ("My Novel") takes the first
+// filter's, as the dialog's filter promised; a filter for every file keeps any name.
+std::string with_filter_extension(const std::string& path, const std::vector<shell::FileFilter>& filters) {
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto dot = name.rfind('.');
+  const std::string ext = dot == std::string::npos || dot == 0 ? "" : ascii_lower(name.substr(dot + 1));
+  std::string first;
+  for (const auto& f : filters)
+    for (const auto& e : f.extensions) {
+      if (e == "*" || (!ext.empty() && ascii_lower(e) == ext)) return path;
+      if (first.empty()) first = e;
+    }
+  return first.empty() ? path : path + "." + first;
+}
+
+bool file_exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
 }
 
 shell::MessageKind kind_arg(const Json& args) {
@@ -69,6 +98,18 @@ shell::Plugin dialog_plugin(std::shared_ptr<shell::FileScope> scope) {
       o.filters = filters_arg(a);
       auto chosen = dialogs.save(call.window_label, o);
       if (!chosen) return CommandOutcome::success(nullptr);
+      const std::string path = with_filter_extension(*chosen, o.filters);
+      // The dialog asked about replacing the name as typed, not this one.
+      if (path != *chosen && file_exists(path)) {
+        shell::MessageDialogOptions ask;
+        ask.title = "Replace “" + path.substr(path.rfind('/') + 1) + "”?";
+        ask.message = "A file with this name already exists in that folder. Replacing it overwrites its contents.";
+        ask.kind = shell::MessageKind::Warning;
+        ask.ok_label = "Replace";
+        ask.cancel_label = "Cancel";
+        if (!dialogs.message(call.window_label, ask)) return CommandOutcome::success(nullptr);
+      }
+      chosen = path;
       scope->grant(*chosen, false);
       *last_folder = shell::chosen_folder(*chosen, false);
       return CommandOutcome::success(*chosen);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/linux_accelerator.h"
 #include "menu/shortcuts_config.h"
 #include "shell/menu.h"
 
@@ -36,6 +37,9 @@ struct ShortcutsState {
   std::map<std::string, shell::MenuItemRef> items;  // the 35 items with a configured accelerator
   std::mutex config_mutex;
   ShortcutsConfig config = ShortcutsConfig::defaults();
+  // Keys the page takes for itself for now (the beat writer's, while it has focus): menu items
+  // bound to them keep working from the menu but lose the accelerator. Under config_mutex.
+  std::vector<LinuxAccelerator> claimed;
   std::mutex path_mutex;
   std::string path;  // shortcuts.json, fixed at start-up
 };

@@ -1,4 +1,6 @@
 // get_shortcuts, save_shortcuts and reset_shortcuts, and re-accelerating the menu.
+#include <algorithm>
+
 #include "menu/menu_commands.h"
 #include "menu/menu_model.h"
 #include "menu/menu_states.h"
@@ -12,19 +14,29 @@ using shell::Application;
 using shell::CommandCall;
 using shell::CommandOutcome;
 
-void apply_shortcuts(const std::map<std::string, shell::MenuItemRef>& items, const ShortcutsConfig& config) {
+void apply_shortcuts(const std::map<std::string, shell::MenuItemRef>& items, const ShortcutsConfig& config,
+                     const std::vector<LinuxAccelerator>& claimed) {
   for (const auto& b : kShortcutBindings) {
     auto it = items.find(std::string(b.item_id));
     if (it == items.end()) continue;
-    it->second->set_accelerator(*config.field(b.field));  // false: unreadable text, the item has none
+    const std::optional<std::string>& text = *config.field(b.field);
+    const auto key = text ? translate_accelerator(*text) : std::nullopt;
+    const bool taken = key && std::find(claimed.begin(), claimed.end(), *key) != claimed.end();
+    it->second->set_accelerator(taken ? std::nullopt : text);  // false: unreadable text, the item has none
   }
 }
 
 namespace {
 
+std::vector<LinuxAccelerator> claimed_keys(ShortcutsState& state) {
+  std::lock_guard lock(state.config_mutex);
+  return state.claimed;
+}
+
 void apply_to_menu(ShortcutsState& state, const ShortcutsConfig& config) {
+  const auto claimed = claimed_keys(state);
   std::lock_guard lock(state.items_mutex);
-  apply_shortcuts(state.items, config);
+  apply_shortcuts(state.items, config, claimed);
 }
 
 std::string current_path(ShortcutsState& state) {
@@ -59,6 +71,24 @@ void add_shortcut_commands(app::CommandTable& table) {
          replace_record(state, *read.config);
          return CommandOutcome::success();
        }});
+  table.add({"claim_page_keys", {{"keys", ArgType::Any}}, app::kMainOnly, [](Application& app, const CommandCall& call) {
+               const auto& keys = call.args["keys"];
+               if (!keys.is_array() || keys.size() > kAcceleratorFieldCount)
+                 return CommandOutcome::failure("invalid args `keys` for command `claim_page_keys`: a list of keys");
+               std::vector<LinuxAccelerator> claimed;
+               for (const auto& k : keys)
+                 if (auto key = k.is_string() ? translate_accelerator(k.get<std::string>()) : std::nullopt)
+                   claimed.push_back(*key);
+               auto& state = app.state<ShortcutsState>();
+               ShortcutsConfig config;
+               {
+                 std::lock_guard lock(state.config_mutex);
+                 state.claimed = std::move(claimed);
+                 config = state.config;
+               }
+               apply_to_menu(state, config);
+               return CommandOutcome::success();
+             }});
   table.add({"reset_shortcuts", {}, app::kMainOnly, [](Application& app, const CommandCall&) {
                auto& state = app.state<ShortcutsState>();
                const ShortcutsConfig defaults = ShortcutsConfig::defaults();

@@ -10,6 +10,8 @@
 namespace tw::safety {
 
 namespace {
+constexpr std::string_view kTempSuffix = ".saving.tmp";
+
 // Saves of one path inside this process run one after another, so the text
 // asked for last is the one that lands last.
 std::mutex& path_mutex(const std::string& path) {
@@ -25,7 +27,9 @@ std::mutex& path_mutex(const std::string& path) {
 std::string save_file_atomic(const std::string& path, std::string_view content) {
   if (auto checked = require_tlwp(path); !checked.ok()) return checked.error;
   std::lock_guard guard(path_mutex(path));
-  return replace_file(path, content, Durability::Flushed, ".saving.tmp");
+  // Leftovers of saves that were killed mid-write would otherwise stay beside the project.
+  remove_stale_temps(path, kTempSuffix);
+  return replace_file(path, content, Durability::Flushed, kTempSuffix);
 }
 
 }  // namespace tw::safety

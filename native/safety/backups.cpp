@@ -1,14 +1,13 @@
 #include "safety/backups.h"
 
-#include <locale.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unicode/uchar.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cwctype>
 #include <filesystem>
 #include <map>
 
@@ -27,12 +26,13 @@ constexpr size_t kMinTimestampDigits = 13;
 // projects of the same file name in different folders share.
 constexpr char kSourceAttribute[] = "user.talewright.source";
 
+// Alphabetic or numeric in the Unicode sense, from ICU's property tables: letters and marks
+// with the Alphabetic property, and every number (decimal digits, "Ⅻ", "½", "²").
 bool is_alphanumeric(char32_t c) {
-  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (!utf8) return true;  // without character tables keep the letter rather than lose it
-  const auto w = static_cast<wint_t>(c);
-  return iswalnum_l(w, utf8) != 0;
+  const auto u = static_cast<UChar32>(c);
+  if (u_hasBinaryProperty(u, UCHAR_ALPHABETIC)) return true;
+  const auto type = u_charType(u);
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 bool is_white_space(char32_t c) {

@@ -28,6 +28,10 @@ enum class Durability { Flushed, Plain };
 std::string replace_file(const std::string& target, std::string_view content, Durability durability,
                          std::string_view temp_suffix);
 
+// Removes the temporary files replace_file left beside `target` with this suffix when a write
+// was killed: only names of exactly that form, only files no running write holds locked.
+void remove_stale_temps(const std::string& target, std::string_view temp_suffix);
+
 // Plain create-or-truncate write.
 std::string write_file(const std::string& path, std::string_view content);
 

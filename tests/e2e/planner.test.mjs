@@ -2,7 +2,9 @@
 // handed over at start, the lock against a second copy, reopening after a restart, and a kill
 // during autosave. Each run has its own HOME.
 import assert from "node:assert/strict";
-import { rmSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { existsSync, rmSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
 
 import {
@@ -11,6 +13,7 @@ import {
   click,
   clickButton,
   freshHome,
+  newBlankProject,
   pastWhatsNew,
   programPid,
   readProject,
@@ -183,6 +186,54 @@ test("killing the program during autosave leaves the saved project whole", async
       await pastWhatsNew(app);
       await boardShown(app);
       assert.equal((await sceneTitles(app))[1], "First squall");
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+/** Waits for a visible X window titled `title` and returns its id. */
+async function xWindow(title) {
+  return until(() => {
+    try {
+      return execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`], {
+        encoding: "utf8",
+      })
+        .split("\n")
+        .filter(Boolean)[0];
+    } catch {
+      return null;
+    }
+  }, `the ${title} window`);
+}
+
+test("the first save of a new project with a name typed without .tlwp writes <name>.tlwp", async () => {
+  const home = freshHome();
+  const typed = path.join(home, "Documents", "My Novel");
+  try {
+    await withApp({ home }, async (app) => {
+      await welcomeScreen(app);
+      await newBlankProject(app);
+      await titleScene(app, 0, "Arrival");
+      await app.keys("ctrl+s");
+      // The GTK save dialog: the whole path, typed as a writer types a name.
+      const dialog = await xWindow("Save");
+      execFileSync("xdotool", ["windowfocus", "--sync", dialog]);
+      execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);
+      execFileSync("xdotool", ["type", "--delay", "20", typed]);
+      execFileSync("xdotool", ["key", "--clearmodifiers", "Return"]);
+      // The page's own step: what the file carries (everything).
+      await app.waitFor(
+        `return [...document.querySelectorAll('[role="dialog"] button')].some((b) => b.textContent === "Save")`,
+      );
+      await app.execute(
+        `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent === "Save").click()`,
+      );
+      const file = `${typed}.tlwp`;
+      await until(() => existsSync(file), "the saved file");
+      assert.equal(readProject(file).planners[0].titles[0], "Arrival");
+      assert.equal(existsSync(typed), false);
+      await app.waitFor(`return document.title.startsWith("My Novel.tlwp")`);
     });
   } finally {
     rmSync(home, { recursive: true, force: true });

@@ -27,8 +27,11 @@ export function freshHome() {
 
 export const BOARD_ID = "5d0c1a4e-7f3b-4c2a-9e61-0b8d2f4a9c11";
 
-/** A small project file as a writer would have it: one track of three scenes, the first titled. */
-export function writeProjectFile(home, name = "Harbour.tlwp") {
+/**
+ * A small project file as a writer would have it: one track of three scenes, the first titled.
+ * `board` adds or replaces keys of its board record.
+ */
+export function writeProjectFile(home, name = "Harbour.tlwp", board = {}) {
   const file = path.join(home, "Documents", name);
   const project = {
     version: 1,
@@ -41,6 +44,7 @@ export function writeProjectFile(home, name = "Harbour.tlwp") {
         titles: ["Opening", null, null],
         notes: [null, null, null],
         chapterTitles: ["Track 1", null, null],
+        ...board,
       },
     ],
     activeId: BOARD_ID,

@@ -2,6 +2,9 @@
 // policy, commands answer, unknown commands are refused, and outside links
 // leave the window for the system.
 import assert from "node:assert/strict";
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
@@ -75,6 +78,24 @@ test("half an emoji in a command's text is replaced, not a reason to refuse the 
   assert.equal(written, null);
   const back = await app.invoke("plugin:fs|read_text_file", { path });
   assert.deepEqual(back, { ok: true, value: "chapter \ufffd end" });
+});
+
+test("the print export's opener is the system's xdg-open: a success once started, even before the file exists", async () => {
+  // A stand-in xdg-open first on PATH records what it was handed.
+  const bin = mkdtempSync(path.join(os.tmpdir(), "talewright-opener-"));
+  const log = path.join(bin, "handed.txt");
+  writeFileSync(path.join(bin, "xdg-open"), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
+  chmodSync(path.join(bin, "xdg-open"), 0o755);
+  const own = await startApp({ env: { PATH: `${bin}:${process.env.PATH}`, TALEWRIGHT_OPENER_LOG: "" } });
+  try {
+    assert.deepEqual(await own.invoke("open_file_with_default_app"), { ok: true, value: null });
+    for (let i = 0; i < 50 && !existsSync(log); i++) await new Promise((r) => setTimeout(r, 100));
+    assert.equal(readFileSync(log, "utf8"), `file://${own.dataDir}/print-export.html\n`);
+  } finally {
+    await own.stop();
+    own.cleanup();
+    rmSync(bin, { recursive: true, force: true });
+  }
 });
 
 // Last: the window may really close once the page has answered.

@@ -1,6 +1,7 @@
 // Stacked beats end to end in the real program: Add ▸ Add to Stack on a scene of a new project
 // fans a stack card out beside it, which takes a title, opens its beat in the writer and shows
-// what was typed there once the writer closes. Each run has its own HOME.
+// what was typed there once the writer closes; a scene's new title reaches its stacked beats.
+// Each run has its own HOME.
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { test } from "node:test";
@@ -10,7 +11,13 @@ import {
   click,
   closeWriter,
   freshHome,
+  boardShown,
   newBlankProject,
+  pastWhatsNew,
+  readProject,
+  titleScene,
+  until,
+  writeProjectFile,
   typeInEditor,
   typeInto,
   welcomeScreen,
@@ -101,6 +108,42 @@ test("a new project: add a beat to the first scene's stack, title it, write a li
         ).includes(LINE),
       );
       await app.screenshot("stack-card.png");
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test("a handed-over project: a scene's new title reaches its untitled and same-titled stacked beats, and Ctrl+S saves them", async () => {
+  const home = freshHome();
+  const file = writeProjectFile(home, "Harbour.tlwp", {
+    slotStacks: [[-1, -1, -1], null, null],
+    stackTitles: [[null, "Opening", "The night watch"], null, null],
+  });
+  try {
+    await withApp({ home, args: [file] }, async (app) => {
+      await pastWhatsNew(app);
+      await boardShown(app);
+      await titleScene(app, 0, "Harbour at dawn");
+      await click(
+        app,
+        '[data-track-lane] button[title="Expand inline in track"]',
+      );
+      const want = ["Harbour at dawn", "Harbour at dawn", "The night watch"];
+      await app.waitFor(
+        `return JSON.stringify([...document.querySelectorAll(arguments[0])].map((t) => t.value)) === arguments[1]`,
+        {},
+        TITLE,
+        JSON.stringify(want),
+      );
+      await app.keys("ctrl+s");
+      await until(
+        () =>
+          JSON.stringify(readProject(file).planners[0].stackTitles?.[0]) ===
+          JSON.stringify(want),
+        "the stacked titles in the saved file",
+      );
+      assert.equal(readProject(file).planners[0].titles[0], "Harbour at dawn");
     });
   } finally {
     rmSync(home, { recursive: true, force: true });

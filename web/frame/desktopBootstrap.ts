@@ -3,14 +3,15 @@ import { APP_KEY, SERVICE_BASE } from "./buildSettings";
 import { outsideLinkTarget } from "./outsideLinks";
 import { createServiceFetch } from "./serviceFetch";
 import { openExternal, startWindowDrag } from "./shell";
+import { installTextEditKeys } from "./textEditKeys";
 
 type BootWindow = Window & { __desktopInitialised?: boolean; __serviceFetchInstalled?: boolean };
 
 const ignore = () => {};
 
 /**
- * Once per document: no browser context menu, dragging from the drag strip, outside links
- * to the system, and the request layer as the page's fetch. All of it is installed whether
+ * Once per document: no browser context menu, undo and redo of typing, dragging from the drag
+ * strip, outside links to the system, and the request layer as the page's fetch. All of it is installed whether
  * or not a service is configured; only the request layer's service leg needs one.
  */
 export function installDesktopBootstrap(win: BootWindow = window as BootWindow): void {
@@ -19,6 +20,7 @@ export function installDesktopBootstrap(win: BootWindow = window as BootWindow):
   const doc = win.document;
 
   doc.addEventListener("contextmenu", (e) => e.preventDefault());
+  installTextEditKeys(doc);
 
   doc.addEventListener(
     "mousedown",

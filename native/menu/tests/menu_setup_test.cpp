@@ -217,6 +217,27 @@ TEST_F(MenuSetup, OpenPrintExport) {
   EXPECT_EQ(failed.error, "xdg-open not found");
 }
 
+TEST_F(MenuSetup, KeysThePageClaimsLeaveTheirItemsUntilReleased) {
+  start(config_dir());
+  call("set_planner_menu_active", {{"active", true}});
+  const Json writer = Json::array({"CmdOrCtrl+Shift+L", "CmdOrCtrl+Shift+E", "cmdorctrl+shift+r", "nonsense+"});
+  ASSERT_TRUE(call("claim_page_keys", {{"keys", writer}}).ok);
+  for (const char* id : {"view-locations", "view-waveform", "view-pomodoro"}) {
+    EXPECT_EQ(item(id).accelerator(), std::nullopt) << id;
+    EXPECT_TRUE(item(id).is_enabled()) << id;  // still there from the menu
+  }
+  EXPECT_EQ(item("view-notes").accelerator(), "CmdOrCtrl+Shift+N");
+  // A shortcut changed meanwhile keeps the claim on its new key, and the freed one binds.
+  ASSERT_TRUE(call("save_shortcuts", {{"config", {{"view_locations", "CmdOrCtrl+Shift+X"}}}}).ok);
+  EXPECT_EQ(item("view-locations").accelerator(), "CmdOrCtrl+Shift+X");
+  EXPECT_EQ(item("view-waveform").accelerator(), std::nullopt);
+  ASSERT_TRUE(call("claim_page_keys", {{"keys", Json::array()}}).ok);
+  EXPECT_EQ(item("view-waveform").accelerator(), "CmdOrCtrl+Shift+E");
+  EXPECT_EQ(item("view-pomodoro").accelerator(), "CmdOrCtrl+Shift+R");
+  EXPECT_FALSE(call("claim_page_keys", {{"keys", "CmdOrCtrl+Shift+L"}}).ok);
+  EXPECT_FALSE(call("claim_page_keys", {{"keys", Json::array()}}, "guide").ok);
+}
+
 TEST_F(MenuSetup, SaveShortcutsWritesThenReaccelerates) {
   start(config_dir());
   const auto out = call("save_shortcuts", {{"config", {{"file_export", "CmdOrCtrl+Shift+X"}, {"help_probe", "F4"}}}});

@@ -1,7 +1,9 @@
 #include "safety/atomic_save.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +114,39 @@ TEST(AtomicSave, KilledWriterLeavesEitherOldOrNewText) {
     on_disk = now;
   }
   RecordProperty("new_text_landed", landed);
+  // The killed saves' temporary files go with the next save.
+  ASSERT_EQ(save_file_atomic(path, "after the kills"), "");
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Novel.tlwp"});
+}
+
+TEST(AtomicSave, RemovesOnlyItsOwnUnheldTemporaryFiles) {
+  TempDir dir;
+  const std::string path = dir / "Novel.tlwp";
+  const std::string stale = path + ".0badc0de.saving.tmp";
+  const std::string held = path + ".feedf00d.saving.tmp";
+  const std::vector<std::string> others = {
+      "Novel.tlwp.saving.tmp",             // not a name this program gives
+      "Novel.tlwp.abc.saving.tmp",         // too few digits
+      "Novel.tlwp.0123456g.saving.tmp",    // not hex
+      "Other.tlwp.01234567.saving.tmp",    // another project's
+      "Novel.tlwp.01234567.tmp",           // another kind of temporary file
+      "Novel.tlwp.01234567.saving.tmp.x",  // not at the end
+  };
+  ASSERT_EQ(write_file(stale, "half a nov"), "");
+  ASSERT_EQ(write_file(held, "being writ"), "");
+  for (const auto& n : others) ASSERT_EQ(write_file(dir / n, "theirs"), "");
+  // A save still running (its temporary file locked) keeps its file.
+  const int fd = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  ASSERT_EQ(save_file_atomic(path, "whole novel"), "");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(held));
+  for (const auto& n : others) EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
+  ::close(fd);
+  ASSERT_EQ(save_file_atomic(path, "whole novel, again"), "");
+  EXPECT_FALSE(std::filesystem::exists(held));
+  EXPECT_EQ(slurp(path), "whole novel, again");
 }
 
 TEST(AtomicSave, FileSizeLimitDuringWriteKeepsOldFileAndReportsError) {

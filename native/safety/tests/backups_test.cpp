@@ -61,6 +61,9 @@ TEST(SafeSegment, MakesTagsAndLabelsSafeForNames) {
       {"opened", "opened"},
       {"Café_1.2 Ünïcode", "Café_1.2 Ünïcode"},
       {"第一章", "第一章"},
+      {"Draft 1½ of Ⅻ²", "Draft 1½ of Ⅻ²"},  // every Unicode number, not only digits
+      {"हिंदी ٣", "हिंदी ٣"},                  // vowel signs are alphabetic marks
+      {"5€ 🙂 §", "5- - -"},
       {"tab\there/slash", "tab-here-slash"},
       {"--lead and trail--", "-lead and trail-"},
       {"ab\xff"

@@ -197,6 +197,8 @@ class GtkBackend : public Backend {
 
   Dialogs& dialogs() override { return dialogs_; }
 
+  // The system opener decides what handles the target; once it has started, whether it finds
+  // a handler (or the file) is its business, as it is for a double click in the file manager.
   bool open_external(const std::string& url_or_path, std::string& error) override {
     std::string uri = url_or_path;
     if (!uri.empty() && uri.front() == '/') {
@@ -205,13 +207,16 @@ class GtkBackend : public Backend {
       g_free(u);
     }
     // Tests read what would have been handed to the system instead of starting it.
-    if (const char* log = std::getenv("TALEWRIGHT_OPENER_LOG")) {
+    if (const char* log = std::getenv("TALEWRIGHT_OPENER_LOG"); log && *log) {
       std::ofstream(log, std::ios::app) << uri << "\n";
       return true;
     }
+    gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(uri.c_str()), nullptr};
+    const auto flags =
+        static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
     GError* e = nullptr;
-    if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &e)) {
-      error = e ? e->message : "the system could not open " + uri;
+    if (!g_spawn_async(nullptr, argv, nullptr, flags, nullptr, nullptr, nullptr, &e)) {
+      error = std::string("could not start the system opener: ") + (e ? e->message : "xdg-open");
       g_clear_error(&e);
       return false;
     }

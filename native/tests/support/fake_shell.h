@@ -77,8 +77,15 @@ class FakeWindow : public shell::Window {
 class FakeDialogs : public shell::Dialogs {
  public:
   std::vector<std::string> open(const std::string&, const shell::OpenDialogOptions&) override { return {}; }
-  std::optional<std::string> save(const std::string&, const shell::SaveDialogOptions&) override { return {}; }
-  bool message(const std::string&, const shell::MessageDialogOptions&) override { return false; }
+  std::optional<std::string> save(const std::string&, const shell::SaveDialogOptions&) override { return save_answer; }
+  bool message(const std::string&, const shell::MessageDialogOptions& o) override {
+    messages.push_back(o);
+    return message_answer;
+  }
+
+  std::optional<std::string> save_answer;  // what the writer "picks" in the save dialog
+  bool message_answer = false;
+  std::vector<shell::MessageDialogOptions> messages;
 };
 
 class FakeBackend : public shell::Backend {

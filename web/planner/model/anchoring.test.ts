@@ -12,7 +12,7 @@ import {
 import { syncAnchors } from "./anchors";
 import { makeNote } from "./stickyNotes";
 import { undo } from "./undo";
-import type { StoryQuestion, MotivationEntry } from "@/story/model/records";
+import type { KnowledgeItem, StoryQuestion, MotivationEntry } from "@/story/model/records";
 import { storyQuestion } from "@/story/model/testing/storyFixtures";
 
 const withStory = (s: PlannerState, qs: StoryQuestion[]) =>
@@ -39,6 +39,29 @@ describe("thread elements follow their cards", () => {
     expect(s.story.storyQuestions[0].stageCardUids).toEqual(["u3", "u4"]);
     s = clearSlot(s, 3, true);
     expect(s.story.storyQuestions[0].stages).toEqual([4]);
+  });
+
+  it.each([
+    ["its single middle step", [1], []],
+    ["one of two middle steps", [0, 1], [2]],
+  ])("a knowledge item whose stacked card left drops %s", (_n, ks, want) => {
+    const item: KnowledgeItem = {
+      id: "kn-1",
+      name: "The letter",
+      type: "secret",
+      status: "open",
+      raisedAt: 1,
+      stages: ks.map(() => 2),
+      stageStacks: ks,
+      resolvedAt: 5,
+    };
+    let s = syncAnchors(null, {
+      ...fixtureState(6, { stacks: [0, 0, 2] }),
+      story: { ...fixtureState(6).story, knowledgeItems: [item] },
+    });
+    expect(s.story.knowledgeItems[0].stageCardUids).toEqual(ks.map((k) => `u2.${k}`));
+    s = removeStackCard(s, 2, 1);
+    expect(s.story.knowledgeItems[0].stages).toEqual(want);
   });
 
   it("positions without uids (older files) gain the uids of their cards", () => {

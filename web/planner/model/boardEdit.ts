@@ -41,3 +41,24 @@ export const sdtOverride = (c: Card) =>
   c.pacingDelta != null || c.cognitiveLoad != null || c.powerSuspense != null
     ? { s: c.pacingDelta, w: c.cognitiveLoad, t: c.powerSuspense }
     : null;
+
+/**
+ * Sets a slot's title (empty stores null). Stacked cards still untitled, or titled like the slot
+ * was, take the new title with it.
+ */
+export function withSlotTitle(b: BoardState, i: number, text: string | null): BoardState {
+  const title = text || null;
+  const prev = b.slotTitles[i] ?? null;
+  const out = withField(b, "slotTitles", i, title);
+  const len = b.stacks[i]?.length ?? 0;
+  if (!len || title === prev) return out;
+  const row = padArray(b.stackTitles[i] ?? [], len, null).map((t) =>
+    t == null || t === prev ? title : t,
+  );
+  const stackTitles = padArray(b.stackTitles, i + 1, null);
+  stackTitles[i] = row;
+  return { ...out, stackTitles };
+}
+
+export const setSlotTitle = (s: PlannerState, i: number, text: string | null): PlannerState =>
+  withBoard(s, withSlotTitle(s.board, i, text));

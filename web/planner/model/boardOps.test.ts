@@ -22,9 +22,10 @@ import {
   unstackToSlot,
 } from "./pileOps";
 import { addTrack, deleteTrack } from "./tracks";
+import { setSlotTitle } from "./boardEdit";
 import { cardPositionByUid } from "./boardState";
 import { trackGroupsOf } from "./slotOps";
-import { SLOT_FIELD_REGISTRY } from "./slotFieldRegistry";
+import { SLOT_FIELD_REGISTRY, type SlotFieldName } from "./slotFieldRegistry";
 
 const uids = (s: PlannerState) => [...cardPositionByUid(s.board).keys()].sort();
 
@@ -40,7 +41,21 @@ type Case = [
   name: string,
   op: (s: PlannerState) => PlannerState,
   check: (before: PlannerState, after: PlannerState) => void,
+  /** Fields that on purpose do not follow the moved cards (checked by the case itself). */
+  skip?: SlotFieldName[],
 ];
+
+const PLACEMENT = ["stackActTags", "stackChapterTags", "stackChapterExclude"] as const;
+const at = (s: PlannerState, f: SlotFieldName, slot: number) =>
+  (s.board as unknown as Record<string, unknown[]>)[f][slot];
+/** A moved pile follows its new scene: no act or chapter tag and no left-out flag of its own. */
+const placementCleared = (a: PlannerState, slot: number, from: number) => {
+  for (const f of PLACEMENT)
+    expect(at(a, f, slot), f).toEqual([
+      ...Array.from({ length: from }, (_, k) => `${f}:${slot}.${k}`),
+      ...new Array((a.board.stacks[slot]?.length ?? 0) - from).fill(null),
+    ]);
+};
 
 const trackIdx = (s: PlannerState, title: string) =>
   trackGroupsOf(s).findIndex((g) => g.title === title);
@@ -84,7 +99,9 @@ const cases: Case[] = [
         "u2.1",
         "u2.2",
       ]);
+      placementCleared(a, 0, 2);
     },
+    [...PLACEMENT],
   ],
   [
     "moveToOtherSlotStack card",
@@ -101,7 +118,10 @@ const cases: Case[] = [
       same(b, a);
       expect(a.board.slots[2]?.uid).toBe("u2.1");
       expect(a.board.stacks[2]?.map((c) => c.uid)).toEqual(["u2", "u2.0", "u2.2"]);
+      // The left-out flags stay where they were.
+      expect(at(a, "stackChapterExclude", 2)).toEqual(at(b, "stackChapterExclude", 2));
     },
+    ["stackChapterExclude"],
   ],
   [
     "duplicateIntoStack",
@@ -119,7 +139,9 @@ const cases: Case[] = [
     (b, a) => {
       same(b, a);
       expect(a.board.stacks[1]?.map((c) => c.uid)).toEqual(["u3", "u3.0"]);
+      placementCleared(a, 1, 0);
     },
+    [...PLACEMENT],
   ],
   [
     "stackSlotOnto from multi-cell Orphan Scenes",
@@ -127,7 +149,9 @@ const cases: Case[] = [
     (b, a) => {
       same(b, a);
       expect(a.board.slots.length).toBe(9);
+      placementCleared(a, 1, 0);
     },
+    [...PLACEMENT],
   ],
   [
     "unstackToSlot (drag)",
@@ -181,6 +205,8 @@ const cases: Case[] = [
     "deleteTrack keepScenes",
     (s) => deleteTrack(s, trackIdx(s, "Track 2"), "keepScenes"),
     (b, a) => same(b, a),
+    // Scenes moved out of a deleted track lose its chapter and act on purpose.
+    ["slotChapterTags", "slotActTags"],
   ],
   [
     "deleteTrack deleteScenes",
@@ -203,15 +229,35 @@ describe("slot, stack and track operations keep every registry field with its ca
     expect(fieldsFollowCards(s)).toEqual([]);
   });
 
-  it.each(cases)("%s", (_name, op, check) => {
+  it.each(cases)("%s", (_name, op, check, skip = []) => {
     const before = base();
     const after = op(before);
     expect(after).not.toBe(before);
-    // Tags and act/chapter tags of scenes moved out of a deleted track are dropped on purpose.
-    const skip =
-      _name === "deleteTrack keepScenes" ? (["slotChapterTags", "slotActTags"] as const) : [];
-    expect(fieldsFollowCards(after, { skip: [...skip] })).toEqual([]);
+    expect(fieldsFollowCards(after, { skip })).toEqual([]);
     expect(lengthsAgree(after)).toEqual([]);
     check(before, after);
+  });
+});
+
+describe("a scene's title reaches its stacked beats", () => {
+  // Slot 2's three beats: untitled, titled like the scene, titled apart.
+  const titled = (slot: string | null) => {
+    const s = base();
+    const board = { ...s.board, slotTitles: s.board.slotTitles.slice() };
+    board.slotTitles[2] = slot;
+    board.stackTitles = s.board.stackTitles.slice();
+    board.stackTitles[2] = [null, slot, "Own title"];
+    return { ...s, board };
+  };
+
+  it.each([
+    ["a new title", "Harbour", "Dock", ["Dock", "Dock", "Own title"]],
+    ["a first title", null, "Dock", ["Dock", "Dock", "Own title"]],
+    ["an emptied title", "Harbour", "", [null, null, "Own title"]],
+  ])("%s", (_n, prev, text, want) => {
+    const a = setSlotTitle(titled(prev), 2, text);
+    expect(a.board.slotTitles[2]).toBe(text || null);
+    expect(a.board.stackTitles[2]).toEqual(want);
+    expect(a.board.stackTitles[0]).toEqual(base().board.stackTitles[0]);
   });
 });

@@ -116,6 +116,44 @@ describe("boards", () => {
     expect(s.projectId).toBe("A");
   });
 
+  // A free stem (shown on every board), a stem on A only, a stem on both, a plain note pinned to
+  // a scene of A, and a stem pinned to A's scene but shown on every board.
+  const withNotes = (active: string): PlannerState => ({
+    ...createPlannerState(two().boards, active),
+    notes: [
+      makeNote({ id: "free", stem: "line", plannerIds: null }),
+      makeNote({ id: "onA", stem: "line", plannerIds: ["A"] }),
+      makeNote({ id: "both", stem: "line", plannerIds: ["A", "B"] }),
+      makeNote({ id: "pinA", slotIndex: 0, boardId: "A", plannerIds: ["A"] }),
+      makeNote({ id: "pinEvery", stem: "line", slotIndex: 0, boardId: "A", plannerIds: null }),
+    ],
+  });
+
+  it.each([
+    ["A", "A", ["free", "both", "pinEvery"]],
+    ["A", "B", ["free", "both", "pinEvery"]],
+    ["B", "A", ["free", "onA", "both", "pinA", "pinEvery"]],
+    ["B", "B", ["free", "onA", "both", "pinA", "pinEvery"]],
+  ])("deleting board %s while %s is active keeps %j", (gone, active, kept) => {
+    const s = deleteBoard(withNotes(active), gone);
+    expect(s.notes.map((n) => n.id)).toEqual(kept);
+    const byId = Object.fromEntries(s.notes.map((n) => [n.id, n]));
+    const left = gone === "A" ? "B" : "A";
+    expect(byId.both.plannerIds).toEqual([left]);
+    expect(byId.free.plannerIds).toBeNull();
+    if (gone === "A") expect(byId.pinEvery).toMatchObject({ slotIndex: null, boardId: null });
+    // Every kept note is stored in the remaining board's record.
+    const stored = writeBackBoards(s).flatMap((b) => (b.stickyNotes ?? []) as { id: string }[]);
+    expect(stored.map((n) => n.id).sort()).toEqual([...kept].sort());
+  });
+
+  it("deleting every board keeps the free stem on the fresh board", () => {
+    let s = deleteBoard(withNotes("A"), "A");
+    s = deleteBoard(s, "B");
+    expect(s.board.name).toBe("Thread 1");
+    expect(s.notes.map((n) => n.id)).toEqual(["free", "pinEvery"]);
+  });
+
   it("deleting the last board leaves Thread 1 with 12 empty cells", () => {
     let s = createPlannerState([{ id: "A", name: "A", slotIds: [-1], chapterTitles: ["T"] }], "A");
     s = deleteBoard(s, "A");

@@ -19,7 +19,7 @@ import {
   type CardResolver,
 } from "./boardState";
 import { syncAnchors } from "./anchors";
-import { mergeBoardNotes, notesOfBoard } from "./stickyNotes";
+import { mergeBoardNotes, notesAfterBoardDeleted, notesOfBoard } from "./stickyNotes";
 import { alignTrackOrder } from "./tracks";
 import type { SwtOverride } from "./slotFieldRegistry";
 import { emptyStoryRecords, type StoryRecords } from "@/story/model/records";
@@ -139,10 +139,10 @@ export function deleteBoard(
 ): PlannerState {
   if (!s.boards.some((b) => b.id === id)) return s;
   const boards = writeBackBoards(s).filter((b) => b.id !== id);
-  const notes = s.notes.filter((n) => (n.boardId ?? n.plannerIds?.[0] ?? s.activeId) !== id);
+  const notes = notesAfterBoardDeleted(s.notes, id);
   if (!boards.length) {
     const fresh = freshBoard();
-    return installBoard({ ...s, boards: [fresh], notes: [] }, fresh, resolve, []);
+    return installBoard({ ...s, boards: [fresh], notes }, fresh, resolve, []);
   }
   if (id !== s.activeId) return { ...s, boards, notes };
   return installBoard({ ...s, boards, notes }, boards[0], resolve);

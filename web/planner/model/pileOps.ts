@@ -111,9 +111,23 @@ function remapBeatsOfSlot(
   return changed ? { ...b, chapterBeatOrder: out } : b;
 }
 
-/** The whole pile of slot s joins the end of slot t's stack; s is left empty. */
+/** Tags and flags that place a card in the manuscript; a pile moved under another scene drops them. */
+const PLACEMENT_FIELDS: readonly StackFieldName[] = [
+  "stackActTags",
+  "stackChapterTags",
+  "stackChapterExclude",
+];
+
+/**
+ * The whole pile of slot s joins the end of slot t's stack; s is left empty. The moved cards
+ * follow their new scene's act and chapter.
+ */
 function pileOnto(b: BoardState, s: number, t: number): BoardState {
-  const moving = readPile(b, s);
+  const moving = readPile(b, s).map((e) => {
+    const v = { ...e.v };
+    for (const name of PLACEMENT_FIELDS) v[name] = null;
+    return { ...e, v };
+  });
   const base = b.stacks[t]?.length ?? 0;
   let out = writeStack(b, t, [...stackEntries(b, t), ...moving]);
   out = remapBeatsOfSlot(out, s, (k) => ({ slotIdx: t, stackIdx: base + 1 + k }));
@@ -186,7 +200,12 @@ export const reorderPile = boardOp((st: PlannerState, slot: number, from: number
   const idx = pile.map((_, k) => k);
   const [moved] = idx.splice(from, 1);
   idx.splice(Math.max(0, Math.min(to, idx.length)), 0, moved);
-  const next = idx.map((k) => pile[k]);
+  // The left-out flags stay with their stack positions; everything else travels with its card.
+  const next = idx.map((k, pos) => {
+    if (pos === 0) return pile[k];
+    const flag = pile[pos]?.v.stackChapterExclude ?? null;
+    return { ...pile[k], v: { ...pile[k].v, stackChapterExclude: flag } };
+  });
   let board = writeSlotEntry(b, slot, next[0]);
   board = writeStack(board, slot, next.slice(1));
   // Old stack position k was pile position k + 1.

@@ -88,6 +88,20 @@ const unlinked = (n: StickyNote): StickyNote => ({
   cardUid: null,
 });
 
+/**
+ * The project's notes once board `id` is gone. A note shown only on that board goes with it; a
+ * note shown on every board, or on others too, stays there, losing an anchor on the deleted board.
+ */
+export function notesAfterBoardDeleted(notes: StickyNote[], id: string): StickyNote[] {
+  return notes.flatMap((n) => {
+    const listed = n.plannerIds ?? [];
+    const rest = listed.filter((b) => b !== id);
+    if (listed.length && !rest.length) return [];
+    const kept = rest.length === listed.length ? n : { ...n, plannerIds: rest };
+    return [n.boardId === id ? { ...unlinked(kept), boardId: null } : kept];
+  });
+}
+
 /** Carries anchored notes of one board through a slot map; a vanished slot unlinks or deletes. */
 export function remapNotes(
   notes: StickyNote[],

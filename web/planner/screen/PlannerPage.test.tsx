@@ -56,6 +56,31 @@ describe("PlannerPage", () => {
     }
   });
 
+  it("File ▸ Templates leaves the board while there is no templates browser; Close Project leaves any screen", () => {
+    const { restore } = withShell();
+    const menu = (name: string) => act(() => void window.dispatchEvent(new CustomEvent(name)));
+    const welcome = () => screen.queryByRole("heading", { name: "Welcome to Talewright" });
+    try {
+      const page = render(<PlannerPage />);
+      menu("native-file-new");
+      menu("native-tmpl-structures");
+      expect(document.querySelector("[data-develop-view]")).toBeTruthy();
+      menu("native-file-close");
+      expect(welcome()).toBeTruthy();
+      page.unmount();
+
+      render(<PlannerPage mounts={{ TemplatesBrowser: () => <div data-testid="templates" /> }} />);
+      menu("native-file-new");
+      menu("native-tmpl-scene");
+      expect(screen.getByTestId("templates")).toBeTruthy();
+      menu("native-file-close");
+      expect(welcome()).toBeTruthy();
+      expect(screen.queryByTestId("templates")).toBeNull();
+    } finally {
+      restore();
+    }
+  });
+
   it("answers the menu: Ctrl+N makes a project, card view pushes its radio group back even unchanged", () => {
     const { calls, restore } = withShell();
     try {

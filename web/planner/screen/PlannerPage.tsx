@@ -255,7 +255,9 @@ export function PlannerPage(props: PlannerPageProps) {
   const m = props.mounts ?? {};
   const Popup = m.StackPopup ?? PlannerStackPopup;
   const host: PlannerHostProps = { model, actions, update: store.update };
-  const area = boardArea(s);
+  // Until the templates browser is part of the page, its menu items leave the board in place.
+  const templatesShown = s.templatesOpen && !!m.TemplatesBrowser;
+  const area = boardArea({ ...s, templatesOpen: templatesShown });
   const detached = headerDetached(s);
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
@@ -277,8 +279,8 @@ export function PlannerPage(props: PlannerPageProps) {
           className="qx-main-column"
           style={{ flex: 1, minWidth: 0, display: "flex", flexDirection: "column" }}
         >
-          {s.templatesOpen && m.TemplatesBrowser && <m.TemplatesBrowser {...host} />}
-          {!s.templatesOpen && (
+          {templatesShown && m.TemplatesBrowser && <m.TemplatesBrowser {...host} />}
+          {!templatesShown && (
             <header
               data-tour="act-manager"
               style={{

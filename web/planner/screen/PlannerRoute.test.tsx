@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
-import { BOARD_LIST_KEY } from "@/project/workingCopy/storageKeys";
+import { BOARD_LIST_KEY, RECENTS_KEY } from "@/project/workingCopy/storageKeys";
 import { mirrorsSettled } from "@/project/workingCopy";
 import { PlannerRoute } from "./PlannerRoute";
 import { HARBOUR_FILE, harbourProjectText } from "./testing/harbourProject";
@@ -63,6 +63,8 @@ describe("PlannerRoute", () => {
     expect(doc.version).toBe(1);
     expect(doc.activeId).toBe(BOARD);
     await waitFor(() => expect(screen.getByText(/^Saved \d\d:\d\d$/)).toBeTruthy());
+    // Opening the project made its board the most recent one.
+    expect(JSON.parse(localStorage.getItem(RECENTS_KEY)!)).toEqual([BOARD]);
   });
 
   it("makes a new project from the dialog, writes it to the working copy and restores it on a later mount", async () => {
@@ -91,5 +93,33 @@ describe("PlannerRoute", () => {
     await waitFor(() => expect(screen.getByText("Welcome to Talewright")).toBeTruthy());
     expect(localStorage.getItem(BOARD_LIST_KEY)).toBeNull();
     expect(document.title).toBe("Talewright");
+  });
+
+  // Both start on the welcome screen, after a Close Project left the working copy empty.
+  it("the first welcome screen reads the recent files again: a deleted one, a changed one", async () => {
+    const gone = "/docs/Gone.tlwp";
+    // Listed before the file's modification time (the memory shell gives every file 1 s).
+    const old = new Date(-2000).toISOString();
+    const meta = { tracks: 1, chapters: 0, scenes: 9, words: 900 };
+    t.putFile("qx-recent-files-v1.json", [
+      { path: gone, name: "Gone.tlwp", savedAt: old, meta },
+      { path: FILE, name: "Harbour.tlwp", savedAt: old, meta },
+    ]);
+    render(<PlannerRoute />);
+    await waitFor(() => expect(screen.getByText("File not found")).toBeTruthy());
+    // Harbour was changed since it was listed: its summary is its own again.
+    await waitFor(() => expect(screen.getByText("3 scenes")).toBeTruthy());
+    expect(screen.queryByText(/9 scenes/)).toBeNull();
+  });
+
+  it("a file handed over while another page shows opens on the return to the planner", async () => {
+    const first = render(<PlannerRoute />);
+    await waitFor(() => expect(screen.getByText("Welcome to Talewright")).toBeTruthy());
+    first.unmount();
+    act(() => {
+      window.dispatchEvent(new CustomEvent("deep-link-open", { detail: [`file://${FILE}`] }));
+    });
+    render(<PlannerRoute />);
+    await waitFor(() => expect(titles()[0]).toBe("Opening"));
   });
 });

@@ -25,15 +25,17 @@ describe("beat sequence", () => {
   });
 
   it("titles a beat by its own title, else its card's name, else its position", () => {
-    const s = fixtureState(2, { stacks: [0, 2] });
-    s.board.slotTitles = [null, "Dockside"];
-    s.board.stackTitles = [null, [null, "The chase"]];
+    const s = fixtureState(3, { stacks: [0, 2, 0] });
+    s.board.slotTitles = [null, "Dockside", null];
+    s.board.stackTitles = [null, [null, "The chase"], null];
     s.board.stacks[1]![0] = { ...s.board.stacks[1]![0], name: "" };
+    s.board.slots[2] = { ...s.board.slots[2]!, name: "" };
     expect(beatSequence(s.board).map((x) => x.title)).toEqual([
-      "Scene 1",
+      "Blank Scene Card",
       "Dockside",
       "Stack 1",
       "The chase",
+      "Scene 3",
     ]);
   });
 

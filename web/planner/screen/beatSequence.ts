@@ -4,9 +4,9 @@ import { LEGACY_CHAPTER_HEADER_ID } from "@/cards/model/cardId";
 import type { BoardState } from "@/planner/model/boardTypes";
 import type { NavBeat } from "@/writer/editor/writerLayout";
 
-/** A beat's title in the writer's navigation; stack index −1 is the slot's own card. */
+/** A beat's title in the writer's navigation (title, else card name); stack −1 is the slot's card. */
 export function beatTitle(b: BoardState, slot: number, stack: number): string {
-  if (stack < 0) return b.slotTitles[slot] || `Scene ${slot + 1}`;
+  if (stack < 0) return b.slotTitles[slot] || b.slots[slot]?.name || `Scene ${slot + 1}`;
   return b.stackTitles[slot]?.[stack] || b.stacks[slot]?.[stack]?.name || `Stack ${stack + 1}`;
 }
 

@@ -198,7 +198,10 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
 
   const closeNow = () => {
     if (ops.closeProject) return run(ops.closeProject);
-    store.update((m) => ({ planner: null, screen: { ...m.screen, noProjectOpen: true } }));
+    store.update((m) => ({
+      planner: null,
+      screen: { ...m.screen, noProjectOpen: true, templatesOpen: false },
+    }));
   };
 
   const compile = (purpose: CompilePurpose) =>

@@ -122,6 +122,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
 
   const put = (planner: PlannerState, screen: Partial<PageModel["screen"]> = {}) => {
     installed = planner;
+    // A load is not an edit, but its board becoming active is (also from no board at all).
+    if (store.get().planner?.activeId !== planner.activeId) noteActiveBoard(planner.activeId);
     store.update((m) => {
       const next = withProject(m, planner);
       return { ...next, screen: { ...next.screen, dialogs: initialDialogs(), ...screen } };
@@ -240,6 +242,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         screen: {
           ...m.screen,
           noProjectOpen: true,
+          templatesOpen: false,
           fileName: null,
           isDemo: false,
           openSidePanels: [],

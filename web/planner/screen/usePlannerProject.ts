@@ -111,11 +111,13 @@ export function usePlannerProject() {
     }));
   }, [store, state.fileName, state.isDemo, shownName, shownDemo]);
 
-  // The start screen's recent-file details are read again while it shows.
+  // The start screen's recent-file details are read again while it shows: once the list has
+  // loaded and whenever it changes.
   const startScreen = model.screen.noProjectOpen;
+  const recentList = state.recentFiles;
   useEffect(() => {
     if (startScreen) p.refreshRecentMeta();
-  }, [p, startScreen]);
+  }, [p, startScreen, recentList]);
 
   // Leaving the page writes what is pending; unloading it too (only while a project is open).
   useEffect(() => {
@@ -162,7 +164,8 @@ export function usePlannerProject() {
   const pageProps: PlannerPageProps = {
     store,
     ops,
-    restoreWorkingCopy: host.restore,
+    // A file handed over while another page showed opens once the working copy is back.
+    restoreWorkingCopy: () => host.restore().finally(() => p.openHandedOverWhileAway()),
     recentFiles: state.recentFiles,
     missingRecentPaths: [...state.missingRecentPaths],
     openRecentFile: (path) => {

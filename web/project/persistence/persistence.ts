@@ -50,11 +50,14 @@ export interface Persistence
   newBlankProject(): Promise<void>;
   newProjectFromStructure(starter: ProjectStarter, opts?: NewProjectOptions): Promise<void>;
   /**
-   * A mount of the page: the autosave tick, the window-close guard, files handed over and the
-   * settings subscription run until `detach`. The file handed over at start is asked for only on
-   * the controller's first start, so a later mount does not open it again.
+   * A mount of the page: the autosave tick, the window-close guard and the settings subscription
+   * run until `detach`. Files handed over are listened for from the first start on, also while no
+   * page is mounted; the file handed over at start is asked for only then, so a later mount does
+   * not open it again.
    */
   start(): void;
+  /** Opens the file handed over while no page was mounted, once the page has restored. */
+  openHandedOverWhileAway(): void;
   /** The page goes away: what `start` began stops; the open file and its lock stay held. */
   detach(): void;
   /** The controller ends: `detach`, and the lock of the open file is let go. */
@@ -84,7 +87,15 @@ export function createPersistence(
   const paths = createPathWatch(core);
   const watcher = createChangeWatcher();
   const stops: (() => void)[] = [];
-  let askedStartFile = false;
+  // Files handed over are listened for from the first mount on, also while another page of the
+  // program shows; one handed over then opens when the planner shows again.
+  let stopHandOver: (() => void) | null = null;
+  let attached = false;
+  let handedOverWhileAway: string | null = null;
+  const onHandedOver = (path: string) => {
+    if (attached) opening.openHandedOverFile(path);
+    else handedOverWhileAway = path;
+  };
 
   const resetForNewProject = () => {
     store.set({
@@ -166,17 +177,25 @@ export function createPersistence(
       stops.push(() => clearInterval(tick));
       stops.push(settings.syncAutosaveSettings());
       stops.push(interceptWindowClose(() => void opening.onCloseRequested()));
-      const open = (path: string) => opening.openHandedOverFile(path);
-      stops.push(listenForHandedOverFiles(open, !askedStartFile));
-      askedStartFile = true;
+      attached = true;
+      stops.push(() => (attached = false));
+      // The file the program was started with is asked for once, on the first mount.
+      stopHandOver ??= listenForHandedOverFiles(onHandedOver, true);
       void recents.loadRecentFiles();
       stops.push(() => recents.cancelRefresh());
+    },
+    openHandedOverWhileAway() {
+      const waiting = handedOverWhileAway;
+      handedOverWhileAway = null;
+      if (waiting) onHandedOver(waiting);
     },
     detach() {
       while (stops.length) stops.pop()!();
     },
     dispose() {
       while (stops.length) stops.pop()!();
+      stopHandOver?.();
+      stopHandOver = null;
       paths.dispose();
       core.dispose();
     },

@@ -235,26 +235,24 @@ export function syncArcList<T extends ArcElement>(kind: ArcKind, list: T[], loc:
     }
     const ep = endUid ? loc.posOf(endUid) : undefined;
     if (ep && ep.slotIdx !== e.end) patch.end = ep.slotIdx;
-    if (midUids && midUids.length) {
-      const onBoard = midUids.map((u) => (u ? loc.posOf(u) : undefined));
-      if (onBoard.some(Boolean)) {
-        // Middles on another board's cards keep their stored slots.
-        const mids: number[] = [];
-        const stacks: (number | null)[] = [];
-        midUids.forEach((u, i) => {
-          const p = onBoard[i];
-          if (p) {
-            mids.push(p.slotIdx);
-            stacks.push(p.stackIdx);
-          } else if (u && loc.foreign(u) && i < e.mids.length) {
-            mids.push(e.mids[i]);
-            stacks.push(e.midStacks?.[i] ?? null);
-          }
-        });
-        if (!sameList(mids, e.mids)) {
-          patch.mids = mids;
-          patch.midStacks = stacks;
+    if (midUids && midUids.some(Boolean)) {
+      // The middle slots are those of the uids on the board; middles on another board's cards
+      // keep their stored slots, and a card gone from every board drops its step.
+      const mids: number[] = [];
+      const stacks: (number | null)[] = [];
+      midUids.forEach((u, i) => {
+        const p = u ? loc.posOf(u) : undefined;
+        if (p) {
+          mids.push(p.slotIdx);
+          stacks.push(p.stackIdx);
+        } else if (u && loc.foreign(u) && i < e.mids.length) {
+          mids.push(e.mids[i]);
+          stacks.push(e.midStacks?.[i] ?? null);
         }
+      });
+      if (!sameList(mids, e.mids)) {
+        patch.mids = mids;
+        patch.midStacks = stacks;
       }
     }
     if (!Object.keys(patch).length) return el;

@@ -161,6 +161,49 @@ export function defineWriterCases(h) {
     expectTrue((await editor(page).innerText()).includes("second edited"), "main editor shows the saved text");
   });
 
+  h.test("writer: a save takes the split pane's text and leaves the pane open", async () => {
+    const page = await openHarness(h, [{ note: "<p>first</p>" }, { note: "<p>second</p>" }]);
+    await openBeat(page, 0);
+    await page.locator('[data-testid="tool-split"]').click();
+    await page.locator('[data-testid="pick-2"]').click();
+    const pane = page.locator('[data-testid="split-pane"] .bw-editor');
+    await pane.click();
+    await page.keyboard.press("Control+End");
+    await page.keyboard.type(" edited");
+    await page.evaluate(() => window.__writer.flush());
+    await eventually(async () => (await notes(page))[1]?.includes("second edited"), "pane text handed back");
+    expectEqual(await page.locator('[data-testid="split-pane"]').count(), 1, "pane still open");
+    await page.evaluate(() => window.__writer.flush());
+    expectEqual((await changes(page)).filter((c) => c.beat === 1).length, 1, "an unchanged pane hands nothing again");
+    await page.keyboard.type(" twice");
+    await page.locator('[aria-label="Close split pane"]').click();
+    await eventually(async () => (await notes(page))[1]?.includes("second edited twice"), "closing hands the rest back");
+    expectEqual((await notes(page))[1].match(/data-beat-id/g)?.length, 1, "one beat-id marker");
+  });
+
+  h.test("writer: the margin hint opens the split view on its own side", async () => {
+    const page = await openHarness(h, [{ note: "<p>first</p>" }, { note: "<p>second</p>" }]);
+    await page.setViewportSize({ width: 1500, height: 900 });
+    await openBeat(page, 0);
+    const column = await editor(page).boundingBox();
+    await page.mouse.move(column.x + 100, column.y + 40);
+    await page.mouse.move(column.x - 30, column.y + 40);
+    const hint = page.locator('[data-testid="split-hint"]');
+    await hint.waitFor();
+    expectEqual(await hint.getAttribute("title"), "Split View — open a second scene on the left", "hint title");
+    await hint.click();
+    await page.locator('[data-testid="pick-2"]').click();
+    const pane = await page.locator('[data-testid="split-pane"]').boundingBox();
+    const main = await editor(page).boundingBox();
+    expectTrue(pane.x + pane.width <= main.x, `pane left of the editor (${pane.x}, ${main.x})`);
+    // The toolbar opens it on the right.
+    await page.locator('[aria-label="Close split pane"]').click();
+    await page.locator('[data-testid="tool-split"]').click();
+    await page.locator('[data-testid="pick-2"]').click();
+    const right = await page.locator('[data-testid="split-pane"]').boundingBox();
+    expectTrue(right.x >= (await editor(page).boundingBox()).x, "toolbar pane on the right");
+  });
+
   h.test("writer: a changed visit leaves an automatic snapshot, listed under Versions", async () => {
     const page = await openHarness(h, [{ note: "<p>before</p>" }]);
     await openBeat(page, 0);

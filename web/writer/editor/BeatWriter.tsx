@@ -22,7 +22,9 @@ import { dashReplacement, smartReplacement } from "./smartPunctuation";
 import { superHeld } from "@/frame/superKey";
 import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, type WritingShortcut } from "./writingKeys";
 import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
-import { inlineTools, nextToolCount, pickerBeats, readingTime, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type Surface, type ToolId } from "./writerLayout";
+import { inlineTools, nextToolCount, pickerBeats, pickerDrafts, readingTime, splitHintSide, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type SplitSide, type Surface, type ToolId } from "./writerLayout";
+import { ScenePicker } from "./ScenePicker";
+import { claimWriterKeys } from "./pageKeys";
 import { writerCss } from "./writerCss";
 import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
@@ -65,6 +67,7 @@ interface Split {
   beatId: string;
   hadId: boolean;
   baseline: string;
+  side: SplitSide;
 }
 
 type Toggle = "focus" | "typewriter" | "split" | "versions";
@@ -109,6 +112,11 @@ export function BeatWriter(props: BeatWriterProps) {
   const timers = useRef<Record<string, ReturnType<typeof setTimeout> | undefined>>({});
   const splitRef = useRef<SplitPaneHandle | null>(null);
   const splitStateRef = useRef<Split | null>(null);
+  // The open pane has handed text back to its beat since it opened.
+  const splitHandedRef = useRef(false);
+  // The side the picker's beat opens on: the margin hint's, or the right from the toolbar.
+  const pickSideRef = useRef<SplitSide>("right");
+  const [splitHint, setSplitHint] = useState<{ side: SplitSide; x: number; y: number } | null>(null);
   const auditionClose = useRef<(() => void) | null>(null);
   const keysRef = useRef<Record<WritingShortcut, string | null>>({ ...BW_DEFAULT_KEYS });
   const wasOpen = useRef(false);
@@ -182,24 +190,38 @@ export function BeatWriter(props: BeatWriterProps) {
     saveNow();
   }, [saveNow]);
 
-  /** Closes the split pane, handing its beat's changed text back with its own snapshot. */
-  const closeSplitPane = useCallback((): string | null => {
+  /**
+   * Hands the split pane's changed text back to its beat. With `close` the pane also closes and
+   * its beat gets its own snapshot; a save hands the text back and leaves the pane open.
+   */
+  const handBackSplit = useCallback((close: boolean): string | null => {
     const s = splitStateRef.current;
-    const read = splitRef.current?.read();
-    splitStateRef.current = null;
-    setSplit(null);
-    if (!s || !read || s.request.readOnly || !read.changed) return null;
+    const pane = splitRef.current;
+    const read = pane?.read();
+    if (close) {
+      splitStateRef.current = null;
+      setSplit(null);
+    }
+    if (!s || !read || s.request.readOnly) return null;
     const { request: r, beatId, hadId, baseline } = s;
-    // The text goes back at once (a quit must not wait); the snapshot follows.
-    const stored = finalizeNoteHtml(read.html, beatId, hadId || noteHasText(baseline));
-    r.onNoteChange(stored);
-    void (async () => {
-      const list = await loadBeatSnapshots(beatId);
-      const next = withAutoSnapshot(list, baseline, read.html, Date.now());
-      if (next !== list) await saveBeatSnapshots(next, beatId);
-    })();
+    let stored: string | null = null;
+    if (read.changed) {
+      // The text goes back at once (a quit must not wait); the snapshot follows.
+      stored = finalizeNoteHtml(read.html, beatId, hadId || noteHasText(baseline));
+      r.onNoteChange(stored);
+      pane?.handedBack(read.html);
+      splitHandedRef.current = true;
+    }
+    if (close && splitHandedRef.current) {
+      void (async () => {
+        const list = await loadBeatSnapshots(beatId);
+        const next = withAutoSnapshot(list, baseline, read.html, Date.now());
+        if (next !== list) await saveBeatSnapshots(next, beatId);
+      })();
+    }
     return stored;
   }, []);
+  const closeSplitPane = useCallback(() => handBackSplit(true), [handBackSplit]);
 
   // Opening a beat: whenever the request's beat differs from the last one handled.
   useEffect(() => {
@@ -276,6 +298,7 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const closeWriter = useCallback(() => {
     flushAll();
+    claimWriterKeys(false);
     reqRef.current = null;
     keyRef.current = null;
     setPickerOpen(false);
@@ -298,15 +321,21 @@ export function BeatWriter(props: BeatWriterProps) {
     const onHide = () => flushAll();
     window.addEventListener("pagehide", onHide);
     window.addEventListener("beforeunload", onHide);
-    const unregister = registerOpenWriter(onHide);
+    // A save takes what both editors hold and leaves them open.
+    const unregister = registerOpenWriter(() => {
+      if (!reqRef.current) return;
+      leaveBeat();
+      handBackSplit(false);
+    });
     return () => {
       window.removeEventListener("pagehide", onHide);
       window.removeEventListener("beforeunload", onHide);
       unregister();
       flushAll();
+      claimWriterKeys(false);
       for (const t of Object.values(timers.current)) clearTimeout(t);
     };
-  }, [flushAll]);
+  }, [flushAll, leaveBeat, handBackSplit]);
 
   useEffect(() => {
     const r = () => setWinW(window.innerWidth);
@@ -368,6 +397,7 @@ export function BeatWriter(props: BeatWriterProps) {
       case "split":
       case "bw_split":
         if (split) return void closeSplitPane();
+        pickSideRef.current = "right";
         return setPickerOpen((o) => !o);
       case "versions":
         return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
@@ -379,8 +409,19 @@ export function BeatWriter(props: BeatWriterProps) {
     if (!r) return;
     if (beatKey(r) === keyRef.current && !r.readOnly) return;
     closeSplitPane();
+    splitHandedRef.current = false;
     const id = extractBeatId(r.note ?? "");
-    setSplit({ request: r, beatId: id ?? mintBeatId(), hadId: !!id, baseline: noteToEditorHtml(r.note ?? "") });
+    setSplit({ request: r, beatId: id ?? mintBeatId(), hadId: !!id, baseline: noteToEditorHtml(r.note ?? ""), side: pickSideRef.current });
+  };
+
+  /** The margin hint follows the pointer beside the editor column while no pane is open. */
+  const onAreaMouseMove = (e: React.MouseEvent) => {
+    const area = scrollRef.current?.getBoundingClientRect();
+    const column = edRef.current?.getBoundingClientRect();
+    const side = !split && !focus && area && column ? splitHintSide(e.clientX, column, area) : null;
+    if (!side || !area || !column) return splitHint && setSplitHint(null);
+    const x = side === "left" ? (area.left + column.left) / 2 : (column.right + area.right) / 2;
+    if (splitHint?.side !== side) setSplitHint({ side, x, y: area.top + area.height / 2 });
   };
 
   const navigate = (dir: "prev" | "next") => {
@@ -834,8 +875,8 @@ export function BeatWriter(props: BeatWriterProps) {
           </>
         )}
         <div style={{ flex: 1, display: "flex", minHeight: 0 }}>
-          {split?.request && split.request && null}
-          <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }}>
+          {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
+          <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
             <div
               ref={keepEditor}
               data-testid="beat-editor"
@@ -845,6 +886,8 @@ export function BeatWriter(props: BeatWriterProps) {
               spellCheck
               style={{ ...fontCss, maxWidth: focus ? 620 : "46rem", margin: "0 auto", minHeight: "100%" }}
               onInput={afterInput}
+              onFocus={() => claimWriterKeys(true)}
+              onBlur={() => claimWriterKeys(false)}
               onKeyDown={onKeyDown}
               onKeyUp={refreshFmt}
               onMouseUp={refreshFmt}
@@ -852,7 +895,22 @@ export function BeatWriter(props: BeatWriterProps) {
               onDragStart={(e) => e.preventDefault()}
             />
           </div>
-          {split && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} onClose={() => void closeSplitPane()} />}
+          {split?.side === "right" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="right" onClose={() => void closeSplitPane()} />}
+          {splitHint && props.navSeq && props.onBuildSplitRequest && (
+            <button
+              data-testid="split-hint"
+              title={`Split View — open a second scene on the ${splitHint.side}`}
+              onMouseEnter={() => setSplitHint(splitHint)}
+              onClick={() => {
+                pickSideRef.current = splitHint.side;
+                setSplitHint(null);
+                setPickerOpen(true);
+              }}
+              style={{ position: "fixed", left: splitHint.x, top: splitHint.y, transform: "translate(-50%, -50%)", zIndex: 5, ...toolBtn() }}
+            >
+              Split View
+            </button>
+          )}
         </div>
         <div style={{ display: "flex", alignItems: "center", gap: 10, padding: "6px 16px", fontSize: 11, opacity: 0.8 }}>
           <SprintControls ctx={props.sprintCtx ?? null} words={props.sprintWordsWritten ?? 0} />
@@ -883,7 +941,7 @@ export function BeatWriter(props: BeatWriterProps) {
       )}
       {pickerOpen && (
         <ScenePicker
-          drafts={versions.filter((v) => v.stage && v.stage !== stageRef.current)}
+          drafts={pickerDrafts(versions, stageRef.current)}
           beats={pickerBeats(props.navSeq ?? [], request)}
           onClose={() => setPickerOpen(false)}
           onPickDraft={(v) => openSplit({ note: v.html, onNoteChange: () => {}, readOnly: true, title: `${DRAFT_LABELS[v.stage!]} · ${title || "Untitled"}` })}
@@ -918,41 +976,6 @@ function ParagraphMenu({ group, bg, onPick }: { group: string; bg: string; onPic
           ))}
         </div>
       ))}
-    </div>
-  );
-}
-
-function ScenePicker(p: {
-  drafts: BeatSnapshot[];
-  beats: ReturnType<typeof pickerBeats>;
-  onClose: () => void;
-  onPickDraft: (v: BeatSnapshot) => void;
-  onPickBeat: (b: NavBeat) => void;
-}) {
-  const row: CSSProperties = { display: "flex", gap: 8, width: "100%", textAlign: "left", border: "none", background: "transparent", padding: "4px 6px", cursor: "pointer", font: "inherit" };
-  return (
-    <div role="dialog" data-testid="scene-picker" style={{ position: "fixed", top: "15%", left: "50%", transform: "translateX(-50%)", zIndex: 60, width: 380, maxHeight: "60vh", overflow: "auto", background: "#fff", color: "#1e293b", borderRadius: 10, padding: 12, boxShadow: "0 12px 40px rgba(0,0,0,0.25)" }}>
-      <div style={{ fontWeight: 700 }}>Choose a scene to open</div>
-      <div style={{ fontSize: 12, opacity: 0.6, marginBottom: 8 }}>It opens beside the one you are writing.</div>
-      {p.drafts.length > 0 && (
-        <>
-          <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>Earlier drafts of this beat</div>
-          {p.drafts.map((v) => (
-            <button key={v.ts} style={row} onClick={() => p.onPickDraft(v)}>
-              <b>{DRAFT_LABELS[v.stage!]}</b> <span style={{ opacity: 0.6 }}>Read only</span>
-            </button>
-          ))}
-        </>
-      )}
-      {p.beats.map(({ beat, number, title }) => (
-        <button key={`${beat.slotIdx}:${beat.stackIdx}`} style={row} onClick={() => p.onPickBeat(beat)} data-testid={`pick-${number}`}>
-          <span style={{ opacity: 0.6, minWidth: 32 }}>{number}</span>
-          <span>{title}</span>
-        </button>
-      ))}
-      <button onClick={p.onClose} style={{ marginTop: 8 }}>
-        Cancel
-      </button>
     </div>
   );
 }

@@ -10,6 +10,8 @@ import { cleanEditorHtml } from "./storedText";
 export interface SplitPaneHandle {
   /** The cleaned text, and whether the writer changed it since it opened. */
   read(): { html: string; changed: boolean };
+  /** The text was handed back: later reads count changes from it. */
+  handedBack(html: string): void;
 }
 
 export function SplitPane({
@@ -18,7 +20,9 @@ export function SplitPane({
   onClose,
   fontCss,
   handleRef,
+  side,
 }: {
+  side: "left" | "right";
   request: BeatWriterRequest;
   style: WritingStyle;
   onClose: () => void;
@@ -43,9 +47,13 @@ export function SplitPane({
       const html = cleanEditorHtml(ed.current?.innerHTML ?? "");
       return { html, changed: changed.current && html !== initial.current };
     },
+    handedBack: (html) => {
+      initial.current = html;
+      changed.current = false;
+    },
   };
   return (
-    <div data-testid="split-pane" style={{ flex: 1, display: "flex", flexDirection: "column", minWidth: 0, borderLeft: "1px solid rgba(127,127,127,0.25)" }}>
+    <div data-testid="split-pane" style={{ flex: 1, display: "flex", flexDirection: "column", minWidth: 0, [side === "left" ? "borderRight" : "borderLeft"]: "1px solid rgba(127,127,127,0.25)" }}>
       <div style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 10px", fontSize: 12 }}>
         <b style={{ flex: 1 }}>{request.title || "Untitled"}</b>
         {request.chapterTag && <span style={{ opacity: 0.6 }}>{request.chapterTag}</span>}

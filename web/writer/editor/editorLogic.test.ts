@@ -2,10 +2,26 @@ import { describe, expect, it } from "vitest";
 import { BeatSaveGate, cleanEditorHtml } from "./storedText";
 import { matchWritingShortcut, resolveWritingKeys } from "./writingKeys";
 import { dashReplacement, smartReplacement } from "./smartPunctuation";
-import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
-import { inlineTools, nextToolCount, pickerBeats, readingTime, surfaceColors } from "./writerLayout";
+import {
+  recordSessionKey,
+  recordSessionPaste,
+  startWritingSession,
+  takeWritingSession,
+} from "./writingSession";
+import {
+  inlineTools,
+  nextToolCount,
+  pickerBeats,
+  pickerDrafts,
+  readingTime,
+  splitHintSide,
+  surfaceColors,
+} from "./writerLayout";
 
-const key = (k: string, mods: Partial<Record<"metaKey" | "ctrlKey" | "altKey" | "shiftKey", boolean>> = {}) => ({
+const key = (
+  k: string,
+  mods: Partial<Record<"metaKey" | "ctrlKey" | "altKey" | "shiftKey", boolean>> = {},
+) => ({
   key: k,
   metaKey: false,
   ctrlKey: false,
@@ -31,16 +47,35 @@ describe("saving back", () => {
     expect(gate.next("", true)).toBe('<span data-beat-id="b2" style="display:none"></span>');
   });
 
+  it("a version's text is the beat's own, and restoring it saves one marker", () => {
+    const marker = '<span data-beat-id="b3" style="display:none"></span>';
+    const stored = `${marker}<p>The tide <mark class="find-hi">turned</mark></p>`;
+    // What the editor holds after opening the beat, or after a version with a marker was restored.
+    const version = cleanEditorHtml(
+      `<span style="display:none" data-beat-id="b3"></span>${stored}`,
+    );
+    expect(version).toBe("<p>The tide turned</p>");
+    const gate = new BeatSaveGate(stored, "b3", true);
+    gate.forget();
+    expect(gate.next(version, true)).toBe(`${marker}<p>The tide turned</p>`);
+  });
+
   it("drops working highlights and zero-width spaces", () => {
     expect(
-      cleanEditorHtml('<p>a<mark class="find-hi">b</mark><span class="char-hi"><b>c</b></span>\u200B</p>'),
+      cleanEditorHtml(
+        '<p>a<mark class="find-hi">b</mark><span class="char-hi"><b>c</b></span>\u200B</p>',
+      ),
     ).toBe("<p>ab<b>c</b></p>");
   });
 });
 
 describe("writing shortcuts", () => {
   it("use the accelerator's last letter, the default when missing, nothing when null", () => {
-    const keys = resolveWritingKeys({ bw_notes: "CmdOrCtrl+Control+K", bw_focus: null, bw_split: "" });
+    const keys = resolveWritingKeys({
+      bw_notes: "CmdOrCtrl+Control+K",
+      bw_focus: null,
+      bw_split: "",
+    });
     const both = { metaKey: true, ctrlKey: true };
     expect(matchWritingShortcut(key("k", both), keys)).toBe("bw_notes");
     expect(matchWritingShortcut(key("n", both), keys)).toBeNull();
@@ -69,7 +104,9 @@ describe("punctuation", () => {
     ['"', "", "“"],
     ['"', "word ", "“"],
     ['"', "end", "”"],
-  ])("%s after %j gives %s", (k, before, out) => expect(smartReplacement(k, before)?.insert).toBe(out));
+  ])("%s after %j gives %s", (k, before, out) =>
+    expect(smartReplacement(k, before)?.insert).toBe(out),
+  );
 
   it("makes dashes from two hyphens and an ellipsis from three stops", () => {
     expect(dashReplacement("-", "a-")).toEqual({ remove: 1, insert: "—" });
@@ -88,7 +125,14 @@ describe("writing session", () => {
     recordSessionKey("Backspace", 31100); // idle gap: not active time, last bucket
     recordSessionPaste("hello");
     const s = takeWritingSession(40000)!;
-    expect(s).toMatchObject({ activeSec: 0, keystrokes: 2, inserts: 1, deletes: 1, pasteCount: 1, pasteChars: 5 });
+    expect(s).toMatchObject({
+      activeSec: 0,
+      keystrokes: 2,
+      inserts: 1,
+      deletes: 1,
+      pasteCount: 1,
+      pasteChars: 5,
+    });
     expect(s.cadence).toEqual([0, 1, 0, 0, 0, 0, 0, 1]);
   });
 });
@@ -100,10 +144,37 @@ describe("window rules", () => {
       { slotIdx: 2, stackIdx: -1, title: "" },
       { slotIdx: 2, stackIdx: 1, title: "C" },
     ];
-    expect(pickerBeats(seq, { slotIdx: 0, stackIdx: -1 }).map((b) => `${b.number} ${b.title}`)).toEqual([
-      "3 Untitled",
-      "3.2 C",
+    expect(
+      pickerBeats(seq, { slotIdx: 0, stackIdx: -1 }).map((b) => `${b.number} ${b.title}`),
+    ).toEqual(["3 Untitled", "3.2 C"]);
+  });
+
+  it("lists earlier drafts in stage order with their dates, leaving out the live one and takes", () => {
+    const at = (d: number) => new Date(2026, 2, d, 12).getTime();
+    const list = [
+      { ts: at(9), stage: "draft3" as const, html: "c", label: "" },
+      { ts: at(5), label: "Quieter", html: "t" },
+      { ts: at(3), stage: "draft1" as const, html: "a", label: "" },
+      { ts: at(7), stage: "draft2" as const, html: "b", label: "" },
+    ];
+    expect(pickerDrafts(list, "draft2").map((d) => `${d.label} ${d.date}`)).toEqual([
+      "Draft 1 3 Mar",
+      "Draft 3 9 Mar",
     ]);
+  });
+
+  it.each([
+    [100, "left"],
+    [197, null], // within 4 px of the column
+    [905, "right"],
+    [500, null],
+  ] as const)("the split hint at x = %i is on the %s", (x, side) => {
+    expect(splitHintSide(x, { left: 200, right: 900 }, { left: 0, right: 1000 })).toBe(side);
+  });
+
+  it("a margin narrower than 90 px offers no split hint", () => {
+    expect(splitHintSide(10, { left: 89, right: 900 }, { left: 0, right: 1000 })).toBeNull();
+    expect(splitHintSide(990, { left: 200, right: 911 }, { left: 0, right: 1000 })).toBeNull();
   });
 
   it("overflows the settings tool first and keeps an active tool inline", () => {
@@ -119,6 +190,10 @@ describe("window rules", () => {
   it("turns the light surface warm under the dark theme and reads time", () => {
     expect(surfaceColors(0, true).label).toBe("Warm");
     expect(surfaceColors(0, false).label).toBe("Light");
-    expect([readingTime(99), readingTime(100), readingTime(401)]).toEqual(["", "~1 min read", "~3 min read"]);
+    expect([readingTime(99), readingTime(100), readingTime(401)]).toEqual([
+      "",
+      "~1 min read",
+      "~3 min read",
+    ]);
   });
 });

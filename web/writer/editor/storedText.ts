@@ -1,11 +1,15 @@
 // From the editor's HTML to the text the writer hands back, and the rule for when it hands it.
-import { extractBeatId, finalizeNoteHtml } from "@/writer/format/beatId";
+import { extractBeatId, finalizeNoteHtml, stripBeatIdMarker } from "@/writer/format/beatId";
 import { parseFragment, fragmentHtml } from "@/writer/format/dom";
 
 const UNWRAP = "mark.find-hi, mark.find-hi-current, span.char-hi, span.sense-hi";
 
-/** The editor's HTML without the writer's working highlights and without U+200B. */
-export function cleanEditorHtml(html: string): string {
+/**
+ * The editor's HTML without the writer's working highlights, the beat-id marker and U+200B:
+ * the beat's own text, as versions store it. Saving puts one marker back in front.
+ */
+export function cleanEditorHtml(editorHtml: string): string {
+  const html = stripBeatIdMarker(editorHtml);
   if (!/find-hi|char-hi|sense-hi/.test(html)) return html.replace(/\u200B/g, "");
   const frag = parseFragment(html);
   for (let el = frag.querySelector(UNWRAP); el; el = frag.querySelector(UNWRAP)) {

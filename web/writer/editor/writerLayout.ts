@@ -1,5 +1,8 @@
 // Small pure rules of the writer window: labels, the colour surface, the tool overflow and the
 // scene picker's entries.
+import { stageIndex, type DraftStage } from "@/writer/format/draftStatus";
+import { draftLabel, isStoredDraft, type BeatSnapshot } from "@/writer/versions/beatSnapshot";
+import { dayMonth } from "@/writer/versions/versionLabels";
 import type { BeatWriterRequest } from "./beatWriterRequest";
 
 export const wordsLabel = (n: number): string => `${n} ${n === 1 ? "word" : "words"}`;
@@ -9,7 +12,8 @@ export const readingTime = (words: number): string =>
   words < 100 ? "" : `~${Math.ceil(words / 200)} min read`;
 
 export type Surface = 0 | 1 | 2;
-export const surfaceFromSetting = (v: unknown): Surface => (v === "dark" ? 1 : v === "sepia" ? 2 : 0);
+export const surfaceFromSetting = (v: unknown): Surface =>
+  v === "dark" ? 1 : v === "sepia" ? 2 : 0;
 
 export interface SurfaceColors {
   page: string;
@@ -21,9 +25,12 @@ export interface SurfaceColors {
 
 /** The colours of a surface; the light surface turns warm under the dark application theme. */
 export function surfaceColors(surface: Surface, obsidian: boolean): SurfaceColors {
-  if (surface === 1) return { page: "#13131a", outer: "#0e0e14", text: "#c8c8d4", label: "Dark", dark: true };
-  if (surface === 2) return { page: "#f5eede", outer: "#ece3cf", text: "#3d2b1f", label: "Sepia", dark: false };
-  if (obsidian) return { page: "#100d08", outer: "#0b0906", text: "#816a51", label: "Warm", dark: true };
+  if (surface === 1)
+    return { page: "#13131a", outer: "#0e0e14", text: "#c8c8d4", label: "Dark", dark: true };
+  if (surface === 2)
+    return { page: "#f5eede", outer: "#ece3cf", text: "#3d2b1f", label: "Sepia", dark: false };
+  if (obsidian)
+    return { page: "#100d08", outer: "#0b0906", text: "#816a51", label: "Warm", dark: true };
   return { page: "#ffffff", outer: "#efeeea", text: null, label: "Light", dark: false };
 }
 
@@ -82,7 +89,38 @@ export function pickerBeats(
     .filter((b) => !(b.slotIdx === open?.slotIdx && b.stackIdx === openStack))
     .map((beat) => ({
       beat,
-      number: beat.stackIdx < 0 ? `${beat.slotIdx + 1}` : `${beat.slotIdx + 1}.${beat.stackIdx + 1}`,
+      number:
+        beat.stackIdx < 0 ? `${beat.slotIdx + 1}` : `${beat.slotIdx + 1}.${beat.stackIdx + 1}`,
       title: beat.title || "Untitled",
     }));
+}
+
+/** The picker's "Earlier drafts of this beat": stored drafts but the live one, in stage order. */
+export function pickerDrafts(
+  list: readonly BeatSnapshot[],
+  live: DraftStage,
+): { version: BeatSnapshot; label: string; date: string }[] {
+  return list
+    .filter((v) => isStoredDraft(v) && v.stage !== live)
+    .sort((a, b) => stageIndex(a.stage) - stageIndex(b.stage))
+    .map((version) => ({ version, label: draftLabel(version.stage!), date: dayMonth(version.ts) }));
+}
+
+export type SplitSide = "left" | "right";
+
+/** Below this width a side margin offers no split hint. */
+export const SPLIT_HINT_MARGIN = 90;
+
+/**
+ * The side whose margin offers the split hint for a pointer at x: more than 4 px outside the
+ * editor column, in a margin at least 90 px wide; else none.
+ */
+export function splitHintSide(
+  x: number,
+  column: { left: number; right: number },
+  area: { left: number; right: number },
+): SplitSide | null {
+  if (x < column.left - 4 && column.left - area.left >= SPLIT_HINT_MARGIN) return "left";
+  if (x > column.right + 4 && area.right - column.right >= SPLIT_HINT_MARGIN) return "right";
+  return null;
 }
