@@ -1,5 +1,6 @@
 // Tagging a slot with a chapter while keeping a chapter's scenes next to each other.
-import type { PlannerState } from "./boardTypes";
+import type { BoardState, PlannerState } from "./boardTypes";
+import { padArray } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo } from "./undo";
 import { inverseMap } from "./registryOps";
@@ -66,6 +67,33 @@ export const setSlotChapter = boardOp(
       return { ...next, board: withField(next.board, "slotChapterTags", slot, null) };
     }
     const board = addChapterToOrder(withField(s.board, "slotChapterTags", slot, tag), tag, slot);
+    return { ...s, board };
+  },
+);
+
+/** Chapter names in manuscript order, then names only slot tags use, in slot order. */
+export function chapterNamesInOrder(b: BoardState): string[] {
+  const out = b.chapterOrder.slice();
+  for (const t of b.slotChapterTags) if (t && !out.includes(t)) out.push(t);
+  return out;
+}
+
+/** Names some slot carries. */
+export const usedChapterTags = (b: BoardState): string[] => [
+  ...new Set(b.slotChapterTags.filter((t): t is string => !!t)),
+];
+
+/** A stacked card's own chapter; a new name joins the manuscript order. No undo step. */
+export const setStackChapter = boardOp(
+  (s: PlannerState, slot: number, k: number, name: string | null): PlannerState => {
+    const tag = name?.trim() || null;
+    const b = s.board;
+    const len = b.stacks[slot]?.length ?? 0;
+    if (k < 0 || k >= len) return s;
+    const row = padArray(b.stackChapterTags[slot] ?? [], len, null);
+    row[k] = tag;
+    let board = withField(b, "stackChapterTags", slot, row);
+    if (tag) board = addChapterToOrder(board, tag, slot);
     return { ...s, board };
   },
 );

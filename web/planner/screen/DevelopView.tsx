@@ -1,8 +1,9 @@
 "use client";
-import { useEffect, useRef, type ComponentType, type ReactNode } from "react";
+import { Fragment, useEffect, useRef, type ComponentType, type ReactNode } from "react";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
   ORPHAN_TRACK,
+  displaySlotCount,
   orphanTrackStart,
   slotStyle,
   type TrackGroup,
@@ -25,6 +26,10 @@ import { replaceSlotCard } from "@/planner/model/slotOps";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { setSlotField } from "./slotEdits";
 import { FanCard } from "./stackMount";
+import { slotTagProps, type ChapterConflict } from "./cardTagProps";
+import { markersAt } from "@/planner/model/storyMarkers";
+import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
+import { useMarkerControls } from "./useMarkerControls";
 
 export interface TrackHeaderProps {
   title: string;
@@ -104,6 +109,8 @@ export interface DevelopViewProps {
   allChars?: string[];
   allLocationNames?: string[];
   charColors?: Record<string, string>;
+  /** Asked before a card takes a chapter another slot already uses. */
+  onChapterConflict?: ChapterConflict;
 }
 
 const laneRow = (first: boolean, compact: boolean) => ({
@@ -177,11 +184,7 @@ export function DevelopView(p: DevelopViewProps) {
   const otherPlanners = planner.boards
     .filter((x) => x.id !== planner.activeId)
     .map((x) => ({ id: x.id, name: x.name }));
-  const chapterNames = [
-    ...b.chapterOrder,
-    ...b.slotChapterTags.filter((t): t is string => !!t && !b.chapterOrder.includes(t)),
-  ];
-  const usedChapters = [...new Set(b.slotChapterTags.filter((t): t is string => !!t))];
+  const markers = useMarkerControls(edit);
 
   useEffect(() => {
     const el = scroller.current;
@@ -248,12 +251,7 @@ export function DevelopView(p: DevelopViewProps) {
       allChars: p.allChars,
       allLocationNames: p.allLocationNames,
       charColors: p.charColors,
-      chapterTag: b.slotChapterTags[slot],
-      onChapterTagChange: (n) => set("slotChapterTags")(n),
-      allChapterNames: chapterNames,
-      usedChapterTagNames: usedChapters,
-      chapterColorMap: b.chapterColorMap,
-      actTag: b.slotActTags[slot],
+      ...slotTagProps(planner, edit, slot, p.onChapterConflict),
       wordCount: b.slotWordCounts[slot],
       onWordCountChange: (n) => set("slotWordCounts")(n),
       stickyNoteCount: notesAtSlot(planner.notes, slot, planner.activeId).length,
@@ -281,46 +279,52 @@ export function DevelopView(p: DevelopViewProps) {
       isFirstCard: slot === firstCardSlot,
       parts: p.parts,
     };
+    const cellMarkers = orphan ? [] : markersAt(b.storyMarkers, slot);
     return (
-      <div
-        key={slot}
-        id={`scene-card-${slot}`}
-        data-slot={slot}
-        onClick={() =>
-          edit((s) => ({
-            ...s,
-            view: {
-              ...s.view,
-              activeTrack:
-                labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
-              templateStartSlot: slot,
-              selectedCardUid: card?.uid ?? s.view.selectedCardUid,
-            },
-          }))
-        }
-        onMouseEnter={() => p.onHoverSlot(slot)}
-        onMouseLeave={() => p.onHoverSlot(null)}
-        style={{ flex: "none", display: "flex", gap: 12 }}
-      >
-        <SceneCard {...props} />
-        {view.fannedSlots.includes(slot) &&
-          stack.map((_, k) =>
-            p.renderFanCard ? (
-              <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
-                {p.renderFanCard(slot, k)}
-              </div>
-            ) : (
-              <FanCard
-                key={k}
-                planner={planner}
-                edit={edit}
-                slot={slot}
-                k={k}
-                compact={height !== "full"}
-              />
-            ),
-          )}
-      </div>
+      <Fragment key={slot}>
+        {cellMarkers.map((m) => (
+          <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
+        ))}
+        {!orphan && markers.active && <MarkerDropZone position={slot} onDrop={markers.drop} />}
+        <div
+          id={`scene-card-${slot}`}
+          data-slot={slot}
+          onClick={() =>
+            edit((s) => ({
+              ...s,
+              view: {
+                ...s.view,
+                activeTrack:
+                  labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
+                templateStartSlot: slot,
+                selectedCardUid: card?.uid ?? s.view.selectedCardUid,
+              },
+            }))
+          }
+          onMouseEnter={() => p.onHoverSlot(slot)}
+          onMouseLeave={() => p.onHoverSlot(null)}
+          style={{ flex: "none", display: "flex", gap: 12 }}
+        >
+          <SceneCard {...props} />
+          {view.fannedSlots.includes(slot) &&
+            stack.map((_, k) =>
+              p.renderFanCard ? (
+                <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
+                  {p.renderFanCard(slot, k)}
+                </div>
+              ) : (
+                <FanCard
+                  key={k}
+                  planner={planner}
+                  edit={edit}
+                  slot={slot}
+                  k={k}
+                  compact={height !== "full"}
+                />
+              ),
+            )}
+        </div>
+      </Fragment>
     );
   };
 
@@ -398,10 +402,27 @@ export function DevelopView(p: DevelopViewProps) {
                     }}
                   >
                     {g.slotIndices.map((s, k) => cell(s, k, g, false))}
+                    {li === lanes.length - 1 &&
+                      b.storyMarkers
+                        .filter((m) => m.position >= displaySlotCount(b))
+                        .map((m) => <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />)}
+                    {markers.active && (
+                      <MarkerDropZone
+                        position={g.slotIndices[g.slotIndices.length - 1] + 1}
+                        onDrop={markers.drop}
+                      />
+                    )}
                     <AddTile
                       onBlank={() => edit((s) => addToLane(s, g, idx, true))}
                       onEmpty={() => edit((s) => addToLane(s, g, idx, false))}
                     />
+                    {li === lanes.length - 1 && (
+                      <MarkerTool
+                        color={markers.color}
+                        onPlacing={markers.setPlacing}
+                        onAddAtEnd={markers.addAtEnd}
+                      />
+                    )}
                   </div>
                 )}
                 <div data-track-idx={idx} data-tour={li === 0 ? "track-lane-title" : undefined}>

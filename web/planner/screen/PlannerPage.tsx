@@ -44,6 +44,8 @@ import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
 import { PlannerBeatWriter } from "./beatWriterMount";
 import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
+import { boardCardParts } from "./boardCardParts";
+import { HeaderViewSwitch } from "./ViewSwitch";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -302,6 +304,7 @@ export function PlannerPage(props: PlannerPageProps) {
               >
                 {fileName ?? ""}
               </div>
+              {p && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
             </header>
           )}
@@ -345,7 +348,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   }))
                 }
                 onHoverSlot={(slot) => (hover.current = slot)}
-                parts={m.cardParts}
+                parts={{ ...boardCardParts, ...m.cardParts }}
                 TrackHeader={m.TrackHeader}
                 renderFanCard={
                   m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined
