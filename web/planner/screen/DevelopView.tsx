@@ -5,7 +5,6 @@ import {
   ORPHAN_TRACK,
   displaySlotCount,
   orphanTrackStart,
-  slotStyle,
   type TrackGroup,
 } from "@/planner/model/boardState";
 import {
@@ -18,15 +17,12 @@ import {
   trackGroupsOf,
 } from "@/planner/model/slotOps";
 import { renameTrack, toggleCollapsed } from "@/planner/model/tracks";
-import { notesAtSlot } from "@/planner/model/stickyNotes";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
-import type { Card } from "@/cards/model";
-import { replaceSlotCard } from "@/planner/model/slotOps";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
-import { setSlotField } from "./slotEdits";
 import { FanCard } from "./stackMount";
-import { slotTagProps, type ChapterConflict } from "./cardTagProps";
+import type { ChapterConflict } from "./cardTagProps";
+import { slotFieldProps } from "./slotCardProps";
 import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
@@ -204,22 +200,14 @@ export function DevelopView(p: DevelopViewProps) {
       : ((group.chapterIdx != null
           ? b.trackHeights[String(group.chapterIdx)]
           : b.trackHeights["-1"]) ?? p.cardHeight);
-    const own = b.slotChars[slot] ?? [];
-    const chars = [...own];
-    for (const l of b.stackChars[slot] ?? [])
-      for (const c of l ?? []) if (!chars.includes(c)) chars.push(c);
-    const locs = [b.slotLocations[slot], ...(b.stackLocations[slot] ?? [])].filter(
-      (x, i, a): x is string => !!x && a.indexOf(x) === i,
-    );
-    const set =
-      <K extends Parameters<typeof setSlotField>[1]>(name: K) =>
-      (v: Parameters<typeof setSlotField<K>>[3]) =>
-        edit((s) => setSlotField(s, name, slot, v));
     const trackIdx = groups.indexOf(group);
     const props: SceneCardProps = {
-      slot: card,
-      index: slot,
-      slotIndex: slot,
+      ...slotFieldProps(planner, edit, slot, {
+        allChars: p.allChars,
+        allLocationNames: p.allLocationNames,
+        charColors: p.charColors,
+        onChapterConflict: p.onChapterConflict,
+      }),
       sceneLabel: cellLabel({
         slot,
         laneIndex,
@@ -227,34 +215,6 @@ export function DevelopView(p: DevelopViewProps) {
         labels,
         filterActive: false,
       }),
-      title: b.slotTitles[slot],
-      onTitleChange: (t) => set("slotTitles")(t || null),
-      note: b.slotNotes[slot],
-      onNoteChange: (t) => set("slotNotes")(t),
-      synopsis: b.slotSynopses[slot],
-      onSynopsisChange: (t) => set("slotSynopses")(t.trim() ? t : null),
-      beatDesc: b.slotBeatDescs[slot],
-      status: b.slotStatuses[slot],
-      onSetStatus: (st) => set("slotStatuses")(st),
-      cardMode: b.slotModes[slot] ?? "writing",
-      onCardModeChange: (m) => set("slotModes")(m),
-      colorLabel: b.slotColors[slot],
-      onColorChange: (c) => set("slotColors")(c),
-      chars,
-      primaryChars: own,
-      onCharsChange: (list) => set("slotChars")(list.length ? list : null),
-      povChar: b.slotPovChars[slot],
-      onPovCharChange: (n) => set("slotPovChars")(n),
-      location: b.slotLocations[slot],
-      locations: locs,
-      onLocationChange: (n) => set("slotLocations")(n),
-      allChars: p.allChars,
-      allLocationNames: p.allLocationNames,
-      charColors: p.charColors,
-      ...slotTagProps(planner, edit, slot, p.onChapterConflict),
-      wordCount: b.slotWordCounts[slot],
-      onWordCountChange: (n) => set("slotWordCounts")(n),
-      stickyNoteCount: notesAtSlot(planner.notes, slot, planner.activeId).length,
       stackCount: stack.length + (card ? 1 : 0),
       onOpenStack: () => p.onOpenStack(slot),
       onInlineExpand: () =>
@@ -264,12 +224,10 @@ export function DevelopView(p: DevelopViewProps) {
           return { ...s, view: { ...s.view, fannedSlots, stackPopupSlot: null } };
         }),
       isInlineExpanded: view.fannedSlots.includes(slot),
-      onSlotChange: (c: Card) => edit((s) => replaceSlotCard(s, slot, c)),
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
       onRemove: () => edit((s) => removeCard(s, slot)),
       onDeleteShell: card ? undefined : () => edit((s) => deleteCell(s, slot)),
       otherPlanners,
-      beatStyle: slotStyle(b, slot),
       compact: height !== "full",
       miniView: !orphan && height === "mini",
       isOrphanLane: orphan,
