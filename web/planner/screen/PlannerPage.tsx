@@ -46,6 +46,7 @@ import { PlannerBeatWriter } from "./beatWriterMount";
 import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
+import { PlannerChaptersView } from "./chapters/ChaptersView";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -330,7 +331,12 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
             {area === "glance" && m.GlanceView && <m.GlanceView {...host} />}
-            {area === "chapters" && m.ChaptersView && <m.ChaptersView {...host} />}
+            {area === "chapters" &&
+              (m.ChaptersView ? (
+                <m.ChaptersView {...host} />
+              ) : (
+                <PlannerChaptersView {...host} parts={{ ...boardCardParts, ...m.cardParts }} />
+              ))}
             {area === "develop" && p && (
               <DevelopView
                 planner={p}

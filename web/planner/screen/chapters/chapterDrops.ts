@@ -128,7 +128,7 @@ function newChapterWith(
   next = moveInOrder(next, name, at);
   next = { ...next, chapterActMap: { ...next.chapterActMap, [name]: zone } };
   if (bump != null) {
-    const actZoneBoundaries = next.board.actZoneBoundaries.map((x) => (x >= bump ? x + 1 : x));
+    const actZoneBoundaries = next.board.actZoneBoundaries.map((x, i) => (i >= bump ? x + 1 : x));
     next = { ...next, board: { ...next.board, actZoneBoundaries } };
   }
   return next;
@@ -331,3 +331,33 @@ export function beatOrderOf(s: PlannerState, chapter: string) {
 
 /** One drop of the Chapters view; a refused drop returns the same state. */
 export const chapterDrop = boardOp(dropNow);
+
+/** "＋ Make its own chapter": a stacked shelf slot becomes a new chapter. One undo step. */
+export const makeOwnChapter = boardOp((s: PlannerState, slot: number) => {
+  if (slot < 0 || slot >= s.board.slots.length || s.board.slotChapterTags[slot]) return s;
+  const name = newChapterName(s.board);
+  const next = pushUndo(s);
+  const board = addChapterToOrder(withField(next.board, "slotChapterTags", slot, name), name, slot);
+  return { ...next, board };
+});
+
+/** A zone end's add tile: a new chapter in that zone, with a blank card or none. One undo step. */
+export const addChapterToZone = boardOp(
+  (s: PlannerState, zone: string, zoneIndex: number, end: number, card: Card | null) => {
+    const names = chapterNamesInOrder(s.board);
+    const name = newChapterName(s.board);
+    const last = zoneIndex === s.board.actZones.length - 1;
+    let next = card ? addCardToChapter(s, card, name, null, zone) : pushUndo(s);
+    const order = chapterNamesInOrder(next.board).filter((n) => n !== name);
+    order.splice(Math.min(end, names.length), 0, name);
+    const actZoneBoundaries = last
+      ? next.board.actZoneBoundaries
+      : next.board.actZoneBoundaries.map((x, i) => (i >= zoneIndex ? x + 1 : x));
+    next = {
+      ...next,
+      chapterActMap: { ...next.chapterActMap, [name]: zone },
+      board: { ...next.board, chapterOrder: order, actZoneBoundaries },
+    };
+    return next;
+  },
+);
