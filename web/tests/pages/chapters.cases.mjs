@@ -37,6 +37,8 @@ async function chaptersView(h) {
 }
 
 export function defineChaptersCases(h) {
+  stripAndPickerCases(h);
+  dropCases(h);
   h.test("chapters: blocks, expand, shelf, zone header rules", async () => {
     const { page, view } = await chaptersView(h);
     expectEqual(await page.locator("[data-chapter-count]").innerText(), "2", "chapter badge");
@@ -71,5 +73,106 @@ export function defineChaptersCases(h) {
     await name.press("Enter");
     await eventually(async () => (await name.inputValue()) === "Act 3 2", "blank restores");
     expectEqual(page.errors.length, 0, "page errors");
+  });
+}
+
+function dropCases(h) {
+  // Each row starts from the same view: Opening (two scenes), Storm (one), two scenes on the shelf.
+  const rows = [
+    [
+      "a shelf scene onto a chapter joins it",
+      (v) => v.locator('[data-shelf-slot="3"]'),
+      (v) => v.locator('[data-chapter="Storm"]'),
+      async (v) => (await v.locator('[data-chapter="Storm"]').getAttribute("data-slot-count")) === "2",
+    ],
+    [
+      "a collapsed chapter onto another's right side moves after it",
+      (v) => v.locator('[data-chapter="Opening"] [data-chapter-card]'),
+      (v) => v.locator('[data-chapter="Storm"]'),
+      async (v) =>
+        (await v.locator("[data-first-slot]").first().getAttribute("data-chapter")) === "Storm",
+    ],
+    [
+      "a shelf scene onto a zone end becomes a chapter of that zone",
+      (v) => v.locator('[data-shelf-slot="3"]'),
+      (v) => v.locator('[data-zone-end="1"]'),
+      async (v) => (await v.locator('[data-chapter="Chapter 3"]').count()) === 1,
+    ],
+  ];
+  h.test("chapters: drops on blocks and zone ends", async () => {
+    for (const [name, from, to, check] of rows) {
+      const { page, view } = await chaptersView(h);
+      await from(view).dragTo(to(view));
+      await eventually(() => check(view), name);
+      expectEqual(page.errors.length, 0, `page errors after: ${name}`);
+      await page.context().close();
+    }
+  });
+}
+
+function stripAndPickerCases(h) {
+  h.test("chapters: stage strip adds, names, keeps on Escape and removes nodes", async () => {
+    const { page, view } = await chaptersView(h);
+    const strip = view.locator("[data-stage-strip]");
+    await view.locator('[data-chapter="Storm"]').waitFor();
+    const box = await strip.boundingBox();
+    const storm = await view.locator('[data-chapter="Storm"]').boundingBox();
+    // 41 px from the nearest free boundary (Storm's left edge) offers nothing.
+    await page.mouse.move(storm.x - 41 - 4, box.y + box.height / 2);
+    expectEqual(await strip.getByTitle("Add a stage node here").count(), 0, "nothing at 41 px");
+    await page.mouse.move(storm.x + 10, box.y + box.height / 2);
+    await strip.getByTitle("Add a stage node here").click();
+    const second = strip.getByLabel("Stage 2 name");
+    await eventually(async () => (await second.textContent()).trim() === "New Stage", "new stage named");
+    await eventually(
+      () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") === "Stage 2 name"),
+      "focused",
+    );
+    await page.keyboard.type("Midpoint");
+    await page.keyboard.press("Enter");
+    await eventually(async () => (await second.textContent()).trim() === "Midpoint", "renamed");
+    await second.click();
+    await page.keyboard.type(" extra");
+    await page.keyboard.press("Escape");
+    await eventually(async () => (await second.textContent()).trim() === "Midpoint", "Escape keeps it");
+    expectEqual(await strip.locator("[data-stage-node]").count(), 1, "one node");
+    await strip.hover();
+    await strip.getByTitle(/Remove this node/).click();
+    await eventually(async () => (await strip.locator("[data-stage-node]").count()) === 0, "removed");
+    expectEqual(page.errors.length, 0, "page errors");
+  });
+
+  h.test("pickers: a custom act adds a zone; scrolling inside the chapter pop-up keeps it open", async () => {
+    const { page, lane } = await fourScenes(h);
+    for (let k = 0; k < 3; k++) await tagCard(page, lane, k, `Chapter name ${k} with a long tail`);
+    const card = lane.locator("[data-scene-card]").nth(3);
+    await card.getByRole("button", { name: "+ act" }).click();
+    const menu = page.getByRole("menu", { name: "Act" });
+    expectEqual(
+      await menu.getByRole("menuitem").allInnerTexts(),
+      ["Act 1", "Act 2", "Act 3"],
+      "zones offered",
+    );
+    await menu.getByLabel("Custom act").fill("Coda");
+    await menu.getByLabel("Custom act").press("Enter");
+    await card.getByRole("button", { name: "Coda" }).waitFor();
+    await card.getByRole("button", { name: "Coda" }).click();
+    expectEqual((await menu.getByRole("menuitem").allInnerTexts()).at(-1), "Coda\n✓", "Coda is a zone");
+    await menu.getByRole("menuitem", { name: /Coda/ }).click();
+    await card.getByRole("button", { name: "+ act" }).waitFor();
+
+    await card.getByRole("button", { name: "+ chapter" }).click();
+    const popup = page.getByRole("dialog", { name: "Chapter" });
+    await popup.evaluate((el) => {
+      el.style.maxHeight = "60px";
+      el.scrollTop = 30;
+      el.dispatchEvent(new Event("scroll"));
+    });
+    await page.waitForTimeout(50);
+    expectTrue(await popup.isVisible(), "open after a scroll inside");
+    await page.evaluate(() => window.dispatchEvent(new Event("scroll")));
+    await popup.waitFor({ state: "detached" });
+    await page.getByRole("button", { name: /^Chapters/ }).click();
+    await page.locator('[data-zone="Coda"]').waitFor();
   });
 }

@@ -130,6 +130,8 @@ export function ChapterBlock(p: ChapterBlockProps) {
         onDragEnd={p.onDragEnd}
         onDragOver={(e) => e.preventDefault()}
         onDrop={(e) => {
+          // Chapter drags, and anything but a board drag on a collapsed chapter, go to the block.
+          if (p.drag?.kind === "chapter" || (collapsed && p.drag)) return;
           stop(e);
           p.onDrop({ kind: "slotCard", chapter: r.name, slot, after: half(e) }, e);
         }}
@@ -270,6 +272,7 @@ export function ChapterBlock(p: ChapterBlockProps) {
         onDragEnd={p.onDragEnd}
         onDragOver={(e) => e.preventDefault()}
         onDrop={(e) => {
+          if (p.drag?.kind === "chapter") return;
           stop(e);
           p.onDrop({ kind: "beatItem", chapter: r.name, slot, stack, after: half(e) }, e);
         }}
