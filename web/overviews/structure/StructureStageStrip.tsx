@@ -42,6 +42,10 @@ function StageName({
 }) {
   const ref = useRef<HTMLDivElement>(null);
   const [focused, setFocused] = useState(false);
+  // The text is the element's own while it is edited; React never renders it as a child.
+  useEffect(() => {
+    if (ref.current && document.activeElement !== ref.current) ref.current.textContent = stored;
+  }, [stored]);
   useEffect(() => {
     const el = ref.current;
     if (!focusNow || !el) return;
@@ -53,9 +57,6 @@ function StageName({
     sel?.addRange(range);
     onFocused();
   }, [focusNow, onFocused]);
-  useEffect(() => {
-    if (ref.current && document.activeElement !== ref.current) ref.current.textContent = stored;
-  }, [stored]);
   return (
     <div
       ref={ref}
@@ -97,9 +98,7 @@ function StageName({
         background: focused ? "rgba(236,228,208,0.14)" : "transparent",
         cursor: editable ? "text" : "default",
       }}
-    >
-      {stored}
-    </div>
+    />
   );
 }
 

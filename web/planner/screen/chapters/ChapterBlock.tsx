@@ -196,6 +196,7 @@ export function ChapterBlock(p: ChapterBlockProps) {
           onDragStart={(e) => p.onDragStart(e, { kind: "chapter", name: r.name })}
           onDragEnd={p.onDragEnd}
           style={{
+            color: text,
             display: "flex",
             alignItems: "center",
             gap: 8,
@@ -249,6 +250,7 @@ export function ChapterBlock(p: ChapterBlockProps) {
         onDragOver={(e) => e.preventDefault()}
         onDrop={dropOn({ kind: "block", chapter: r.name, after: false })}
         style={{
+          color: text,
           minHeight: 160,
           display: "flex",
           alignItems: "center",
@@ -340,7 +342,6 @@ export function ChapterBlock(p: ChapterBlockProps) {
           width: blockWidth(r, p.markers),
           boxSizing: "border-box",
           background: r.color,
-          color: text,
           borderRadius: 12,
           padding: "8px 0",
           display: "flex",
@@ -350,7 +351,10 @@ export function ChapterBlock(p: ChapterBlockProps) {
         }}
       >
         {p.refused && (
-          <div role="alert" style={{ fontSize: 11, padding: "0 8px", fontWeight: 700 }}>
+          <div
+            role="alert"
+            style={{ color: text, fontSize: 11, padding: "0 8px", fontWeight: 700 }}
+          >
             {STACK_REFUSAL}
           </div>
         )}
