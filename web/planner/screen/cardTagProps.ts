@@ -9,6 +9,7 @@ import {
 import { addActZone, setCardAct } from "@/planner/model/actZones";
 import type { PlannerEdit } from "./beatRequests";
 import { setStackField } from "./stackEdits";
+import { setSlotField } from "./slotEdits";
 import { stackChapterOf } from "./stackCardOps";
 
 export type ChapterConflict = (
@@ -73,5 +74,29 @@ export function stackTagProps(
     actZones: b.actZones,
     onActTagChange: (a: string | null) => edit((s) => setCardAct(s, slot, k, a)),
     onAddActZone: (a: string) => edit((s) => addActZone(s, a)),
+  };
+}
+
+/** The stack pop-up's stage and chapter pills: entry −1 is the slot card. */
+export function pileTagProps(
+  p: PlannerState,
+  edit: PlannerEdit,
+  slot: number,
+  onChapterConflict?: ChapterConflict,
+) {
+  const b = p.board;
+  return {
+    ...chapterChoices(p),
+    onSetStatus: (i: number, st: string | null) =>
+      edit((s) =>
+        i < 0
+          ? setSlotField(s, "slotStatuses", slot, st)
+          : setStackField(s, "stackStatuses", slot, i, st),
+      ),
+    chapterOf: (i: number) =>
+      i < 0 ? (b.slotChapterTags[slot] ?? null) : stackChapterOf(b, slot, i),
+    onChapterTagChange: (i: number, n: string | null) =>
+      edit((s) => (i < 0 ? setSlotChapter(s, slot, n) : setStackChapter(s, slot, i, n))),
+    onChapterConflict,
   };
 }

@@ -22,7 +22,7 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
-import { stackTagProps } from "./cardTagProps";
+import { pileTagProps, stackTagProps } from "./cardTagProps";
 
 export interface FanCardProps {
   planner: PlannerState;
@@ -190,6 +190,7 @@ export function PlannerStackPopup({
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
+      {...pileTagProps(p, edit, slot)}
     />
   );
 }
