@@ -117,7 +117,18 @@ const laneRow = (first: boolean, compact: boolean) => ({
   width: "max-content",
 });
 
-function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => void }) {
+/** The two halves that add a cell with a Blank Scene Card or an empty one. */
+export function AddTile({
+  onBlank,
+  onEmpty,
+  titles = ["Add blank scene card — ready to fill in", "Add empty cell — drag any card type in"],
+  color = "rgba(100,116,139,0.45)",
+}: {
+  onBlank: () => void;
+  onEmpty: () => void;
+  titles?: [string, string];
+  color?: string;
+}) {
   const half = {
     display: "flex",
     flexDirection: "column" as const,
@@ -125,7 +136,7 @@ function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => voi
     justifyContent: "center",
     gap: 2,
     flex: 1,
-    border: "1.5px dashed rgba(100,116,139,0.45)",
+    border: `1.5px dashed ${color}`,
     borderRadius: 12,
     background: "transparent",
     cursor: "pointer",
@@ -144,21 +155,11 @@ function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => voi
         flex: "none",
       }}
     >
-      <button
-        type="button"
-        title="Add blank scene card — ready to fill in"
-        onClick={onBlank}
-        style={half}
-      >
+      <button type="button" title={titles[0]} onClick={onBlank} style={half}>
         <b style={{ fontSize: 13 }}>Add Blank Scene Card</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Ready to fill in</span>
       </button>
-      <button
-        type="button"
-        title="Add empty cell — drag any card type in"
-        onClick={onEmpty}
-        style={half}
-      >
+      <button type="button" title={titles[1]} onClick={onEmpty} style={half}>
         <b style={{ fontSize: 13 }}>Add Empty Cell</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Drag any card type in</span>
       </button>

@@ -32,7 +32,7 @@ import { stackTagProps, type ChapterConflict } from "../cardTagProps";
 import { buildBeatRequest } from "../beatRequests";
 import { MarkerDropZone, StoryMarkerChip } from "../StoryMarkers";
 import { useMarkerControls } from "../useMarkerControls";
-import { PlainTrackHeader, type TrackHeaderProps } from "../DevelopView";
+import { AddTile, PlainTrackHeader, type TrackHeaderProps } from "../DevelopView";
 import { ChapterBlock } from "./ChapterBlock";
 import { ZoneHeader, type ZoneSegment } from "./ZoneHeader";
 import { UnallocatedShelf } from "./UnallocatedShelf";
@@ -416,20 +416,7 @@ function ZoneEnd({
   onAdd: (blank: boolean) => void;
 }) {
   const color = ZONE_END_COLORS[zoneIndex % ZONE_END_COLORS.length];
-  const half = {
-    flex: 1,
-    display: "flex",
-    flexDirection: "column" as const,
-    alignItems: "center",
-    justifyContent: "center",
-    gap: 2,
-    border: `1.5px dashed ${color}`,
-    borderRadius: 12,
-    background: "transparent",
-    cursor: "pointer",
-    color: "inherit",
-    padding: 8,
-  };
+
   return (
     <div
       data-zone-end={zoneIndex}
@@ -446,32 +433,18 @@ function ZoneEnd({
         display: "flex",
         flexDirection: "column",
         gap: 8,
-        borderLeft: `3px solid ${color}`,
-        paddingLeft: 6,
-        boxSizing: "border-box",
       }}
     >
       {addTile && (
-        <>
-          <button
-            type="button"
-            title="Add blank scene card chapter to this act zone"
-            onClick={() => onAdd(true)}
-            style={half}
-          >
-            <b style={{ fontSize: 13 }}>Add Blank Scene Card</b>
-            <span style={{ fontSize: 11, opacity: 0.6 }}>Ready to fill in</span>
-          </button>
-          <button
-            type="button"
-            title="Add empty chapter to this act zone"
-            onClick={() => onAdd(false)}
-            style={half}
-          >
-            <b style={{ fontSize: 13 }}>Add Empty Cell</b>
-            <span style={{ fontSize: 11, opacity: 0.6 }}>Drag any card type in</span>
-          </button>
-        </>
+        <AddTile
+          onBlank={() => onAdd(true)}
+          onEmpty={() => onAdd(false)}
+          color={color}
+          titles={[
+            "Add blank scene card chapter to this act zone",
+            "Add empty chapter to this act zone",
+          ]}
+        />
       )}
     </div>
   );
