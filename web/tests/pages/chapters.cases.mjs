@@ -39,6 +39,7 @@ async function chaptersView(h) {
 export function defineChaptersCases(h) {
   stripAndPickerCases(h);
   dropCases(h);
+  markerCases(h);
   h.test("chapters: blocks, expand, shelf, zone header rules", async () => {
     const { page, view } = await chaptersView(h);
     expectEqual(await page.locator("[data-chapter-count]").innerText(), "2", "chapter badge");
@@ -107,6 +108,37 @@ function dropCases(h) {
       expectEqual(page.errors.length, 0, `page errors after: ${name}`);
       await page.context().close();
     }
+  });
+}
+
+function markerCases(h) {
+  h.test("develop: the marker tool places a \"Day 1\" marker between cells; it renames and goes", async () => {
+    const { page, lane } = await fourScenes(h);
+    const tool = page.locator("[data-marker-tool] [draggable]");
+    const t = await tool.boundingBox();
+    await page.mouse.move(t.x + 10, t.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(t.x + 30, t.y + 30, { steps: 4 });
+    const zone = lane.locator('[data-marker-drop="2"]');
+    await zone.waitFor();
+    const z = await zone.boundingBox();
+    await page.mouse.move(z.x + z.width / 2, z.y + 40, { steps: 6 });
+    await page.mouse.up();
+    const chip = lane.locator("[data-story-marker]");
+    await chip.waitFor();
+    const label = chip.getByLabel("Marker label");
+    expectEqual(await label.inputValue(), "Day 1", "new marker opens for editing");
+    // It stands before the third cell.
+    expectTrue(
+      await chip.evaluate((el) => el.nextElementSibling?.matches("[data-slot='2']") ?? false),
+      "between the second and third cells",
+    );
+    await label.fill("Next morning");
+    await label.press("Enter");
+    await chip.getByText("Next morning").waitFor();
+    await chip.getByRole("button", { name: "Remove marker" }).click();
+    await chip.waitFor({ state: "detached" });
+    expectEqual(page.errors.length, 0, "page errors");
   });
 }
 
