@@ -256,6 +256,8 @@ export function PlannerPage(props: PlannerPageProps) {
   const s = model.screen;
   const p = model.planner;
   const m = props.mounts ?? {};
+  const ownParts = m.cardParts;
+  const cardParts = useMemo(() => ({ ...boardCardParts, ...ownParts }), [ownParts]);
   const Popup = m.StackPopup ?? PlannerStackPopup;
   const host: PlannerHostProps = { model, actions, update: store.update };
   const area = boardArea(s);
@@ -335,7 +337,7 @@ export function PlannerPage(props: PlannerPageProps) {
               (m.ChaptersView ? (
                 <m.ChaptersView {...host} />
               ) : (
-                <PlannerChaptersView {...host} parts={{ ...boardCardParts, ...m.cardParts }} />
+                <PlannerChaptersView {...host} parts={cardParts} />
               ))}
             {area === "develop" && p && (
               <DevelopView
@@ -354,7 +356,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   }))
                 }
                 onHoverSlot={(slot) => (hover.current = slot)}
-                parts={{ ...boardCardParts, ...m.cardParts }}
+                parts={cardParts}
                 TrackHeader={m.TrackHeader}
                 renderFanCard={
                   m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined

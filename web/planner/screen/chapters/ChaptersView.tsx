@@ -295,7 +295,7 @@ export function ChaptersView(p: ChaptersViewProps) {
                   zone={item.zone}
                   markers={b.storyMarkers}
                   before={before}
-                  beats={beatOrderOf(planner, r.name)}
+                  beats={beatOrderOf(planner, r.name, r)}
                   cardProps={(slot) => ({
                     ...slotFieldProps(planner, edit, slot, {
                       onChapterConflict: p.onChapterConflict,

@@ -9,7 +9,7 @@ import { chapterNamesInOrder, tagSlotChapter } from "@/planner/model/chapterTagg
 import { addCardToChapter, addCardToChapterStack } from "@/planner/model/slotOps";
 import { padArray } from "@/planner/model/boardState";
 import { withCardUid } from "@/planner/model/external";
-import { chapterRecords, newChapterName, zoneOfChapter } from "./chaptersModel";
+import { chapterRecords, newChapterName, zoneOfChapter, type ChapterRecord } from "./chaptersModel";
 
 /** What is dragged inside the Chapters view. */
 export type ChapterPayload =
@@ -311,9 +311,9 @@ function dropNow(
 }
 
 /** The ordered beat list of a chapter: listed entries first, then the rest in slot and stack order. */
-export function beatOrderOf(s: PlannerState, chapter: string) {
+export function beatOrderOf(s: PlannerState, chapter: string, known?: ChapterRecord) {
   const b = s.board;
-  const rec = chapterRecords(b, {}).find((r) => r.name === chapter);
+  const rec = known ?? chapterRecords(b, {}).find((r) => r.name === chapter);
   if (!rec) return [];
   const all: { slotIdx: number; stackIdx: number }[] = [];
   for (const slot of rec.orderedSlots)
