@@ -62,6 +62,7 @@ import {
   type ChapterTarget,
 } from "./chapterDrops";
 import { startDrag } from "./dragKinds";
+import { DEFAULT_WAVE_VISIBILITY, WaveControls, type WaveVisibility } from "./WaveControls";
 import type { PageModel } from "../screenState";
 
 const ZONE_END_COLORS = ["#3b82f6", "#f59e0b", "#22c55e", "#ef4444", "#8b5cf6"];
@@ -89,9 +90,10 @@ export interface ChaptersViewProps {
   recentFirst?: boolean;
   charactersFiltered?: boolean;
   senseData?: SenseSeries;
-  /** The wave over the chapters and its toggles, drawn by the story overviews. */
-  StructureWaveform?: ComponentType<{ columns: WaveColumn[] }>;
-  waveControls?: ReactNode;
+  /** The wave over the chapters, drawn by the story overviews, with its visibility set. */
+  StructureWaveform?: ComponentType<{ columns: WaveColumn[]; waveVis: WaveVisibility }>;
+  waveVis?: WaveVisibility;
+  onWaveVisChange?: (v: WaveVisibility) => void;
   boardDrag?: BoardDragPayload | null;
   dropOnSlot?: BoardDrop;
   onChapterConflict?: ChapterConflict;
@@ -196,7 +198,9 @@ export function ChaptersView(p: ChaptersViewProps) {
       data-chapters-view=""
       style={{ borderRadius: 16, padding: 12, background: "rgba(100,116,139,0.06)" }}
     >
-      {p.waveformExpanded && p.waveControls}
+      {p.waveformExpanded && p.StructureWaveform && p.waveVis && p.onWaveVisChange && (
+        <WaveControls vis={p.waveVis} onChange={p.onWaveVisChange} />
+      )}
       <div style={{ overflowX: "auto", paddingBottom: 14 }}>
         <div
           ref={host}
@@ -206,7 +210,9 @@ export function ChaptersView(p: ChaptersViewProps) {
             width: "max-content",
           }}
         >
-          {p.waveformExpanded && p.StructureWaveform && <p.StructureWaveform columns={cols} />}
+          {p.waveformExpanded && p.StructureWaveform && (
+            <p.StructureWaveform columns={cols} waveVis={p.waveVis ?? DEFAULT_WAVE_VISIBILITY} />
+          )}
           <ZoneHeader
             segments={segments}
             zoneCount={b.actZones.length}

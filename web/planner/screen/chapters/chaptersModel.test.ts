@@ -289,3 +289,13 @@ describe("drops in the Chapters view", () => {
     expect(r.undo).toHaveLength(1);
   });
 });
+
+describe("wave toggles", () => {
+  it("flip one line; All and None set the senses only", async () => {
+    const { DEFAULT_WAVE_VISIBILITY: d, allSenses, toggledWave } = await import("./WaveControls");
+    expect(toggledWave(d, "P").P).toBe(false);
+    const all = allSenses(d, true);
+    expect(Object.values(all).every(Boolean)).toBe(true);
+    expect(allSenses(all, false)).toEqual(d);
+  });
+});
