@@ -238,7 +238,8 @@ function dropNow(
         next = { ...next, board: withField(next.board, "slotActTags", p.slot, t.zone) };
         return { ...next, chapterActMap: { ...next.chapterActMap, [name]: t.zone } };
       }
-      const to = names[Math.min(t.end, names.length - 1)];
+      // A card dropped at a zone's end joins the zone's last chapter.
+      const to = names[Math.min(t.end, names.length) - 1];
       return (to && retagged(s, p, to)) || s;
     }
     case "cardGap": {

@@ -232,6 +232,12 @@ describe("drops in the Chapters view", () => {
       },
     ],
     [
+      "a chapter card at a zone's end joins the zone's last chapter",
+      { kind: "zoneEnd", zone: "Act 1", zoneIndex: 0, end: 2 },
+      { kind: "chapterCard", slot: 1, chapter: "A" },
+      (r) => expect(r.board.slotChapterTags[1]).toBe("B"),
+    ],
+    [
       "a chapter card moved inside its chapter",
       { kind: "cardGap", chapter: "A", position: 0 },
       { kind: "chapterCard", slot: 2, chapter: "A" },
