@@ -1,12 +1,12 @@
 "use client";
 // One chapter in the Chapters view: collapsed to its first card or expanded to all its cards and
 // beats, with its footer, gaps and the markers that stand before it.
-import { useState, type DragEvent, type ReactNode } from "react";
+import { Fragment, useState, type DragEvent, type ReactNode } from "react";
 import { isLightColor } from "@/writer/format";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import { StackCard } from "@/cards/stack/StackCard";
 import type { StoryMarker } from "@/planner/model/boardTypes";
-import { blockWidth, type ChapterRecord } from "./chaptersModel";
+import { blockWidth, type ChapterFilter, type ChapterRecord } from "./chaptersModel";
 import { STACK_REFUSAL, type ChapterPayload, type ChapterTarget } from "./chapterDrops";
 
 export interface ChapterBlockProps {
@@ -15,6 +15,10 @@ export interface ChapterBlockProps {
   markers: StoryMarker[];
   /** Markers standing before the block, and the marker drop strip at its first slot. */
   before: ReactNode;
+  /** The story markers standing at one of the expanded chapter's slots. */
+  markersAt: (slot: number) => ReactNode;
+  /** Items a beat filter lets through; the rest are left out of an expanded chapter. */
+  filter: ChapterFilter;
   /** The ordered beats (slot, stack) of the expanded chapter, after their slots. */
   beats: { slotIdx: number; stackIdx: number }[];
   cardProps: (slot: number) => SceneCardProps;
@@ -169,12 +173,11 @@ export function ChapterBlock(p: ChapterBlockProps) {
           onDrop={dropOn({ kind: "cardGap", chapter: r.name, position: k })}
         />,
       );
-      for (const m of p.markers.filter((x) => x.position === slot))
-        items.push(<span key={m.id} style={{ width: 28, flex: "none" }} />);
-      items.push(slotCard(slot, false));
+      items.push(<Fragment key={`m${slot}`}>{p.markersAt(slot)}</Fragment>);
+      if (p.filter.slot(slot)) items.push(slotCard(slot, false));
       for (const e of p.beats.filter((x) => x.slotIdx === slot)) {
         drawn.add(`${e.slotIdx}.${e.stackIdx}`);
-        items.push(beat(e.slotIdx, e.stackIdx));
+        if (p.filter.beat(e.slotIdx, e.stackIdx)) items.push(beat(e.slotIdx, e.stackIdx));
       }
     });
     items.push(
@@ -186,7 +189,8 @@ export function ChapterBlock(p: ChapterBlockProps) {
       />,
     );
     for (const e of r.beatEntries)
-      if (!drawn.has(`${e.slotIdx}.${e.stackIdx}`)) items.push(beat(e.slotIdx, e.stackIdx));
+      if (!drawn.has(`${e.slotIdx}.${e.stackIdx}`) && p.filter.beat(e.slotIdx, e.stackIdx))
+        items.push(beat(e.slotIdx, e.stackIdx));
     content = (
       <>
         <div style={{ display: "flex", gap: 0, alignItems: "flex-start" }}>{items}</div>

@@ -9,7 +9,8 @@ import {
   type DragEvent,
   type ReactNode,
 } from "react";
-import type { PlannerState } from "@/planner/model/boardTypes";
+import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
+import { markersAt } from "@/planner/model/storyMarkers";
 import type { Card } from "@/cards/model";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
@@ -79,6 +80,7 @@ export interface ChaptersViewProps {
   planner: PlannerState;
   edit: (op: (p: PlannerState) => PlannerState) => void;
   fannedChapters: Record<string, boolean>;
+  cardHeight: CardHeight;
   onToggleFanned: (chapter: string) => void;
   arcBandOn: boolean;
   waveformExpanded: boolean;
@@ -302,12 +304,19 @@ export function ChaptersView(p: ChaptersViewProps) {
                   markers={b.storyMarkers}
                   before={before}
                   beats={beatOrderOf(planner, r.name, r)}
+                  filter={filter}
+                  markersAt={(slot) =>
+                    markersAt(b.storyMarkers, slot).map((m) => (
+                      <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
+                    ))
+                  }
                   cardProps={(slot) => ({
                     ...slotFieldProps(planner, edit, slot, {
                       onChapterConflict: p.onChapterConflict,
                     }),
                     parts: p.parts,
-                    compact: false,
+                    compact: p.cardHeight !== "full",
+                    miniView: p.cardHeight === "mini",
                     selected: selected === slot,
                   })}
                   beatProps={(slot, k) => ({
@@ -478,6 +487,7 @@ export function PlannerChaptersView({
       edit={edit}
       parts={parts}
       fannedChapters={model.screen.fannedChapters}
+      cardHeight={model.screen.cardHeight}
       onToggleFanned={(name) =>
         update((m) => ({
           ...m,
