@@ -45,6 +45,7 @@ export function ActTagPicker(p: ActTagPickerProps) {
           else setAt(e.currentTarget.getBoundingClientRect());
         }}
         style={{
+          alignSelf: "flex-start",
           border: "none",
           background: "none",
           cursor: "pointer",
