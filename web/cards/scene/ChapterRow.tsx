@@ -21,15 +21,20 @@ export function chooseChapter(c: ChapterChoice, name: string): void {
   else c.onChapterTagChange(name);
 }
 
-/** The chapter pop-up: filter or create a name, or remove the tag. */
+/**
+ * The chapter pop-up: filter or create a name, or remove the tag. Under the card's chapter row, or
+ * above a small chapter pill (`abovePill`).
+ */
 export function ChapterPopup({
   c,
   anchor,
   onClose,
+  abovePill = false,
 }: {
   c: ChapterChoice;
   anchor: DOMRect | null;
   onClose: () => void;
+  abovePill?: boolean;
 }) {
   const [text, setText] = useState("");
   const ref = useRef<HTMLDivElement>(null);
@@ -57,10 +62,12 @@ export function ChapterPopup({
       onMouseDown={stopDown}
       style={{
         position: "fixed",
-        top: (anchor?.bottom ?? 0) + 4,
+        ...(abovePill
+          ? { bottom: window.innerHeight - (anchor?.top ?? 0) + 4 }
+          : { top: (anchor?.bottom ?? 0) + 4 }),
         left: anchor?.left ?? 0,
-        minWidth: 200,
-        maxWidth: 340,
+        minWidth: abovePill ? 180 : 200,
+        maxWidth: abovePill ? 320 : 340,
         maxHeight: 300,
         overflowY: "auto",
         zIndex: 70,
@@ -110,7 +117,9 @@ export function ChapterPopup({
             }}
           />
           {n}
-          {n === c.chapterTag && <span style={{ opacity: 0.5 }}>current</span>}
+          {n === c.chapterTag && (
+            <span style={{ opacity: 0.5 }}>{abovePill ? "✓" : "current"}</span>
+          )}
         </button>
       ))}
       {isNew && (

@@ -540,6 +540,9 @@ function SceneCardView(p: SceneCardProps) {
               onSetStatus={p.onSetStatus}
               variant="card"
               tour={tour("scene-status")}
+              cardMode={p.cardMode}
+              onSetMode={p.onCardModeChange}
+              onDark={face.color === "#ffffff"}
             />
           )}
           <span style={{ flex: 1 }} />

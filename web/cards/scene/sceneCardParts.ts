@@ -7,6 +7,8 @@ export interface StageMarkerProps {
   onSetStatus?: (status: string | null) => void;
   variant: "card" | "block";
   cardMode?: "writing" | "research";
+  onSetMode?: (mode: "writing" | "research") => void;
+  onDark?: boolean;
   tour?: string;
 }
 

@@ -16,6 +16,9 @@ import { stackBeatRequest } from "./beatRequest";
 import { readNoteList, writeNoteList } from "./noteListEncoding";
 import { cycleSdt, parseWordTarget, type SdtScale } from "./stackLogic";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
+import { StageMarker } from "@/cards/stage/StageMarker";
+import { ActTagPicker } from "@/cards/tags/ActTagPicker";
+import { ChapterTagPicker } from "@/cards/tags/ChapterTagPicker";
 
 export interface StackCardProps {
   tech: Card;
@@ -50,6 +53,18 @@ export interface StackCardProps {
   onOpenKnPath?: (el: ArcElement) => void;
   /** Extra fields of the writer request (act, chapter, characters, purpose…). */
   writerExtras?: Partial<BeatWriterRequest>;
+  onSetStatus?: (s: string | null) => void;
+  chapterTag?: string | null;
+  allChapterNames?: string[];
+  usedChapterTagNames?: string[];
+  chapterColorMap?: Record<string, string>;
+  onChapterTagChange?: (name: string | null) => void;
+  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; stackIdx: number; title: string | null }) => void;
+  actTag?: string | null;
+  actInherited?: boolean;
+  actZones?: string[];
+  onActTagChange?: (name: string | null) => void;
+  onAddActZone?: (name: string) => void;
 }
 
 const SDT_COLORS: Record<SdtScale, string> = { speed: "#0ea5e9", demand: "#f59e0b", tension: "#ef4444" };
@@ -122,7 +137,9 @@ function StackCardView(p: StackCardProps) {
         <div style={{ display: "flex", alignItems: "center", gap: 4 }}>
           {p.isPrimary && <b style={{ fontSize: 9, textTransform: "uppercase" }}>Primary</b>}
           {p.onColorChange && <StackColorPicker value={p.colorLabel} onChange={p.onColorChange} />}
-          {p.status && <span style={{ fontSize: 10, opacity: 0.7 }}>{p.status}</span>}
+          {p.tech.id !== -2 && p.tech.id !== -8 && (
+            <StageMarker status={p.status ?? null} onSet={p.onSetStatus} variant="block" hideWhenEmpty cardMode={p.cardMode} onSetMode={p.onCardModeChange} />
+          )}
           <span style={{ flex: 1 }} />
           {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
           {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
@@ -184,6 +201,22 @@ function StackCardView(p: StackCardProps) {
             {p.stickyNoteCount ? `${p.stickyNoteCount} ${p.stickyNoteCount === 1 ? "Note" : "Notes"}` : "Note"}
           </button>
         </div>
+        {(p.onChapterTagChange || p.onActTagChange) && (
+          <div data-testid="stack-tags" style={{ display: "flex", alignItems: "center", gap: 6 }} onMouseDown={stop}>
+            {p.onChapterTagChange && (
+              <ChapterTagPicker
+                currentTag={p.chapterTag ?? null}
+                allChapterNames={p.allChapterNames ?? []}
+                usedChapterTagNames={p.usedChapterTagNames ?? []}
+                chapterColorMap={p.chapterColorMap ?? {}}
+                onSelect={p.onChapterTagChange}
+                onChapterConflict={p.onChapterConflict ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex, stackIdx: p.stackIndex, title: p.title ?? null }) : undefined}
+              />
+            )}
+            <span style={{ flex: 1 }} />
+            {p.onActTagChange && <ActTagPicker actTag={p.actTag} actInherited={p.actInherited} actZones={p.actZones} onActTagChange={p.onActTagChange} onAddActZone={p.onAddActZone} />}
+          </div>
+        )}
         <div style={{ display: "flex", alignItems: "center", gap: 6, marginTop: "auto" }}>
           {p.onCardModeChange && (
             <button

@@ -8,6 +8,8 @@ import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import { stackBeatRequest } from "./beatRequest";
 import { chartPoints, plural, popupWidth } from "./stackLogic";
 import { SdtColumns } from "./StackCard";
+import { StageMarker } from "@/cards/stage/StageMarker";
+import { ChapterTagPicker } from "@/cards/tags/ChapterTagPicker";
 
 export interface PopupCard {
   tech: Card;
@@ -35,6 +37,14 @@ export interface StackPopupProps {
   onClose: () => void;
   /** Close the popup and show the slot on the board. */
   onShowInTrack?: () => void;
+  onSetStatus?: (i: number, status: string | null) => void;
+  /** Chapter of each pile entry by stack index (−1 = the slot card); null: none to show. */
+  chapterOf?: (i: number) => string | null;
+  onChapterTagChange?: (i: number, name: string | null) => void;
+  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; stackIdx?: number; title: string | null }) => void;
+  allChapterNames?: string[];
+  usedChapterTagNames?: string[];
+  chapterColorMap?: Record<string, string>;
 }
 
 const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
@@ -112,6 +122,17 @@ export function StackPopup(p: StackPopupProps) {
                 <div style={{ border: over === pos ? "1px solid #6366f1" : "1px solid #e2e8f0", borderRadius: 8, padding: 8, display: "flex", flexDirection: "column", gap: 6, fontSize: 12 }}>
                   <div style={{ display: "flex", gap: 4 }}>
                     {c.isPrimary && <b style={{ fontSize: 9 }}>PRIMARY</b>}
+                    <StageMarker status={c.status ?? null} onSet={p.onSetStatus ? (st) => p.onSetStatus!(i, st) : undefined} variant="card" cardMode={c.cardMode} onSetMode={p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined} />
+                    {p.onChapterTagChange && (
+                      <ChapterTagPicker
+                        currentTag={p.chapterOf?.(i) ?? null}
+                        allChapterNames={p.allChapterNames ?? []}
+                        usedChapterTagNames={p.usedChapterTagNames ?? []}
+                        chapterColorMap={p.chapterColorMap ?? {}}
+                        onSelect={(n) => p.onChapterTagChange!(i, n)}
+                        onChapterConflict={p.onChapterConflict ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex, stackIdx: i < 0 ? undefined : i, title: c.title ?? null }) : undefined}
+                      />
+                    )}
                     <span style={{ flex: 1 }} />
                     {p.onDuplicate && <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>⧉</button>}
                     {!c.isPrimary && p.onRemove && <button title="Remove" onClick={() => p.onRemove!(i)}>✕</button>}

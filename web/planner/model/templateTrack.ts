@@ -10,6 +10,7 @@ import { templateBeatOverride, type StructureTemplate } from "./boards";
 import { applySwt } from "./boardState";
 import { uniqueName } from "./tracks";
 import { trackGroupsOf } from "./slotOps";
+import { beatName } from "./structureStages";
 
 export function isBoardEmpty(b: BoardState): boolean {
   return (
@@ -30,11 +31,6 @@ export function defaultActLabels(count: number, labels?: string[] | null): strin
   const roman = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
   return Array.from({ length: count }, (_, k) => `Act ${roman[k] ?? k + 1}`);
 }
-
-const beatName = (beat: string) => {
-  const head = beat.split(": ")[0].trim();
-  return head || beat;
-};
 
 /**
  * Builds a track from a template. On an empty board it also sets the act layer; the project's

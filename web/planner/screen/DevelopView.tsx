@@ -1,10 +1,10 @@
 "use client";
-import { useEffect, useRef, type ComponentType, type ReactNode } from "react";
+import { Fragment, useEffect, useRef, type ComponentType, type ReactNode } from "react";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
   ORPHAN_TRACK,
+  displaySlotCount,
   orphanTrackStart,
-  slotStyle,
   type TrackGroup,
 } from "@/planner/model/boardState";
 import {
@@ -17,14 +17,15 @@ import {
   trackGroupsOf,
 } from "@/planner/model/slotOps";
 import { renameTrack, toggleCollapsed } from "@/planner/model/tracks";
-import { notesAtSlot } from "@/planner/model/stickyNotes";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
-import type { Card } from "@/cards/model";
-import { replaceSlotCard } from "@/planner/model/slotOps";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
-import { setSlotField } from "./slotEdits";
 import { FanCard } from "./stackMount";
+import type { ChapterConflict } from "./cardTagProps";
+import { slotFieldProps } from "./slotCardProps";
+import { markersAt } from "@/planner/model/storyMarkers";
+import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
+import { useMarkerControls } from "./useMarkerControls";
 
 export interface TrackHeaderProps {
   title: string;
@@ -104,6 +105,8 @@ export interface DevelopViewProps {
   allChars?: string[];
   allLocationNames?: string[];
   charColors?: Record<string, string>;
+  /** Asked before a card takes a chapter another slot already uses. */
+  onChapterConflict?: ChapterConflict;
 }
 
 const laneRow = (first: boolean, compact: boolean) => ({
@@ -114,7 +117,18 @@ const laneRow = (first: boolean, compact: boolean) => ({
   width: "max-content",
 });
 
-function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => void }) {
+/** The two halves that add a cell with a Blank Scene Card or an empty one. */
+export function AddTile({
+  onBlank,
+  onEmpty,
+  titles = ["Add blank scene card — ready to fill in", "Add empty cell — drag any card type in"],
+  color = "rgba(100,116,139,0.45)",
+}: {
+  onBlank: () => void;
+  onEmpty: () => void;
+  titles?: [string, string];
+  color?: string;
+}) {
   const half = {
     display: "flex",
     flexDirection: "column" as const,
@@ -122,7 +136,7 @@ function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => voi
     justifyContent: "center",
     gap: 2,
     flex: 1,
-    border: "1.5px dashed rgba(100,116,139,0.45)",
+    border: `1.5px dashed ${color}`,
     borderRadius: 12,
     background: "transparent",
     cursor: "pointer",
@@ -141,21 +155,11 @@ function AddTile({ onBlank, onEmpty }: { onBlank: () => void; onEmpty: () => voi
         flex: "none",
       }}
     >
-      <button
-        type="button"
-        title="Add blank scene card — ready to fill in"
-        onClick={onBlank}
-        style={half}
-      >
+      <button type="button" title={titles[0]} onClick={onBlank} style={half}>
         <b style={{ fontSize: 13 }}>Add Blank Scene Card</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Ready to fill in</span>
       </button>
-      <button
-        type="button"
-        title="Add empty cell — drag any card type in"
-        onClick={onEmpty}
-        style={half}
-      >
+      <button type="button" title={titles[1]} onClick={onEmpty} style={half}>
         <b style={{ fontSize: 13 }}>Add Empty Cell</b>
         <span style={{ fontSize: 11, opacity: 0.6 }}>Drag any card type in</span>
       </button>
@@ -177,11 +181,7 @@ export function DevelopView(p: DevelopViewProps) {
   const otherPlanners = planner.boards
     .filter((x) => x.id !== planner.activeId)
     .map((x) => ({ id: x.id, name: x.name }));
-  const chapterNames = [
-    ...b.chapterOrder,
-    ...b.slotChapterTags.filter((t): t is string => !!t && !b.chapterOrder.includes(t)),
-  ];
-  const usedChapters = [...new Set(b.slotChapterTags.filter((t): t is string => !!t))];
+  const markers = useMarkerControls(edit);
 
   useEffect(() => {
     const el = scroller.current;
@@ -201,22 +201,14 @@ export function DevelopView(p: DevelopViewProps) {
       : ((group.chapterIdx != null
           ? b.trackHeights[String(group.chapterIdx)]
           : b.trackHeights["-1"]) ?? p.cardHeight);
-    const own = b.slotChars[slot] ?? [];
-    const chars = [...own];
-    for (const l of b.stackChars[slot] ?? [])
-      for (const c of l ?? []) if (!chars.includes(c)) chars.push(c);
-    const locs = [b.slotLocations[slot], ...(b.stackLocations[slot] ?? [])].filter(
-      (x, i, a): x is string => !!x && a.indexOf(x) === i,
-    );
-    const set =
-      <K extends Parameters<typeof setSlotField>[1]>(name: K) =>
-      (v: Parameters<typeof setSlotField<K>>[3]) =>
-        edit((s) => setSlotField(s, name, slot, v));
     const trackIdx = groups.indexOf(group);
     const props: SceneCardProps = {
-      slot: card,
-      index: slot,
-      slotIndex: slot,
+      ...slotFieldProps(planner, edit, slot, {
+        allChars: p.allChars,
+        allLocationNames: p.allLocationNames,
+        charColors: p.charColors,
+        onChapterConflict: p.onChapterConflict,
+      }),
       sceneLabel: cellLabel({
         slot,
         laneIndex,
@@ -224,39 +216,6 @@ export function DevelopView(p: DevelopViewProps) {
         labels,
         filterActive: false,
       }),
-      title: b.slotTitles[slot],
-      onTitleChange: (t) => set("slotTitles")(t || null),
-      note: b.slotNotes[slot],
-      onNoteChange: (t) => set("slotNotes")(t),
-      synopsis: b.slotSynopses[slot],
-      onSynopsisChange: (t) => set("slotSynopses")(t.trim() ? t : null),
-      beatDesc: b.slotBeatDescs[slot],
-      status: b.slotStatuses[slot],
-      onSetStatus: (st) => set("slotStatuses")(st),
-      cardMode: b.slotModes[slot] ?? "writing",
-      onCardModeChange: (m) => set("slotModes")(m),
-      colorLabel: b.slotColors[slot],
-      onColorChange: (c) => set("slotColors")(c),
-      chars,
-      primaryChars: own,
-      onCharsChange: (list) => set("slotChars")(list.length ? list : null),
-      povChar: b.slotPovChars[slot],
-      onPovCharChange: (n) => set("slotPovChars")(n),
-      location: b.slotLocations[slot],
-      locations: locs,
-      onLocationChange: (n) => set("slotLocations")(n),
-      allChars: p.allChars,
-      allLocationNames: p.allLocationNames,
-      charColors: p.charColors,
-      chapterTag: b.slotChapterTags[slot],
-      onChapterTagChange: (n) => set("slotChapterTags")(n),
-      allChapterNames: chapterNames,
-      usedChapterTagNames: usedChapters,
-      chapterColorMap: b.chapterColorMap,
-      actTag: b.slotActTags[slot],
-      wordCount: b.slotWordCounts[slot],
-      onWordCountChange: (n) => set("slotWordCounts")(n),
-      stickyNoteCount: notesAtSlot(planner.notes, slot, planner.activeId).length,
       stackCount: stack.length + (card ? 1 : 0),
       onOpenStack: () => p.onOpenStack(slot),
       onInlineExpand: () =>
@@ -266,12 +225,10 @@ export function DevelopView(p: DevelopViewProps) {
           return { ...s, view: { ...s.view, fannedSlots, stackPopupSlot: null } };
         }),
       isInlineExpanded: view.fannedSlots.includes(slot),
-      onSlotChange: (c: Card) => edit((s) => replaceSlotCard(s, slot, c)),
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
       onRemove: () => edit((s) => removeCard(s, slot)),
       onDeleteShell: card ? undefined : () => edit((s) => deleteCell(s, slot)),
       otherPlanners,
-      beatStyle: slotStyle(b, slot),
       compact: height !== "full",
       miniView: !orphan && height === "mini",
       isOrphanLane: orphan,
@@ -281,46 +238,52 @@ export function DevelopView(p: DevelopViewProps) {
       isFirstCard: slot === firstCardSlot,
       parts: p.parts,
     };
+    const cellMarkers = orphan ? [] : markersAt(b.storyMarkers, slot);
     return (
-      <div
-        key={slot}
-        id={`scene-card-${slot}`}
-        data-slot={slot}
-        onClick={() =>
-          edit((s) => ({
-            ...s,
-            view: {
-              ...s.view,
-              activeTrack:
-                labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
-              templateStartSlot: slot,
-              selectedCardUid: card?.uid ?? s.view.selectedCardUid,
-            },
-          }))
-        }
-        onMouseEnter={() => p.onHoverSlot(slot)}
-        onMouseLeave={() => p.onHoverSlot(null)}
-        style={{ flex: "none", display: "flex", gap: 12 }}
-      >
-        <SceneCard {...props} />
-        {view.fannedSlots.includes(slot) &&
-          stack.map((_, k) =>
-            p.renderFanCard ? (
-              <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
-                {p.renderFanCard(slot, k)}
-              </div>
-            ) : (
-              <FanCard
-                key={k}
-                planner={planner}
-                edit={edit}
-                slot={slot}
-                k={k}
-                compact={height !== "full"}
-              />
-            ),
-          )}
-      </div>
+      <Fragment key={slot}>
+        {cellMarkers.map((m) => (
+          <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
+        ))}
+        {!orphan && markers.active && <MarkerDropZone position={slot} onDrop={markers.drop} />}
+        <div
+          id={`scene-card-${slot}`}
+          data-slot={slot}
+          onClick={() =>
+            edit((s) => ({
+              ...s,
+              view: {
+                ...s.view,
+                activeTrack:
+                  labels && s.view.activeTrack !== trackIdx ? trackIdx : s.view.activeTrack,
+                templateStartSlot: slot,
+                selectedCardUid: card?.uid ?? s.view.selectedCardUid,
+              },
+            }))
+          }
+          onMouseEnter={() => p.onHoverSlot(slot)}
+          onMouseLeave={() => p.onHoverSlot(null)}
+          style={{ flex: "none", display: "flex", gap: 12 }}
+        >
+          <SceneCard {...props} />
+          {view.fannedSlots.includes(slot) &&
+            stack.map((_, k) =>
+              p.renderFanCard ? (
+                <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
+                  {p.renderFanCard(slot, k)}
+                </div>
+              ) : (
+                <FanCard
+                  key={k}
+                  planner={planner}
+                  edit={edit}
+                  slot={slot}
+                  k={k}
+                  compact={height !== "full"}
+                />
+              ),
+            )}
+        </div>
+      </Fragment>
     );
   };
 
@@ -398,10 +361,27 @@ export function DevelopView(p: DevelopViewProps) {
                     }}
                   >
                     {g.slotIndices.map((s, k) => cell(s, k, g, false))}
+                    {li === lanes.length - 1 &&
+                      b.storyMarkers
+                        .filter((m) => m.position >= displaySlotCount(b))
+                        .map((m) => <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />)}
+                    {markers.active && (
+                      <MarkerDropZone
+                        position={g.slotIndices[g.slotIndices.length - 1] + 1}
+                        onDrop={markers.drop}
+                      />
+                    )}
                     <AddTile
                       onBlank={() => edit((s) => addToLane(s, g, idx, true))}
                       onEmpty={() => edit((s) => addToLane(s, g, idx, false))}
                     />
+                    {li === lanes.length - 1 && (
+                      <MarkerTool
+                        color={markers.color}
+                        onPlacing={markers.setPlacing}
+                        onAddAtEnd={markers.addAtEnd}
+                      />
+                    )}
                   </div>
                 )}
                 <div data-track-idx={idx} data-tour={li === 0 ? "track-lane-title" : undefined}>

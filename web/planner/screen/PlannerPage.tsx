@@ -44,6 +44,9 @@ import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
 import { PlannerBeatWriter } from "./beatWriterMount";
 import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
+import { boardCardParts } from "./boardCardParts";
+import { HeaderViewSwitch } from "./ViewSwitch";
+import { PlannerChaptersView } from "./chapters/ChaptersView";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -253,6 +256,8 @@ export function PlannerPage(props: PlannerPageProps) {
   const s = model.screen;
   const p = model.planner;
   const m = props.mounts ?? {};
+  const ownParts = m.cardParts;
+  const cardParts = useMemo(() => ({ ...boardCardParts, ...ownParts }), [ownParts]);
   const Popup = m.StackPopup ?? PlannerStackPopup;
   const host: PlannerHostProps = { model, actions, update: store.update };
   // Until the templates browser is part of the page, its menu items leave the board in place.
@@ -304,6 +309,7 @@ export function PlannerPage(props: PlannerPageProps) {
               >
                 {fileName ?? ""}
               </div>
+              {p && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
             </header>
           )}
@@ -329,7 +335,12 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
             {area === "glance" && m.GlanceView && <m.GlanceView {...host} />}
-            {area === "chapters" && m.ChaptersView && <m.ChaptersView {...host} />}
+            {area === "chapters" &&
+              (m.ChaptersView ? (
+                <m.ChaptersView {...host} />
+              ) : (
+                <PlannerChaptersView {...host} parts={cardParts} />
+              ))}
             {area === "develop" && p && (
               <DevelopView
                 planner={p}
@@ -347,7 +358,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   }))
                 }
                 onHoverSlot={(slot) => (hover.current = slot)}
-                parts={m.cardParts}
+                parts={cardParts}
                 TrackHeader={m.TrackHeader}
                 renderFanCard={
                   m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined

@@ -22,6 +22,7 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
+import { pileTagProps, stackTagProps } from "./cardTagProps";
 
 export interface FanCardProps {
   planner: PlannerState;
@@ -107,6 +108,7 @@ export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
         knowledgeItems={linked.kn}
         onCardModeChange={(m) => edit((s) => setStackMode(s, slot, k, m))}
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
+        {...stackTagProps(planner, edit, slot, k)}
       />
       <div
         style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 10, padding: "0 6px" }}
@@ -188,6 +190,7 @@ export function PlannerStackPopup({
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
+      {...pileTagProps(p, edit, slot)}
     />
   );
 }

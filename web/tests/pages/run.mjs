@@ -12,6 +12,7 @@ import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
 import { defineTemplateCases } from "./templates.cases.mjs";
 import { defineCompileCases } from "./compile.cases.mjs";
+import { defineChaptersCases } from "./chapters.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -59,6 +60,7 @@ try {
   defineCases(h, settings);
   definePlannerCases(h);
   defineTemplateCases(h);
+  defineChaptersCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
