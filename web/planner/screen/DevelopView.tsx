@@ -95,6 +95,8 @@ export interface DevelopViewProps {
   edit: (op: (p: PlannerState) => PlannerState) => void;
   onOpenStack: (slot: number) => void;
   onHoverSlot: (slot: number | null) => void;
+  /** The "🎓" of a catalogue card: the page's card preview by card id. */
+  onOpenCard?: (id: number) => void;
   onRemoveTrack?: (track: number, title: string) => void;
   onWaveformScroll?: (left: number) => void;
   parts?: SceneCardParts;
@@ -267,6 +269,7 @@ export function DevelopView(p: DevelopViewProps) {
         }),
       isInlineExpanded: view.fannedSlots.includes(slot),
       onSlotChange: (c: Card) => edit((s) => replaceSlotCard(s, slot, c)),
+      onOpen: card && p.onOpenCard ? () => p.onOpenCard!(card.id) : undefined,
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
       onRemove: () => edit((s) => removeCard(s, slot)),
       onDeleteShell: card ? undefined : () => edit((s) => deleteCell(s, slot)),
@@ -317,6 +320,7 @@ export function DevelopView(p: DevelopViewProps) {
                 slot={slot}
                 k={k}
                 compact={height !== "full"}
+                onOpenTech={p.onOpenCard}
               />
             ),
           )}

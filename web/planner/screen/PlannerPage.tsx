@@ -44,6 +44,14 @@ import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
 import { PlannerBeatWriter } from "./beatWriterMount";
 import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
+import type { SearchableTemplate } from "@/cards/library/librarySearch";
+import {
+  PlannerLibraryPanel,
+  PlannerStarterBar,
+  useCardPreview,
+  useLibraryView,
+  type LibraryDrag,
+} from "./libraryMount";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -66,6 +74,13 @@ export interface PlannerMounts {
   TrackHeader?: ComponentType<TrackHeaderProps>;
   renderFanCard?: (model: PageModel, slot: number, stack: number) => ReactNode;
   cardParts?: SceneCardParts;
+  /** The board's drag and drop for the starter bar and the card library. */
+  libraryDrag?: LibraryDrag;
+  /** Story templates the library search offers, and how one opens. */
+  libraryTemplates?: {
+    templates: readonly SearchableTemplate[];
+    open: (t: SearchableTemplate) => void;
+  };
 }
 
 export interface PlannerPageProps {
@@ -119,7 +134,9 @@ export function PlannerPage(props: PlannerPageProps) {
   const model = useSyncExternalStore(store.subscribe, store.get, store.get);
   const propsRef = useRef(props);
   propsRef.current = props;
-  const { cycleThemeMode } = useTheme();
+  const { cycleThemeMode, theme } = useTheme();
+  const preview = useCardPreview(theme === "obsidian");
+  const libraryView = useLibraryView();
   const hover = useRef<number | null>(null);
   const [writerRequest, setWriterRequest] = useState<BeatWriterRequest | null>(null);
   const [menuKeys, setMenuKeys] = useState<Accelerator[] | null>(null);
@@ -303,6 +320,14 @@ export function PlannerPage(props: PlannerPageProps) {
                 {fileName ?? ""}
               </div>
               {m.Toolbar && <m.Toolbar {...host} />}
+              {s.starterBarOn && (
+                <PlannerStarterBar
+                  edit={edit}
+                  projectOpen={!!p && !s.noProjectOpen}
+                  onJumpToFavourites={libraryView.jumpToFavourites}
+                  drag={m.libraryDrag}
+                />
+              )}
             </header>
           )}
           <div className="qx-board-area" style={{ padding: "0 12px" }}>
@@ -345,6 +370,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   }))
                 }
                 onHoverSlot={(slot) => (hover.current = slot)}
+                onOpenCard={preview.openCardPreview}
                 parts={m.cardParts}
                 TrackHeader={m.TrackHeader}
                 renderFanCard={
@@ -353,11 +379,23 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
           </div>
+          {p && area !== "welcome" && !s.templatesOpen && !s.noProjectOpen && (
+            <PlannerLibraryPanel
+              planner={p}
+              edit={edit}
+              view={libraryView}
+              openCardPreview={preview.openCardPreview}
+              templates={m.libraryTemplates?.templates}
+              onOpenTemplate={m.libraryTemplates?.open}
+              drag={m.libraryDrag}
+            />
+          )}
           {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && (
             <Popup
               {...host}
               slot={p.view.stackPopupSlot}
               suppressEscape={!!writerRequest || s.settingsTab !== null}
+              onOpenTech={preview.openCardPreview}
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}
@@ -367,10 +405,12 @@ export function PlannerPage(props: PlannerPageProps) {
             setRequest={setWriterRequest}
             edit={edit}
             onEditActivity={props.onEditActivity}
+            onOpenTech={preview.openCardPreview}
           />
         </div>
         {m.Overlays && <m.Overlays {...host} />}
         <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />
+        {preview.overlay}
         {s.boardLoading && <LoadingOverlay />}
       </div>
     </BeatWriterContext.Provider>

@@ -29,6 +29,7 @@ export interface FanCardProps {
   slot: number;
   k: number;
   compact: boolean;
+  onOpenTech?: (id: number) => void;
 }
 
 const half = (side: "left" | "right"): CSSProperties => ({
@@ -47,7 +48,7 @@ const half = (side: "left" | "right"): CSSProperties => ({
 });
 
 /** One cell of a slot's inline fan: the stacked card, its manuscript line and the insert halves. */
-export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
+export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCardProps) {
   const b = planner.board;
   const tech = b.stacks[slot]?.[k];
   if (!tech) return null;
@@ -107,6 +108,7 @@ export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
         knowledgeItems={linked.kn}
         onCardModeChange={(m) => edit((s) => setStackMode(s, slot, k, m))}
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
+        onOpenTech={onOpenTech}
       />
       <div
         style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 10, padding: "0 6px" }}
@@ -133,6 +135,7 @@ export type StackPopupMountProps = PlannerHostProps & {
   onClose: () => void;
   /** A dialog above the popup (the beat writer, settings) owns the Escape key. */
   suppressEscape?: boolean;
+  onOpenTech?: (id: number) => void;
 };
 
 export const SHOW_IN_TRACK_FLASH_MS = 2600;
@@ -166,6 +169,7 @@ export function PlannerStackPopup({
   slot,
   onClose,
   suppressEscape,
+  onOpenTech,
 }: StackPopupMountProps) {
   const p = model.planner;
   if (!p) return null;
@@ -188,6 +192,7 @@ export function PlannerStackPopup({
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
+      onOpenTech={onOpenTech}
     />
   );
 }
