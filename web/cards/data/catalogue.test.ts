@@ -86,6 +86,48 @@ describe("technique records", () => {
   });
 });
 
+/** Texts (or lines, or sentences) that more than one record carries, with the ids carrying them. */
+function shared(records: Record<string, any>[], parts: (r: Record<string, any>) => string[]) {
+  const owners = new Map<string, Set<unknown>>();
+  for (const r of records)
+    for (const part of parts(r)) owners.set(part, (owners.get(part) ?? new Set()).add(r.id));
+  return [...owners]
+    .filter(([, ids]) => ids.size > 1)
+    .map(([part, ids]) => `${[...ids].join("/")}: ${part}`);
+}
+const lines = (t: string) =>
+  t
+    .split("\n")
+    .map((l) => l.trim())
+    .filter(Boolean);
+const sentences = (t: string) =>
+  t
+    .split(/(?<=[.!?])\s+(?=[A-Z])/)
+    .map((x) => x.trim())
+    .filter(Boolean);
+
+describe("each technique's own texts", () => {
+  it.each([
+    ["hook line", (t: Record<string, any>) => [t.hookLine]],
+    ["when-to-use text", (t: Record<string, any>) => [t.whenToUse]],
+    ["when-to-use line", (t: Record<string, any>) => lines(t.whenToUse)],
+    ["when-it-breaks line", (t: Record<string, any>) => lines(t.whenItBreaks)],
+    ["antidote sentence", (t: Record<string, any>) => sentences(t.antidote)],
+  ])("no two techniques share a %s", (_, parts) => {
+    expect(shared(techniques, parts)).toEqual([]);
+  });
+});
+
+describe("each psychology card's own texts", () => {
+  it.each([
+    ["when-to-use line", (p: Record<string, any>) => p.whenToUse],
+    ["when-not-to-use line", (p: Record<string, any>) => p.whenNotToUse],
+    ["layers text", (p: Record<string, any>) => [p.layers]],
+  ])("no two cards share a %s", (_, parts) => {
+    expect(shared(psych, parts)).toEqual([]);
+  });
+});
+
 describe("taxonomy and lens colours", () => {
   it("holds the 46 categories of the eight craft lenses, each with techniques", () => {
     const expected = LENS_FAMILIES.flatMap((f) => f.categories.map((name) => [name, f.name]));
