@@ -9,6 +9,7 @@ import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
+import { defineLibraryCases } from "./library.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -55,6 +56,7 @@ try {
   const h = new Harness(browser, site, stub);
   defineCases(h, settings);
   definePlannerCases(h);
+  defineLibraryCases(h);
   defineWriterCases(h);
   result = await h.run();
 } catch (err) {
