@@ -136,3 +136,31 @@ describe("stack card label line", () => {
     expect(onOpenTech).toHaveBeenCalledWith(12);
   });
 });
+
+describe("technique detail modal", () => {
+  it("shows only the technique it now asks for, whatever answers late", async () => {
+    const { setLibraryFetch } = await import("./catalogueRequests");
+    const { TechniqueDetailModal } = await import("./TechniqueDetailModal");
+    const pending = new Map<number, (v: unknown) => void>();
+    setLibraryFetch(
+      (url) =>
+        new Promise((res) => {
+          const id = Number(url.split("/").pop());
+          pending.set(id, () =>
+            res({ ok: true, json: async () => ({ data: { id, name: `Technique ${id}` } }) }),
+          );
+        }),
+    );
+    try {
+      const { rerender } = render(<TechniqueDetailModal techniqueId={1} onClose={() => {}} />);
+      expect(screen.getByText("Loading...")).toBeTruthy();
+      rerender(<TechniqueDetailModal techniqueId={2} onClose={() => {}} />);
+      await act(async () => pending.get(2)!(null));
+      await act(async () => pending.get(1)!(null));
+      expect(screen.getByRole("heading", { name: "Technique 2" })).toBeTruthy();
+      expect(screen.queryByText("Technique 1")).toBeNull();
+    } finally {
+      setLibraryFetch(null);
+    }
+  });
+});

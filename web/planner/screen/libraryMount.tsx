@@ -8,7 +8,7 @@ import { addCardToActiveTrack } from "@/planner/model/slotOps";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { CHAPTER_PALETTE } from "@/planner/model/external";
 import { readFavouriteOrder, saveFavouriteOrder } from "@/project/workingCopy/globalStores";
-import { fetchPsychRecord, previewTarget } from "@/cards/library/cardPreview";
+import { fetchPsychRecord, previewTarget, type PreviewTarget } from "@/cards/library/cardPreview";
 import { LibraryPanel, type LibraryTab } from "@/cards/library/LibraryPanel";
 import { PsychCardViewer } from "@/cards/library/PsychCard";
 import { psychView, type PsychView } from "@/cards/library/records";
@@ -33,17 +33,24 @@ export function useCardPreview(dark: boolean): {
 } {
   const [techId, setTechId] = useState<number | null>(null);
   const [psych, setPsych] = useState<PsychView | null>(null);
-  const fetchPsych = useMemo(() => latestOnly(fetchPsychRecord), []);
+  // Every choice supersedes the ones before it, so a slow psychology answer never lands late.
+  const choose = useMemo(
+    () =>
+      latestOnly(async (t: PreviewTarget) =>
+        t.kind === "psych" ? await fetchPsychRecord(t.psychId) : null,
+      ),
+    [],
+  );
   const openCardPreview = useCallback(
     (id: number) => {
       const t = previewTarget(id);
+      const answer = choose(t);
       if (t.kind === "technique") {
-        void fetchPsych(-1).catch(() => {}); // supersedes a psychology answer still on its way
         setPsych(null);
         setTechId(t.id);
         return;
       }
-      void fetchPsych(t.psychId)
+      void answer
         .then((r) => {
           if (r.stale || !r.value) return;
           setTechId(null);
@@ -51,7 +58,7 @@ export function useCardPreview(dark: boolean): {
         })
         .catch(() => {});
     },
-    [fetchPsych],
+    [choose],
   );
   const overlay = (
     <>
