@@ -54,7 +54,7 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
       await typeInto(app, SEARCH, "tim");
       await app.waitFor(
         `const l = document.querySelector("[data-search-results]");
-         return !!l && l.innerText.includes("Tool Cards") && l.innerText.includes("Time Craft")`,
+         return !!l && l.textContent.includes("Tool Cards") && l.textContent.includes("Time Craft")`,
       );
 
       // A technique by name onto the track.
@@ -84,7 +84,7 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
       );
       await app.waitFor(
         `const m = document.querySelector("[data-technique-modal]");
-         return !!m && !!m.querySelector("[data-hook-line]") && m.innerText.includes("The Antidote")`,
+         return !!m && !!m.querySelector("[data-hook-line]") && m.textContent.includes("The Antidote")`,
       );
       const hook = await visibleText(
         app,

@@ -137,6 +137,7 @@ export function PlannerPage(props: PlannerPageProps) {
   const { cycleThemeMode, theme } = useTheme();
   const preview = useCardPreview(theme === "obsidian");
   const libraryView = useLibraryView();
+  const setLibraryTab = libraryView.setTab;
   const hover = useRef<number | null>(null);
   const [writerRequest, setWriterRequest] = useState<BeatWriterRequest | null>(null);
   const [menuKeys, setMenuKeys] = useState<Accelerator[] | null>(null);
@@ -147,12 +148,16 @@ export function PlannerPage(props: PlannerPageProps) {
       get: (_, k: keyof PlannerOps) => {
         const own = propsRef.current.ops ?? {};
         if (k === "hasNewProjectDialog") return own.hasNewProjectDialog ?? false;
+        if (k === "setLibraryTab")
+          return (
+            own.setLibraryTab ?? ((t: string) => setLibraryTab(t === "arc" ? "arc" : "favourites"))
+          );
         return own[k];
       },
       has: (_, k) => k in (propsRef.current.ops ?? {}),
     });
     return buildPlannerActions(store, ops);
-  }, [store]);
+  }, [store, setLibraryTab]);
 
   const handlers = useMemo(
     () =>
