@@ -117,7 +117,7 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
     return () => {
       live = false;
     };
-    // eslint-disable-next-line react-hooks/exhaustive-deps
+    // Runs on the favourite set only: the order it merges is read through its reference.
   }, [favourites, isHydrated]);
 
   useEffect(() => {

@@ -1,7 +1,7 @@
 "use client";
 // The card library on the planner page: the starter bar in the header, the library panel below
 // the board and the card preview (technique modal or psychology viewer) above everything.
-import { useCallback, useMemo, useRef, useState, type DragEvent, type ReactNode } from "react";
+import { useCallback, useMemo, useState, type DragEvent, type ReactNode } from "react";
 import type { Card } from "@/cards/model/card";
 import { latestOnly } from "@/frame/latestOnly";
 import { addCardToActiveTrack } from "@/planner/model/slotOps";
@@ -162,7 +162,6 @@ export interface PlannerLibraryPanelProps<T extends SearchableTemplate> {
 
 export function PlannerLibraryPanel<T extends SearchableTemplate>(p: PlannerLibraryPanelProps<T>) {
   const [order, setOrder] = useState<number[]>(() => readFavouriteOrder());
-  const last = useRef(order);
   return (
     <LibraryPanel
       board={p.planner.board}
@@ -174,7 +173,6 @@ export function PlannerLibraryPanel<T extends SearchableTemplate>(p: PlannerLibr
       onOpenCard={p.openCardPreview}
       favouriteOrder={order}
       onFavouriteOrderChange={(next, persist) => {
-        last.current = next;
         setOrder(next);
         if (persist) saveFavouriteOrder(next);
       }}
