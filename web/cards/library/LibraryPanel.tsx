@@ -16,7 +16,6 @@ import { LibrarySearchBox } from "./LibrarySearchBox";
 import { LibraryPsychCard, LibraryTechniqueCard } from "./LibraryTiles";
 import type { SearchableTemplate } from "./librarySearch";
 import { psychView, type PsychView } from "./records";
-import { TILE_CSS } from "./tileParts";
 
 type Rec = Record<string, unknown>;
 export type LibraryTab = "favourites" | "arc";
@@ -232,7 +231,6 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
         color: "#1f2937",
       }}
     >
-      <style>{TILE_CSS}</style>
       <div style={{ display: "flex", alignItems: "center", gap: 12, flexWrap: "wrap" }}>
         <span style={{ fontSize: 12, opacity: 0.6 }}>
           Drag to add · hover to reveal options · click to browse
@@ -273,13 +271,7 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
             {deckLoading ? (
               <p style={{ opacity: 0.6 }}>Loading pack…</p>
             ) : (
-              <div
-                style={{
-                  ...grid,
-                  gridTemplateColumns:
-                    "repeat(auto-fill, minmax(max(200px, calc((100% - 28px) / 3)), 1fr))",
-                }}
-              >
+              <div style={grid}>
                 {deck.kind === "psych"
                   ? deckCards.records.map((r) => psychTile(r, { showHeart: true }))
                   : deckCards.cards.map((c) =>

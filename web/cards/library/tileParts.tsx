@@ -4,7 +4,7 @@ import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "re
 import type { SdtStep } from "@/cards/model/sdt";
 import { dotColumn } from "./sdtLevels";
 
-export const TILE_CSS = `.qx-lib-tile .qx-lib-hover{opacity:0;transition:opacity .15s}
+export const TILE_CSS = `.qx-lib-tile .qx-lib-hover,.qx-lib-bar{opacity:0;transition:opacity .15s}
 .qx-lib-tile:hover .qx-lib-hover,.qx-lib-tile .qx-lib-hover:focus-visible{opacity:1}
 .qx-lib-tile:hover .qx-lib-bar{opacity:1}
 @media (min-width:1600px){.qx-heart svg{width:28px;height:28px}}`;
@@ -117,8 +117,6 @@ export function HoverBar({ onPreview, onAdd }: { onPreview?: () => void; onAdd?:
         justifyContent: "center",
         gap: 6,
         paddingBottom: 34,
-        opacity: 0,
-        transition: "opacity .15s",
         background: "linear-gradient(to top, rgba(255,255,255,0.95), transparent)",
         pointerEvents: "none",
       }}
@@ -203,6 +201,10 @@ export function TileShell({
         color: "#1f2937",
       }}
     >
+      {/* One sheet for every tile on the page, wherever the tiles are drawn. */}
+      <style href="qx-library-tiles" precedence="default">
+        {TILE_CSS}
+      </style>
       {children}
     </div>
   );
