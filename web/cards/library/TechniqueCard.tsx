@@ -7,6 +7,7 @@ import { SdtBadge } from "./SdtBadge";
 import { Block, Chips, CloseButton, LinesOrParagraph, LogoMark, withAlpha } from "./cardParts";
 import { bulletLines, chainSteps, type TechniqueView } from "./records";
 import { powerSegments } from "./sdtLevels";
+import { followInPage } from "./navigation";
 
 export interface TechniqueCardProps extends TechniqueView {
   darkMode?: boolean;
@@ -246,6 +247,7 @@ export function TechniqueCard(p: TechniqueCardProps) {
                 <a
                   key={q}
                   href={`/archive?q=${encodeURIComponent(q)}`}
+                  onClick={(e) => followInPage(e, `/archive?q=${encodeURIComponent(q)}`)}
                   style={{
                     border: "1px solid rgba(148,163,184,0.5)",
                     borderRadius: 999,

@@ -8,6 +8,7 @@ import { getTechniqueRecord } from "./catalogueRequests";
 import { tintFromBottom } from "./cardParts";
 import { techniqueView, type TechniqueView } from "./records";
 import { TechniqueCard } from "./TechniqueCard";
+import { followInPage } from "./navigation";
 
 export interface TechniqueDetailModalProps {
   techniqueId: number;
@@ -155,7 +156,18 @@ export function TechniqueDetailModal({
         >
           <b>In your arc</b>
           {usages.map((u, i) => (
-            <a key={i} href="/planner" onClick={onClose} style={{ color: "#c7d2fe" }}>
+            <a
+              key={i}
+              href="/planner"
+              onClick={(e) => {
+                onClose();
+                // On the planner already: the board is there behind the modal.
+                if (window.location.pathname.replace(/\/$/, "").endsWith("/planner"))
+                  e.preventDefault();
+                else followInPage(e, "/planner");
+              }}
+              style={{ color: "#c7d2fe" }}
+            >
               ↳ {u.slotTitle || `Scene ${u.slotIndex + 1}`} — {u.plannerName}
             </a>
           ))}

@@ -14,3 +14,4 @@ export { LibraryPanel, type LibraryTab } from "./LibraryPanel";
 export { GlossaryHoverCard } from "./GlossaryHoverCard";
 export { techniqueView, psychView, type TechniqueView, type PsychView } from "./records";
 export { previewTarget, fetchPsychRecord } from "./cardPreview";
+export { navigateTo, followInPage } from "./navigation";

@@ -13,15 +13,12 @@ import { LibraryPanel, type LibraryTab } from "@/cards/library/LibraryPanel";
 import { PsychCardViewer } from "@/cards/library/PsychCard";
 import { psychView, type PsychView } from "@/cards/library/records";
 import { StarterBar } from "@/cards/library/StarterBar";
+import { navigateTo } from "@/cards/library/navigation";
 import { TechniqueDetailModal } from "@/cards/library/TechniqueDetailModal";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import type { PlannerEdit } from "./beatRequests";
 
 const LAST_MARKER_COLOR_KEY = "qx-last-marker-color";
-
-/** Card-library pages are the frame's routes: the root layout navigates. */
-export const navigateTo = (route: string) =>
-  window.dispatchEvent(new CustomEvent("native-navigate", { detail: route }));
 
 /**
  * `openCardPreview`: a psychology id fetches its record for the viewer; any other id is the
