@@ -10,7 +10,8 @@ import { buildPsych } from "./psych.mjs";
 import { CLINIC } from "./clinic.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const outDir = path.join(here, "..", "..", "web", "cards", "data");
+// CATALOGUE_OUT writes elsewhere: the test that rebuilds and compares uses it.
+const outDir = process.env.CATALOGUE_OUT || path.join(here, "..", "..", "web", "cards", "data");
 
 // Craft lenses (colour families) in display order, with their categories.
 const FAMILIES = [

@@ -1,5 +1,9 @@
 // @vitest-environment node
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { CARD_DECKS } from "@/cards/model/cardDecks";
 import { getLensColor, LENS_FAMILIES } from "@/cards/model/lensColors";
@@ -296,5 +300,36 @@ describe("names", () => {
       expect(counts.get(t.slug) ?? 0, t.slug).toBeGreaterThanOrEqual(20);
     }
     for (const g of ["male", "female"]) expect(names.themes.some((t) => t.gender === g)).toBe(true);
+  });
+});
+
+describe("catalogue build", () => {
+  it("rebuilds the data files byte for byte from the authored content", () => {
+    const here = path.dirname(fileURLToPath(import.meta.url));
+    const out = mkdtempSync(path.join(os.tmpdir(), "catalogue-"));
+    try {
+      execFileSync(
+        process.execPath,
+        [path.join(here, "../../../tools/catalogue/build_catalogue.mjs")],
+        {
+          env: { ...process.env, CATALOGUE_OUT: out },
+          stdio: "ignore",
+        },
+      );
+      for (const file of [
+        "techniques.json",
+        "psych.json",
+        "taxonomy.json",
+        "lens-colors.json",
+        "clinic.json",
+      ])
+        expect(
+          readFileSync(path.join(out, file), "utf8") ===
+            readFileSync(path.join(here, file), "utf8"),
+          file,
+        ).toBe(true);
+    } finally {
+      rmSync(out, { recursive: true, force: true });
+    }
   });
 });
