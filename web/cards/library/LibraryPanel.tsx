@@ -1,21 +1,21 @@
 "use client";
 // The card library below the board: search, deck picker, and the In Track and Favourites tabs.
-import { useEffect, useMemo, useRef, useState, type DragEvent } from "react";
-import type { Card } from "@/cards/model/card";
-import { cardCache, fetchTechniqueCard, fetchTechniqueCards } from "@/cards/model/cardCache";
+import { useMemo, useRef, useState, type DragEvent } from "react";
+import { psychCardToCard, type Card } from "@/cards/model/card";
+import { cardCache, fetchTechniqueCard } from "@/cards/model/cardCache";
 import { isPsychCardId, psychIdToCardId } from "@/cards/model/cardId";
-import { psychCardToCard } from "@/cards/model/card";
 import { CARD_DECKS } from "@/cards/model/cardDecks";
 import { useFavourites, usePsychFavourites } from "@/frame/providers/FavouritesProvider";
-import { getPsychRecords } from "./catalogueRequests";
 import { DeckCache } from "./deckLoading";
 import { DeckPicker } from "./DeckPicker";
-import { mergeFavouriteOrder, moveInOrder } from "./favouriteOrder";
+import { FavouritesTab } from "./FavouritesTab";
 import { inTrackCards } from "./inTrack";
+import { grid, type PsychTile, type TechTile } from "./libraryParts";
 import { LibrarySearchBox } from "./LibrarySearchBox";
 import { LibraryPsychCard, LibraryTechniqueCard } from "./LibraryTiles";
 import type { SearchableTemplate } from "./librarySearch";
-import { psychView, type PsychView } from "./records";
+import { OpenDeckView } from "./OpenDeckView";
+import { useFavouriteCards } from "./useFavouriteCards";
 
 type Rec = Record<string, unknown>;
 export type LibraryTab = "favourites" | "arc";
@@ -44,125 +44,15 @@ export interface LibraryPanelProps<T extends SearchableTemplate> {
   onDragEnd?: () => void;
 }
 
-const grid = {
-  display: "grid",
-  gridTemplateColumns: "repeat(auto-fill, minmax(200px, 1fr))",
-  gap: 14,
-};
-const caption = {
-  fontSize: 11,
-  fontWeight: 700,
-  letterSpacing: "0.08em",
-  textTransform: "uppercase" as const,
-  opacity: 0.6,
-  gridColumn: "1 / -1",
-};
-const link = {
-  border: "none",
-  background: "none",
-  color: "#4f46e5",
-  cursor: "pointer",
-  padding: 0,
-  fontSize: "inherit",
-};
-
-function LibraryLinks({ navigate }: { navigate: (r: string) => void }) {
-  return (
-    <>
-      <button type="button" style={link} onClick={() => navigate("/talewright")}>
-        Story Atlas
-      </button>
-      ,{" "}
-      <button type="button" style={link} onClick={() => navigate("/archive")}>
-        Index
-      </button>
-      , or{" "}
-      <button type="button" style={link} onClick={() => navigate("/sea/surface")}>
-        Psychology &amp; Emotion
-      </button>
-    </>
-  );
-}
-
 export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<T>) {
-  const { favourites, isHydrated, toggleFavourite } = useFavourites();
-  const { psychFavourites, isHydrated: psychHydrated, togglePsychFavourite } = usePsychFavourites();
   const [picker, setPicker] = useState(false);
-  const [deckLoading, setDeckLoading] = useState(false);
-  const [deckCards, setDeckCards] = useState<{ cards: Card[]; records: PsychView[] }>({
-    cards: [],
-    records: [],
-  });
   const decks = useRef(new DeckCache());
-  const [favCards, setFavCards] = useState<Card[]>([]);
-  const [psychFavs, setPsychFavs] = useState<PsychView[]>([]);
-  const [dragging, setDragging] = useState<number | null>(null);
   const [searchDrag, setSearchDrag] = useState<Card | null>(null);
-  const [dropHover, setDropHover] = useState(false);
-  const orderRef = useRef(p.favouriteOrder);
-  orderRef.current = p.favouriteOrder;
+  const favs = useFavouriteCards(p.favouriteOrder, p.onFavouriteOrderChange);
+  const { favourites } = useFavourites();
+  const { psychFavourites } = usePsychFavourites();
   const deck = CARD_DECKS.find((d) => d.id === p.openDeckId) ?? null;
-
-  // Favourite order follows the set; the missing cards are fetched, then the grid rebuilt.
-  useEffect(() => {
-    if (!isHydrated) return;
-    const order = mergeFavouriteOrder(orderRef.current, favourites);
-    p.onFavouriteOrderChange(order, true);
-    let live = true;
-    const rebuild = () =>
-      live && setFavCards(order.flatMap((id) => (cardCache.has(id) ? [cardCache.get(id)!] : [])));
-    rebuild();
-    void fetchTechniqueCards(order).then(rebuild);
-    return () => {
-      live = false;
-    };
-    // Runs on the favourite set only: the order it merges is read through its reference.
-  }, [favourites, isHydrated]);
-
-  useEffect(() => {
-    if (!psychHydrated) return;
-    if (!psychFavourites.size) return setPsychFavs([]);
-    let live = true;
-    void getPsychRecords([...psychFavourites]).then((recs) => {
-      if (!live || !recs) return;
-      for (const r of recs) {
-        const c = psychCardToCard(r);
-        cardCache.set(c.id, c);
-      }
-      setPsychFavs(recs.map(psychView));
-    });
-    return () => {
-      live = false;
-    };
-  }, [psychFavourites, psychHydrated]);
-
-  // Opening a deck; an answer for a deck no longer open is dropped.
-  useEffect(() => {
-    if (!deck) return;
-    let live = true;
-    setDeckLoading(!decks.current.cached(deck));
-    setDeckCards({ cards: [], records: [] });
-    void decks.current.open(deck).then((r) => {
-      if (!live) return;
-      setDeckCards(
-        r.kind === "psych"
-          ? { cards: [], records: r.records.map(psychView) }
-          : { cards: r.cards, records: [] },
-      );
-      setDeckLoading(false);
-    });
-    return () => {
-      live = false;
-    };
-  }, [deck]);
-
   const inTrack = useMemo(() => inTrackCards(p.board), [p.board]);
-  const orderedFavs = useMemo(() => {
-    const byId = new Map(favCards.map((c) => [c.id, c]));
-    return p.favouriteOrder.flatMap((id) =>
-      byId.has(id) && favourites.has(id) ? [byId.get(id)!] : [],
-    );
-  }, [favCards, p.favouriteOrder, favourites]);
 
   const chooseTab = (t: LibraryTab) => {
     p.onTabChange(t);
@@ -174,7 +64,7 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
     if (!card.pacingDelta) card = (await fetchTechniqueCard(c.id)) ?? card;
     p.onAdd(card);
   };
-  const techTile = (c: Card, extra: Partial<Parameters<typeof LibraryTechniqueCard>[0]> = {}) => (
+  const techTile: TechTile = (c, extra = {}) => (
     <LibraryTechniqueCard
       key={c.id}
       tech={c}
@@ -185,7 +75,7 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
       {...extra}
     />
   );
-  const psychTile = (r: PsychView, extra: Partial<Parameters<typeof LibraryPsychCard>[0]> = {}) => (
+  const psychTile: PsychTile = (r, extra = {}) => (
     <LibraryPsychCard
       key={r.id}
       card={r}
@@ -216,7 +106,6 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
       {label}
     </button>
   );
-  const favCount = favourites.size + psychFavourites.size;
 
   return (
     <section
@@ -253,61 +142,25 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
         />
         <div role="tablist" style={{ display: "flex", gap: 6 }}>
           {tabBtn("arc", `In Track · ${inTrack.length}`)}
-          {tabBtn("favourites", `Favourites · ${favCount}`)}
+          {tabBtn("favourites", `Favourites · ${favourites.size + psychFavourites.size}`)}
         </div>
       </div>
       <div style={{ marginTop: 16 }}>
         {deck ? (
-          <div data-open-deck={deck.id}>
-            <div style={{ display: "flex", alignItems: "baseline", gap: 10, marginBottom: 12 }}>
-              <b style={{ fontSize: 16 }}>
-                {deck.emoji} {deck.name}
-              </b>
-              <span style={{ fontSize: 12, opacity: 0.7, flex: 1 }}>{deck.description}</span>
-              <button type="button" style={link} onClick={() => p.onOpenDeckChange(null)}>
-                ← My cards
-              </button>
-            </div>
-            {deckLoading ? (
-              <p style={{ opacity: 0.6 }}>Loading pack…</p>
-            ) : (
-              <div style={grid}>
-                {deck.kind === "psych"
-                  ? deckCards.records.map((r) => psychTile(r, { showHeart: true }))
-                  : deckCards.cards.map((c) =>
-                      techTile(c, { showHeart: true, onAdd: () => void addDeckCard(c) }),
-                    )}
-              </div>
-            )}
-            <p style={{ marginTop: 12, fontSize: 12 }}>
-              {deck.kind === "psych" ? (
-                <button type="button" style={link} onClick={() => p.navigate("/sea/surface")}>
-                  Explore all Psychology &amp; Emotion cards →
-                </button>
-              ) : (
-                <button type="button" style={link} onClick={() => p.navigate("/archive")}>
-                  Explore all 700+ techniques in the Index →
-                </button>
-              )}
-            </p>
-          </div>
+          <OpenDeckView
+            deck={deck}
+            decks={decks.current}
+            techTile={techTile}
+            psychTile={psychTile}
+            onAddTechnique={(c) => void addDeckCard(c)}
+            onClose={() => p.onOpenDeckChange(null)}
+            navigate={p.navigate}
+          />
         ) : p.tab === "arc" ? (
           inTrack.length ? (
             <div style={grid}>
               {inTrack.map((c) =>
-                isPsychCardId(c.id) ? (
-                  <LibraryTechniqueCard
-                    key={c.id}
-                    tech={c}
-                    below={c.sceneTitle}
-                    onAdd={() => p.onAdd(c)}
-                    onOpenTech={p.onOpenCard}
-                    onDragStart={(e) => p.onCardDragStart?.(e, c)}
-                    onDragEnd={p.onDragEnd}
-                  />
-                ) : (
-                  techTile(c, { below: c.sceneTitle, showHeart: true })
-                ),
+                techTile(c, { below: c.sceneTitle, showHeart: !isPsychCardId(c.id) }),
               )}
             </div>
           ) : (
@@ -323,75 +176,22 @@ export function LibraryPanel<T extends SearchableTemplate>(p: LibraryPanelProps<
               Add techniques to your arc to see them here.
             </p>
           )
-        ) : !isHydrated || !psychHydrated ? (
+        ) : !favs.loaded ? (
           <p style={{ opacity: 0.6 }}>Loading favourites…</p>
         ) : (
-          <div
-            data-favourites-grid=""
-            onDragOver={(e) => {
-              if (!searchDrag) return;
-              e.preventDefault();
-              setDropHover(true);
-            }}
-            onDragLeave={() => setDropHover(false)}
-            onDrop={(e) => {
-              setDropHover(false);
-              if (!searchDrag) return;
-              e.preventDefault();
-              if (!favourites.has(searchDrag.id)) toggleFavourite(searchDrag.id);
-              setSearchDrag(null);
-            }}
-            style={{
-              outline: dropHover ? "2px dashed #6366f1" : undefined,
-              borderRadius: 12,
-              minHeight: 60,
-            }}
-          >
-            {favCount === 0 ? (
-              <p style={{ fontSize: 13, opacity: 0.75 }}>
-                Click the ♥ heart icons on technique cards in the{" "}
-                <LibraryLinks navigate={p.navigate} /> cards. They will appear here.
-              </p>
-            ) : (
-              <>
-                <div style={grid}>
-                  {orderedFavs.length > 0 && psychFavs.length > 0 && (
-                    <div style={caption}>Techniques</div>
-                  )}
-                  {orderedFavs.map((c) =>
-                    techTile(c, {
-                      isBeingDragged: dragging === c.id,
-                      onRemove: () => toggleFavourite(c.id),
-                      onDragStart: (e) => {
-                        setDragging(c.id);
-                        p.onCardDragStart?.(e, c);
-                      },
-                      onDragOver: (e) => {
-                        e.preventDefault();
-                        if (dragging !== null && dragging !== c.id)
-                          p.onFavouriteOrderChange(
-                            moveInOrder(p.favouriteOrder, dragging, c.id),
-                            false,
-                          );
-                      },
-                      onDragEnd: () => {
-                        setDragging(null);
-                        p.onFavouriteOrderChange([...orderRef.current], true);
-                        p.onDragEnd?.();
-                      },
-                    }),
-                  )}
-                  {psychFavs.length > 0 && <div style={caption}>Psychology</div>}
-                  {psychFavs.map((r) =>
-                    psychTile(r, { onRemove: () => togglePsychFavourite(r.id) }),
-                  )}
-                </div>
-                <p style={{ fontSize: 12, opacity: 0.7, marginTop: 12 }}>
-                  Heart techniques in the <LibraryLinks navigate={p.navigate} /> cards to add more.
-                </p>
-              </>
-            )}
-          </div>
+          <FavouritesTab
+            techniques={favs.techniques}
+            psych={favs.psych}
+            favouriteOrder={p.favouriteOrder}
+            onFavouriteOrderChange={p.onFavouriteOrderChange}
+            techTile={techTile}
+            psychTile={psychTile}
+            navigate={p.navigate}
+            searchDrag={searchDrag}
+            onSearchDropped={() => setSearchDrag(null)}
+            onCardDragStart={p.onCardDragStart}
+            onDragEnd={p.onDragEnd}
+          />
         )}
       </div>
     </section>
