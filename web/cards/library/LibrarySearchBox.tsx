@@ -4,8 +4,6 @@
 import { useEffect, useMemo, useRef, useState, type DragEvent } from "react";
 import type { Card } from "@/cards/model/card";
 import { fetchTechniqueCard } from "@/cards/model/cardCache";
-import { psychIdToCardId } from "@/cards/model/cardId";
-import { safeCssColor } from "@/cards/model/cssColor";
 import { useFavourites, usePsychFavourites } from "@/frame/providers/FavouritesProvider";
 import { GlossaryHoverCard } from "./GlossaryHoverCard";
 import {
@@ -15,9 +13,9 @@ import {
   type GlossaryTerm,
   type GlossaryText,
 } from "./glossary";
+import { dot, PsychRow, rowStyle, smallButton, TechniqueRow } from "./SearchRows";
 import {
   createLibrarySearch,
-  matchingAlias,
   searchResultCard,
   templateResults,
   toolCardMatches,
@@ -25,7 +23,6 @@ import {
 } from "./librarySearch";
 
 type Rec = Record<string, unknown>;
-const s = (v: unknown) => (typeof v === "string" ? v : typeof v === "number" ? String(v) : "");
 
 export interface LibrarySearchBoxProps<T extends SearchableTemplate> {
   onAdd: (card: Card) => void;
@@ -45,23 +42,6 @@ const section = {
   textTransform: "uppercase" as const,
   opacity: 0.55,
   padding: "8px 12px 4px",
-};
-const row = {
-  display: "flex",
-  alignItems: "center",
-  gap: 8,
-  padding: "6px 12px",
-  cursor: "pointer",
-  fontSize: 13,
-};
-const dot = (c: string) => ({ width: 8, height: 8, borderRadius: 4, background: c, flexShrink: 0 });
-const small = {
-  border: "1px solid #e2e8f0",
-  background: "#fff",
-  borderRadius: 6,
-  padding: "2px 6px",
-  fontSize: 11,
-  cursor: "pointer",
 };
 
 export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchBoxProps<T>) {
@@ -216,7 +196,7 @@ export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchB
                   key={c.id}
                   role="option"
                   aria-selected={false}
-                  style={row}
+                  style={rowStyle}
                   draggable
                   onDragStart={(e) => {
                     p.onSearchDragStart?.(e, c);
@@ -233,7 +213,7 @@ export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchB
                     <b>{c.name}</b>
                     <div style={{ fontSize: 11, opacity: 0.6 }}>Structural · Tool Card</div>
                   </span>
-                  <span style={{ ...small, cursor: "default" }}>Tool</span>
+                  <span style={{ ...smallButton, cursor: "default" }}>Tool</span>
                 </div>
               ))}
               {(tpls.length > 0 || techs.length > 0 || psych.length > 0 || searching) && (
@@ -249,7 +229,7 @@ export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchB
                   key={i}
                   role="option"
                   aria-selected={false}
-                  style={row}
+                  style={rowStyle}
                   onClick={() => (p.onOpenTemplate?.(t.template), clear())}
                 >
                   <b style={{ width: 22, fontSize: 11 }}>{t.kind === "structure" ? "S" : "Sc"}</b>
@@ -265,115 +245,43 @@ export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchB
             </>
           )}
           {(searching || techs.length > 0 || nothing) && <div style={section}>Techniques</div>}
-          {searching && <div style={{ ...row, opacity: 0.6 }}>Searching…</div>}
-          {nothing && <div style={{ ...row, opacity: 0.6 }}>No results found.</div>}
+          {searching && <div style={{ ...rowStyle, opacity: 0.6 }}>Searching…</div>}
+          {nothing && <div style={{ ...rowStyle, opacity: 0.6 }}>No results found.</div>}
           {!searching &&
-            techs.map((r) => {
-              const card = searchResultCard(r);
-              const alias = matchingAlias(r.aliases, q);
-              const fav = isFavourite(card.id);
-              const color = safeCssColor(r.lensColor, "#94a3b8");
-              const term: GlossaryTerm = {
-                kind: "technique",
-                id: card.id,
-                name: card.name,
-                sub: [card.techniqueNumber, card.categoryName].filter(Boolean).join(" · "),
-                lead: "",
-                aliases: Array.isArray(r.aliases)
-                  ? r.aliases.filter((a): a is string => typeof a === "string")
-                  : [],
-                color,
-              };
-              return (
-                <div
-                  key={card.id}
-                  role="option"
-                  aria-selected={false}
-                  data-technique-row={card.id}
-                  className="qx-lib-tile"
-                  style={row}
-                  draggable
-                  onDragStart={(e) => {
-                    e.dataTransfer.effectAllowed = "copy";
-                    p.onDraggingChange?.(card);
-                    p.onSearchDragStart?.(e, card);
-                  }}
-                  onDragEnd={() => {
-                    dragEnded.current = Date.now();
-                    p.onDraggingChange?.(null);
-                    p.onDragEnd?.();
-                  }}
-                  onMouseEnter={(e) => hover(e.currentTarget, term)}
-                  onMouseLeave={hidePreview}
-                >
-                  <i style={dot(color)} />
-                  <span style={{ flex: 1, minWidth: 0 }}>
-                    <b>{card.name}</b>
-                    <div style={{ fontSize: 11, opacity: 0.65 }}>
-                      {card.techniqueNumber} · {alias ? <i>aka {alias}</i> : card.categoryName}
-                    </div>
-                  </span>
-                  <span style={{ fontSize: 10, opacity: 0.6 }}>Add to:</span>
-                  <button
-                    type="button"
-                    style={small}
-                    onClick={() => (toggleFavourite(card.id), clear())}
-                  >
-                    {fav ? "♥ Saved" : "♡ Favourites"}
-                  </button>
-                  <button
-                    type="button"
-                    style={small}
-                    onClick={() => !afterDrag() && void addTechnique(r)}
-                  >
-                    + Track
-                  </button>
-                  <span className="qx-lib-hover" style={{ fontSize: 10, opacity: 0.5 }}>
-                    or drag
-                  </span>
-                </div>
-              );
-            })}
+            techs.map((r) => (
+              <TechniqueRow
+                key={String(r.id)}
+                record={r}
+                query={q}
+                favourite={isFavourite(Number(r.id))}
+                onFavourite={(card) => (toggleFavourite(card.id), clear())}
+                onTrack={(rec) => !afterDrag() && void addTechnique(rec)}
+                onDragStart={(e, card) => {
+                  p.onDraggingChange?.(card);
+                  p.onSearchDragStart?.(e, card);
+                }}
+                onDragEnd={() => {
+                  dragEnded.current = Date.now();
+                  p.onDraggingChange?.(null);
+                  p.onDragEnd?.();
+                }}
+                onHover={hover}
+                onLeave={hidePreview}
+              />
+            ))}
           {!searching && psych.length > 0 && (
             <>
               <div style={section}>Psychology</div>
-              {psych.map((r) => {
-                const id = Number(r.id);
-                const alias = matchingAlias(r.aliases, q);
-                const color = safeCssColor(r.lensColor, "#0369a1");
-                const term: GlossaryTerm = {
-                  kind: "psych",
-                  id,
-                  name: s(r.title),
-                  sub: [s(r.cardNum), s(r.lensName)].filter(Boolean).join(" · "),
-                  lead: s(r.subtitle),
-                  aliases: Array.isArray(r.aliases)
-                    ? r.aliases.filter((a): a is string => typeof a === "string")
-                    : [],
-                  color,
-                };
-                return (
-                  <div
-                    key={id}
-                    role="option"
-                    aria-selected={false}
-                    data-psych-row={psychIdToCardId(id)}
-                    style={row}
-                    onMouseEnter={(e) => hover(e.currentTarget, term)}
-                    onMouseLeave={hidePreview}
-                    onClick={() => (togglePsychFavourite(id), clear())}
-                  >
-                    <i style={dot(color)} />
-                    <span style={{ flex: 1 }}>
-                      <b>{s(r.title)}</b>
-                      <div style={{ fontSize: 11, opacity: 0.65 }}>
-                        {s(r.cardNum)} · {alias ? <i>aka {alias}</i> : s(r.lensName)}
-                      </div>
-                    </span>
-                    <span style={{ fontSize: 11, color: "#e11d48" }}>♥ save</span>
-                  </div>
-                );
-              })}
+              {psych.map((r) => (
+                <PsychRow
+                  key={String(r.id)}
+                  record={r}
+                  query={q}
+                  onSave={(id) => (togglePsychFavourite(id), clear())}
+                  onHover={hover}
+                  onLeave={hidePreview}
+                />
+              ))}
             </>
           )}
         </div>

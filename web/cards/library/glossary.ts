@@ -55,3 +55,34 @@ export function glossaryLeft(row: { left: number; right: number }, windowWidth: 
 export function glossaryTop(top: number, height: number, windowHeight: number): number {
   return Math.max(8, Math.min(top, windowHeight - height - 8));
 }
+
+type Rec = Record<string, unknown>;
+const str = (v: unknown) => (typeof v === "string" ? v : typeof v === "number" ? String(v) : "");
+const aliasesOf = (r: Rec) =>
+  Array.isArray(r.aliases) ? r.aliases.filter((a): a is string => typeof a === "string") : [];
+
+/** The hover term of a technique search result. */
+export function techniqueTerm(r: Rec, color: string): GlossaryTerm {
+  return {
+    kind: "technique",
+    id: Number(r.id),
+    name: str(r.name),
+    sub: [str(r.techniqueNumber), str(r.categoryName)].filter(Boolean).join(" · "),
+    lead: "",
+    aliases: aliasesOf(r),
+    color,
+  };
+}
+
+/** The hover term of a psychology search result: its subtitle leads. */
+export function psychTerm(r: Rec, color: string): GlossaryTerm {
+  return {
+    kind: "psych",
+    id: Number(r.id),
+    name: str(r.title),
+    sub: [str(r.cardNum), str(r.lensName)].filter(Boolean).join(" · "),
+    lead: str(r.subtitle),
+    aliases: aliasesOf(r),
+    color,
+  };
+}

@@ -13,7 +13,7 @@ import { DeckCache, loadTechniqueDeck } from "./deckLoading";
 import { previewTarget } from "./cardPreview";
 import { dotColumn, powerSegments, sdtRows } from "./sdtLevels";
 import { bulletLines, chainSteps, psychView, techniqueView } from "./records";
-import { glossaryLeft, glossaryTop } from "./glossary";
+import { glossaryLeft, glossaryTop, psychTerm, techniqueTerm } from "./glossary";
 import type { CardDeck } from "@/cards/model/cardDecks";
 
 const card = (id: number, name = `Card ${id}`): Card => ({
@@ -267,6 +267,43 @@ describe("glossary placement", () => {
     expect(glossaryLeft({ left: 200, right: 700 }, 1000)).toBe(8);
     expect(glossaryTop(900, 200, 1000)).toBe(792);
     expect(glossaryTop(-20, 100, 1000)).toBe(8);
+  });
+
+  it("describes a technique by number and category, a psychology card by number, lens and subtitle", () => {
+    expect(
+      techniqueTerm(
+        {
+          id: 4,
+          name: "Cliffhanger",
+          techniqueNumber: "T-004",
+          categoryName: "Hooks",
+          aliases: ["Hook", 3],
+        },
+        "#f00",
+      ),
+    ).toEqual({
+      kind: "technique",
+      id: 4,
+      name: "Cliffhanger",
+      sub: "T-004 · Hooks",
+      lead: "",
+      aliases: ["Hook"],
+      color: "#f00",
+    });
+    expect(
+      psychTerm(
+        { id: "7", title: "Shame", cardNum: "P-0007", subtitle: "Being wrong", lensName: "" },
+        "#00f",
+      ),
+    ).toEqual({
+      kind: "psych",
+      id: 7,
+      name: "Shame",
+      sub: "P-0007",
+      lead: "Being wrong",
+      aliases: [],
+      color: "#00f",
+    });
   });
 });
 
