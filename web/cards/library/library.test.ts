@@ -379,3 +379,18 @@ describe("search timing", () => {
     expect(answers).toEqual([0]);
   });
 });
+
+describe("starter bar widths", () => {
+  it.each([
+    [1300, 1600, { stage: 0, narrow: false, wide: true }, 0],
+    [1220, 1600, { stage: 0, narrow: false, wide: false }, 0],
+    [1100, 1600, { stage: 1, narrow: true, wide: false }, 1],
+    [900, 1600, { stage: 2, narrow: true, wide: false }, 2],
+    [1300, 1280, { stage: 0, narrow: false, wide: true }, 1],
+    [1300, 960, { stage: 0, narrow: false, wide: true }, 2],
+  ])("a %d px bar in a %d px window", async (bar, win, want, stage) => {
+    const { barWidth, effectiveStage } = await import("./StarterBar");
+    expect(barWidth(bar)).toEqual(want);
+    expect(effectiveStage(barWidth(bar), win)).toBe(stage);
+  });
+});
