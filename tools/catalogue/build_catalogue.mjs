@@ -5,12 +5,13 @@
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { parseTechniqueFile } from "./parse_techniques.mjs";
+import { parseTechniqueFile, splitLines } from "./parse_techniques.mjs";
 import { buildPsych } from "./psych.mjs";
 import { CLINIC } from "./clinic.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const outDir = path.join(here, "..", "..", "web", "cards", "data");
+// CATALOGUE_OUT writes elsewhere: the test that rebuilds and compares uses it.
+const outDir = process.env.CATALOGUE_OUT || path.join(here, "..", "..", "web", "cards", "data");
 
 // Craft lenses (colour families) in display order, with their categories.
 const FAMILIES = [
@@ -96,7 +97,7 @@ const FAMILIES = [
 
 const contentDir = path.join(here, "content", "techniques");
 
-// Technique-specific lines laid over the category texts, by technique name:
+// The guidance and antidotes of the techniques whose own line does not hold them, by name:
 // "when to use" and "when it breaks" in guidance.txt, antidotes in antidotes.txt.
 function readByName(file, fields) {
   return new Map(
@@ -111,6 +112,10 @@ function readByName(file, fields) {
   );
 }
 const guidance = readByName("guidance.txt", ["use", "breaks"]);
+for (const g of guidance.values()) {
+  g.use = splitLines(g.use);
+  g.breaks = splitLines(g.breaks);
+}
 const antidotes = readByName("antidotes.txt", ["fix"]);
 const categories = readdirSync(contentDir)
   .filter((f) => f.endsWith(".txt"))
@@ -151,15 +156,15 @@ for (const c of categories) {
   const fam = familyOf.get(c.name);
   c.items.forEach((t, i) => {
     const id = c.ids[i];
-    const g = guidance.get(t.name);
-    if (g) {
+    // Every technique has its own texts: a short line takes them from the two files.
+    if (!t.use) {
+      const g = guidance.get(t.name);
+      const a = antidotes.get(t.name);
+      if (!g) throw new Error(`guidance.txt has no entry for ${t.name}`);
+      if (!a) throw new Error(`antidotes.txt has no entry for ${t.name}`);
+      Object.assign(t, g, { fix: a.fix });
       guidance.delete(t.name);
-      if (!t.use) Object.assign(t, g);
-    }
-    const a = antidotes.get(t.name);
-    if (a) {
       antidotes.delete(t.name);
-      if (!t.fix) t.fix = a.fix;
     }
     const p = c.profile;
     const d = DRIFT[(id * 7) % DRIFT.length];
@@ -185,10 +190,10 @@ for (const c of categories) {
       powerLogic: clamp(p.logic + DRIFT[(id * 3) % DRIFT.length]),
       difficultyTier: tier,
       examples: t.example,
-      whenToUse: t.use ? `${t.use}\n${pick(c.use)}` : pick(c.use),
-      whenItBreaks: t.breaks ? `${t.breaks}\n${pick(c.breaks)}` : pick(c.breaks),
-      antidote: t.fix ? `${t.fix} ${pick(c.fix)}` : pick(c.fix),
-      hookLine: t.hook || pick(c.hooks),
+      whenToUse: t.use.join("\n"),
+      whenItBreaks: t.breaks.join("\n"),
+      antidote: t.fix,
+      hookLine: t.hook,
       mechFlow: t.steps.join("|"),
       functionalQualities: [...new Set(qualities)],
       relatedTechniques: [],

@@ -1,10 +1,15 @@
 // Reads one authored technique file: "## Category" blocks with "key: value"
 // headers, then one "- " line per technique with fields split by " :: ".
 // A full line has eight fields (name, definition, example, steps, hook, use,
-// breaks, antidote); a short line has the first four or five and takes the
-// rest from the category's guidance texts.
+// breaks, antidote); a short line has the first five and takes its guidance
+// and antidote from guidance.txt and antidotes.txt. Guidance fields hold
+// lines split by " | ".
 
-const LIST_KEYS = new Set(["use", "breaks", "fix", "hooks"]);
+export const splitLines = (field) =>
+  field
+    .split(" | ")
+    .map((s) => s.trim())
+    .filter(Boolean);
 
 function parseRanges(text) {
   return text.split(",").flatMap((part) => {
@@ -43,16 +48,7 @@ export function parseTechniqueFile(text, file) {
     const where = `${file}:${n + 1}`;
     if (!line || (line.startsWith("#") && !line.startsWith("## "))) return;
     if (line.startsWith("## ")) {
-      cur = {
-        name: line.slice(3).trim(),
-        items: [],
-        use: [],
-        breaks: [],
-        fix: [],
-        hooks: [],
-        qualities: [],
-        see: [],
-      };
+      cur = { name: line.slice(3).trim(), items: [], qualities: [], see: [] };
       categories.push(cur);
       return;
     }
@@ -62,8 +58,8 @@ export function parseTechniqueFile(text, file) {
         .slice(2)
         .split(" :: ")
         .map((s) => s.trim());
-      if (![4, 5, 8].includes(f.length))
-        throw new Error(`${where}: expected 4, 5 or 8 fields, got ${f.length}`);
+      if (![5, 8].includes(f.length))
+        throw new Error(`${where}: expected 5 or 8 fields, got ${f.length}`);
       const [nameField, definition, example, steps, hook, use, breaks, fix] = f;
       cur.items.push({
         ...parseName(nameField),
@@ -71,8 +67,8 @@ export function parseTechniqueFile(text, file) {
         example,
         steps: steps.split(">").map((s) => s.trim()),
         hook,
-        use,
-        breaks,
+        use: use && splitLines(use),
+        breaks: breaks && splitLines(breaks),
         fix,
       });
       return;
@@ -88,7 +84,6 @@ export function parseTechniqueFile(text, file) {
         .split(",")
         .map((s) => s.trim())
         .filter(Boolean);
-    else if (LIST_KEYS.has(key)) cur[key].push(...value.split(" | ").map((s) => s.trim()));
     else throw new Error(`${where}: unknown key ${key}`);
   });
   for (const c of categories) {
@@ -96,11 +91,6 @@ export function parseTechniqueFile(text, file) {
       throw new Error(
         `${file}: ${c.name} has ${c.items.length} techniques for ${c.ids.length} ids`,
       );
-    const short = c.items.some((t) => !t.use);
-    if (short && (!c.use.length || !c.breaks.length || !c.fix.length))
-      throw new Error(`${file}: ${c.name} needs use, breaks and fix texts`);
-    if (c.items.some((t) => !t.hook) && !c.hooks.length)
-      throw new Error(`${file}: ${c.name} needs hooks`);
   }
   return categories;
 }

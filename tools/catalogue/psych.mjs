@@ -1,8 +1,9 @@
-// Builds the psychology cards from content/psych.txt: "## Lens" blocks with
-// use / avoid / layers texts, then one card a line (fields split by "::").
+// Builds the psychology cards from content/psych.txt ("## Lens" blocks, then one card a line,
+// fields split by "::") and each card's own guidance and layers from psych-guidance.txt.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { splitLines } from "./parse_techniques.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -38,17 +39,11 @@ export function parsePsychFile(text) {
     if (!line || (line.startsWith("#") && !line.startsWith("## "))) return;
     const where = `psych.txt:${n + 1}`;
     if (line.startsWith("## ")) {
-      cur = { name: line.slice(3).trim(), use: [], avoid: [], layers: "", cards: [] };
+      cur = { name: line.slice(3).trim(), cards: [] };
       lenses.push(cur);
       return;
     }
     if (!cur) throw new Error(`${where}: card before the first lens`);
-    const m = line.match(/^(use|avoid|layers):\s*(.*)$/);
-    if (m) {
-      if (m[1] === "layers") cur.layers = m[2].trim();
-      else cur[m[1]] = m[2].split(" | ").map((s) => s.trim());
-      return;
-    }
     const f = line.split(/\s*::\s*/);
     if (f.length !== 11) throw new Error(`${where}: expected 11 fields, got ${f.length}`);
     const [
@@ -91,6 +86,20 @@ export function parsePsychFile(text) {
   return lenses;
 }
 
+/** "id :: use | use :: avoid | avoid :: layers", one card a line. */
+export function parsePsychGuidance(text) {
+  const out = new Map();
+  text.split("\n").forEach((raw, n) => {
+    const line = raw.trim();
+    if (!line || line.startsWith("#")) return;
+    const f = line.split(/\s*::\s*/);
+    if (f.length !== 4 || !/^\d+$/.test(f[0]))
+      throw new Error(`psych-guidance.txt:${n + 1}: expected id and three fields`);
+    out.set(Number(f[0]), { use: splitLines(f[1]), avoid: splitLines(f[2]), layers: f[3] });
+  });
+  return out;
+}
+
 const LEVEL_ORDER = ["Anchor", "Mid-Level", "Terminal", "Counterweight"];
 // What feeds what inside a lens: roots feed patterns, patterns feed breakdowns,
 // and a breakdown is what calls up its counterweight.
@@ -98,6 +107,9 @@ const FEEDS = { Anchor: "Mid-Level", "Mid-Level": "Terminal", Terminal: "Counter
 
 export function buildPsych() {
   const lenses = parsePsychFile(readFileSync(path.join(here, "content", "psych.txt"), "utf8"));
+  const guidance = parsePsychGuidance(
+    readFileSync(path.join(here, "content", "psych-guidance.txt"), "utf8"),
+  );
   const meta = new Map(
     PSYCH_LENSES.map(([name, color, logic], i) => [name, { color, logic, order: i + 1 }]),
   );
@@ -116,6 +128,9 @@ export function buildPsych() {
       const fedBy = LEVEL_ORDER.filter((l) => FEEDS[l] === c.level).flatMap((l) => byLevel[l]);
       const names = (list) =>
         [...new Set(pick(list, i).map((x) => x.title))].filter((t) => t !== c.title);
+      const own = guidance.get(c.id);
+      if (!own) throw new Error(`psych-guidance.txt has no entry for card ${c.id}`);
+      guidance.delete(c.id);
       psych.push({
         id: c.id,
         cardNum: `P-${String(c.id).padStart(4, "0")}`,
@@ -133,17 +148,19 @@ export function buildPsych() {
         powerLogic: clamp(info.logic + DRIFT[(c.id * 3) % DRIFT.length]),
         psychChain: c.chain.join("|"),
         example: c.example,
-        whenToUse: [...new Set(pick(lens.use, i))],
-        whenNotToUse: [...new Set(pick(lens.avoid, i))],
+        whenToUse: own.use,
+        whenNotToUse: own.avoid,
         coreTension: c.coreTension,
         behaviourUnderPressure: c.pressure,
         distortion: c.distortion,
-        layers: lens.layers,
+        layers: own.layers,
         generatedBy: names(fedBy),
         generates: names(feeds),
       });
     });
   }
+  if (guidance.size)
+    throw new Error(`psych-guidance.txt names unknown cards: ${[...guidance.keys()].join(", ")}`);
   psych.sort((a, b) => a.id - b.id);
   for (let i = 1; i < psych.length; i++) {
     if (psych[i].id === psych[i - 1].id) throw new Error(`duplicate psychology id ${psych[i].id}`);

@@ -1,5 +1,9 @@
 // @vitest-environment node
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { CARD_DECKS } from "@/cards/model/cardDecks";
 import { getLensColor, LENS_FAMILIES } from "@/cards/model/lensColors";
@@ -83,6 +87,48 @@ describe("technique records", () => {
         expect(r.id).not.toBe(t.id);
         expect(techById.get(r.id)?.name, `technique ${t.id} → ${r.id}`).toBe(r.name);
       }
+  });
+});
+
+/** Texts (or lines, or sentences) that more than one record carries, with the ids carrying them. */
+function shared(records: Record<string, any>[], parts: (r: Record<string, any>) => string[]) {
+  const owners = new Map<string, Set<unknown>>();
+  for (const r of records)
+    for (const part of parts(r)) owners.set(part, (owners.get(part) ?? new Set()).add(r.id));
+  return [...owners]
+    .filter(([, ids]) => ids.size > 1)
+    .map(([part, ids]) => `${[...ids].join("/")}: ${part}`);
+}
+const lines = (t: string) =>
+  t
+    .split("\n")
+    .map((l) => l.trim())
+    .filter(Boolean);
+const sentences = (t: string) =>
+  t
+    .split(/(?<=[.!?])\s+(?=[A-Z])/)
+    .map((x) => x.trim())
+    .filter(Boolean);
+
+describe("each technique's own texts", () => {
+  it.each([
+    ["hook line", (t: Record<string, any>) => [t.hookLine]],
+    ["when-to-use text", (t: Record<string, any>) => [t.whenToUse]],
+    ["when-to-use line", (t: Record<string, any>) => lines(t.whenToUse)],
+    ["when-it-breaks line", (t: Record<string, any>) => lines(t.whenItBreaks)],
+    ["antidote sentence", (t: Record<string, any>) => sentences(t.antidote)],
+  ])("no two techniques share a %s", (_, parts) => {
+    expect(shared(techniques, parts)).toEqual([]);
+  });
+});
+
+describe("each psychology card's own texts", () => {
+  it.each([
+    ["when-to-use line", (p: Record<string, any>) => p.whenToUse],
+    ["when-not-to-use line", (p: Record<string, any>) => p.whenNotToUse],
+    ["layers text", (p: Record<string, any>) => [p.layers]],
+  ])("no two cards share a %s", (_, parts) => {
+    expect(shared(psych, parts)).toEqual([]);
   });
 });
 
@@ -254,5 +300,36 @@ describe("names", () => {
       expect(counts.get(t.slug) ?? 0, t.slug).toBeGreaterThanOrEqual(20);
     }
     for (const g of ["male", "female"]) expect(names.themes.some((t) => t.gender === g)).toBe(true);
+  });
+});
+
+describe("catalogue build", () => {
+  it("rebuilds the data files byte for byte from the authored content", () => {
+    const here = path.dirname(fileURLToPath(import.meta.url));
+    const out = mkdtempSync(path.join(os.tmpdir(), "catalogue-"));
+    try {
+      execFileSync(
+        process.execPath,
+        [path.join(here, "../../../tools/catalogue/build_catalogue.mjs")],
+        {
+          env: { ...process.env, CATALOGUE_OUT: out },
+          stdio: "ignore",
+        },
+      );
+      for (const file of [
+        "techniques.json",
+        "psych.json",
+        "taxonomy.json",
+        "lens-colors.json",
+        "clinic.json",
+      ])
+        expect(
+          readFileSync(path.join(out, file), "utf8") ===
+            readFileSync(path.join(here, file), "utf8"),
+          file,
+        ).toBe(true);
+    } finally {
+      rmSync(out, { recursive: true, force: true });
+    }
   });
 });

@@ -5,6 +5,7 @@
 import { memo, type CSSProperties } from "react";
 import type { Card } from "@/cards/model/card";
 import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
+import { isPsychCardId, isTechniqueId } from "@/cards/model/cardId";
 import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
 import { parseColorSpec, textColorOnFill, type ColorSpec } from "@/writer/format/cardColor";
 import { StackColorPicker } from "./StackColorPicker";
@@ -65,6 +66,45 @@ export interface StackCardProps {
   actZones?: string[];
   onActTagChange?: (name: string | null) => void;
   onAddActZone?: (name: string) => void;
+  /** Opens a catalogue card's full view (the "🎓" of its label line). */
+  onOpenTech?: (id: number) => void;
+}
+
+const KIND_LABELS: Record<number, string> = {
+  [-2]: "Chapter Header",
+  [-3]: "Time Skip",
+  [-4]: "POV Shift",
+  [-5]: "Flashback",
+  [-6]: "Monologue",
+  [-7]: "Dialogue",
+  [-8]: "Time Craft",
+  [-9]: "List Card",
+  [-10]: "Photo Card",
+};
+
+/** The kind's label for a built-in card, the "🎓" opener for a catalogue card, else its name. */
+export function StackLabelLine({ tech, onOpenTech }: { tech: Card; onOpenTech?: (id: number) => void }) {
+  const kind = KIND_LABELS[tech.id];
+  if (kind)
+    return (
+      <div data-stack-label="" style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: tech.lensColor ?? undefined }}>
+        {kind}
+      </div>
+    );
+  if (tech.id === -1) return null;
+  if ((isTechniqueId(tech.id) || isPsychCardId(tech.id)) && onOpenTech && !tech.placeholder)
+    return (
+      <button
+        type="button"
+        data-stack-label=""
+        onMouseDown={(e) => e.stopPropagation()}
+        onClick={(e) => (e.stopPropagation(), onOpenTech(tech.id))}
+        style={{ border: "none", background: "none", padding: 0, textAlign: "left", cursor: "pointer", fontSize: 11, color: "inherit" }}
+      >
+        🎓 {tech.name}
+      </button>
+    );
+  return <div data-stack-label="" style={{ fontSize: 11 }}>{tech.name}</div>;
 }
 
 const SDT_COLORS: Record<SdtScale, string> = { speed: "#0ea5e9", demand: "#f59e0b", tension: "#ef4444" };
@@ -144,6 +184,7 @@ function StackCardView(p: StackCardProps) {
           {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
           {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
         </div>
+        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} />
         <textarea
           placeholder="beat title…"
           value={p.title ?? ""}

@@ -2,6 +2,7 @@
 // The whole pile of one slot side by side, with its Speed/Demand/Tension chart; cards reorder
 // by dragging and edit in a reduced form; "Show in track" hands the slot back to the board.
 import { useEffect, useState } from "react";
+import { isPsychCardId, isTechniqueId } from "@/cards/model/cardId";
 import type { Card } from "@/cards/model/card";
 import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
@@ -29,6 +30,8 @@ export interface StackPopupProps {
   onTitleChange?: (i: number, t: string) => void;
   onNoteChange?: (i: number, t: string) => void;
   onTechChange?: (i: number, c: Card) => void;
+  /** Opens a catalogue card's full view from the card's foot. */
+  onOpenTech?: (id: number) => void;
   onRemove?: (i: number) => void;
   onDuplicate?: (i: number) => void;
   onReorder?: (from: number, to: number) => void;
@@ -150,7 +153,15 @@ export function StackPopup(p: StackPopupProps) {
                     <button title="Open Beat Writer" onClick={() => writer && req && writer.openBeatWriter(req)}>
                       <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
                     </button>
-                    <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>{c.tech.name}</span>
+                    <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>
+                      {p.onOpenTech && (isTechniqueId(c.tech.id) || isPsychCardId(c.tech.id)) && !c.tech.placeholder ? (
+                        <button type="button" onClick={() => p.onOpenTech!(c.tech.id)} style={{ border: "none", background: "none", padding: 0, cursor: "pointer", fontSize: 10, color: "inherit" }}>
+                          🎓 {c.tech.name}
+                        </button>
+                      ) : (
+                        c.tech.name
+                      )}
+                    </span>
                     <SdtColumns card={c.tech} onChange={p.onTechChange ? (t) => p.onTechChange!(i, t) : undefined} />
                   </div>
                 </div>

@@ -96,6 +96,8 @@ export interface DevelopViewProps {
   edit: (op: (p: PlannerState) => PlannerState) => void;
   onOpenStack: (slot: number) => void;
   onHoverSlot: (slot: number | null) => void;
+  /** The "🎓" of a catalogue card: the page's card preview by card id. */
+  onOpenCard?: (id: number) => void;
   onRemoveTrack?: (track: number, title: string) => void;
   onWaveformScroll?: (left: number) => void;
   parts?: SceneCardParts;
@@ -225,6 +227,7 @@ export function DevelopView(p: DevelopViewProps) {
           return { ...s, view: { ...s.view, fannedSlots, stackPopupSlot: null } };
         }),
       isInlineExpanded: view.fannedSlots.includes(slot),
+      onOpen: card && p.onOpenCard ? () => p.onOpenCard!(card.id) : undefined,
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
       onRemove: () => edit((s) => removeCard(s, slot)),
       onDeleteShell: card ? undefined : () => edit((s) => deleteCell(s, slot)),
@@ -279,6 +282,7 @@ export function DevelopView(p: DevelopViewProps) {
                   slot={slot}
                   k={k}
                   compact={height !== "full"}
+                  onOpenTech={p.onOpenCard}
                 />
               ),
             )}

@@ -47,6 +47,14 @@ import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
+import type { SearchableTemplate } from "@/cards/library/librarySearch";
+import {
+  PlannerLibraryPanel,
+  PlannerStarterBar,
+  useCardPreview,
+  useLibraryView,
+  type LibraryDrag,
+} from "./libraryMount";
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -69,6 +77,13 @@ export interface PlannerMounts {
   TrackHeader?: ComponentType<TrackHeaderProps>;
   renderFanCard?: (model: PageModel, slot: number, stack: number) => ReactNode;
   cardParts?: SceneCardParts;
+  /** The board's drag and drop for the starter bar and the card library. */
+  libraryDrag?: LibraryDrag;
+  /** Story templates the library search offers, and how one opens. */
+  libraryTemplates?: {
+    templates: readonly SearchableTemplate[];
+    open: (t: SearchableTemplate) => void;
+  };
 }
 
 export interface PlannerPageProps {
@@ -122,7 +137,10 @@ export function PlannerPage(props: PlannerPageProps) {
   const model = useSyncExternalStore(store.subscribe, store.get, store.get);
   const propsRef = useRef(props);
   propsRef.current = props;
-  const { cycleThemeMode } = useTheme();
+  const { cycleThemeMode, theme } = useTheme();
+  const preview = useCardPreview(theme === "obsidian");
+  const libraryView = useLibraryView();
+  const setLibraryTab = libraryView.setTab;
   const hover = useRef<number | null>(null);
   const [writerRequest, setWriterRequest] = useState<BeatWriterRequest | null>(null);
   const [menuKeys, setMenuKeys] = useState<Accelerator[] | null>(null);
@@ -133,12 +151,16 @@ export function PlannerPage(props: PlannerPageProps) {
       get: (_, k: keyof PlannerOps) => {
         const own = propsRef.current.ops ?? {};
         if (k === "hasNewProjectDialog") return own.hasNewProjectDialog ?? false;
+        if (k === "setLibraryTab")
+          return (
+            own.setLibraryTab ?? ((t: string) => setLibraryTab(t === "arc" ? "arc" : "favourites"))
+          );
         return own[k];
       },
       has: (_, k) => k in (propsRef.current.ops ?? {}),
     });
     return buildPlannerActions(store, ops);
-  }, [store]);
+  }, [store, setLibraryTab]);
 
   const handlers = useMemo(
     () =>
@@ -311,6 +333,14 @@ export function PlannerPage(props: PlannerPageProps) {
               </div>
               {p && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
+              {s.starterBarOn && (
+                <PlannerStarterBar
+                  edit={edit}
+                  projectOpen={!!p && !s.noProjectOpen}
+                  onJumpToFavourites={libraryView.jumpToFavourites}
+                  drag={m.libraryDrag}
+                />
+              )}
             </header>
           )}
           <div className="qx-board-area" style={{ padding: "0 12px" }}>
@@ -358,6 +388,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   }))
                 }
                 onHoverSlot={(slot) => (hover.current = slot)}
+                onOpenCard={preview.openCardPreview}
                 parts={cardParts}
                 TrackHeader={m.TrackHeader}
                 renderFanCard={
@@ -366,11 +397,23 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
           </div>
+          {p && area !== "welcome" && !s.templatesOpen && !s.noProjectOpen && (
+            <PlannerLibraryPanel
+              planner={p}
+              edit={edit}
+              view={libraryView}
+              openCardPreview={preview.openCardPreview}
+              templates={m.libraryTemplates?.templates}
+              onOpenTemplate={m.libraryTemplates?.open}
+              drag={m.libraryDrag}
+            />
+          )}
           {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && (
             <Popup
               {...host}
               slot={p.view.stackPopupSlot}
               suppressEscape={!!writerRequest || s.settingsTab !== null}
+              onOpenTech={preview.openCardPreview}
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}
@@ -380,10 +423,12 @@ export function PlannerPage(props: PlannerPageProps) {
             setRequest={setWriterRequest}
             edit={edit}
             onEditActivity={props.onEditActivity}
+            onOpenTech={preview.openCardPreview}
           />
         </div>
         {m.Overlays && <m.Overlays {...host} />}
         <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />
+        {preview.overlay}
         {s.boardLoading && <LoadingOverlay />}
       </div>
     </BeatWriterContext.Provider>

@@ -17,6 +17,8 @@ export interface PlannerBeatWriterProps {
   setRequest: (r: BeatWriterRequest | null) => void;
   edit: PlannerEdit;
   onEditActivity?: () => void;
+  /** The writer's technique button: the page's card preview. */
+  onOpenTech?: (id: number) => void;
 }
 
 export function PlannerBeatWriter({
@@ -25,6 +27,7 @@ export function PlannerBeatWriter({
   setRequest,
   edit,
   onEditActivity,
+  onOpenTech,
 }: PlannerBeatWriterProps) {
   useEffect(() => onFlushPendingEdits(flushOpenBeatWriters), []);
   const plannerRef = useRef(planner);
@@ -78,6 +81,7 @@ export function PlannerBeatWriter({
       onBuildSplitRequest={build}
       onEditActivity={onEditActivity}
       writingStyle={board?.writingStyle ?? undefined}
+      onOpenTech={onOpenTech}
     />
   );
 }

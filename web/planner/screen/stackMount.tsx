@@ -30,6 +30,7 @@ export interface FanCardProps {
   slot: number;
   k: number;
   compact: boolean;
+  onOpenTech?: (id: number) => void;
 }
 
 const half = (side: "left" | "right"): CSSProperties => ({
@@ -48,7 +49,7 @@ const half = (side: "left" | "right"): CSSProperties => ({
 });
 
 /** One cell of a slot's inline fan: the stacked card, its manuscript line and the insert halves. */
-export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
+export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCardProps) {
   const b = planner.board;
   const tech = b.stacks[slot]?.[k];
   if (!tech) return null;
@@ -109,6 +110,7 @@ export function FanCard({ planner, edit, slot, k, compact }: FanCardProps) {
         onCardModeChange={(m) => edit((s) => setStackMode(s, slot, k, m))}
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
         {...stackTagProps(planner, edit, slot, k)}
+        onOpenTech={onOpenTech}
       />
       <div
         style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 10, padding: "0 6px" }}
@@ -135,6 +137,7 @@ export type StackPopupMountProps = PlannerHostProps & {
   onClose: () => void;
   /** A dialog above the popup (the beat writer, settings) owns the Escape key. */
   suppressEscape?: boolean;
+  onOpenTech?: (id: number) => void;
 };
 
 export const SHOW_IN_TRACK_FLASH_MS = 2600;
@@ -168,6 +171,7 @@ export function PlannerStackPopup({
   slot,
   onClose,
   suppressEscape,
+  onOpenTech,
 }: StackPopupMountProps) {
   const p = model.planner;
   if (!p) return null;
@@ -191,6 +195,7 @@ export function PlannerStackPopup({
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
       {...pileTagProps(p, edit, slot)}
+      onOpenTech={onOpenTech}
     />
   );
 }

@@ -13,6 +13,7 @@ import { defineReportsCases } from "./reports.cases.mjs";
 import { defineTemplateCases } from "./templates.cases.mjs";
 import { defineCompileCases } from "./compile.cases.mjs";
 import { defineChaptersCases } from "./chapters.cases.mjs";
+import { defineLibraryCases } from "./library.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -61,6 +62,7 @@ try {
   definePlannerCases(h);
   defineTemplateCases(h);
   defineChaptersCases(h);
+  defineLibraryCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
