@@ -5,6 +5,7 @@
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { newBoardFromTemplate } from "@/planner/model/boards";
 import type { PlannerState } from "@/planner/model/boardTypes";
+import { appendTemplateBeats, overlayStructure } from "@/planner/model/structureStages";
 import { buildTrackFromTemplate, isBoardEmpty } from "@/planner/model/templateTrack";
 import { readCustomTemplates } from "@/project/workingCopy";
 import { ApplyTemplateDialog } from "@/templates/browser/ApplyTemplateDialog";
@@ -88,6 +89,15 @@ export function ApplyTemplateMount({ model, update }: { model: PageModel; update
       boardEmpty={isBoardEmpty(planner.board)}
       boardSlots={planner.board.slots.length}
       onBuildTrack={() => edit((s) => buildTrackFromTemplate(s, t))}
+      onLooseBeats={() => edit((s) => appendTemplateBeats(s, t))}
+      onArcOnly={() =>
+        update((m) => {
+          if (!m.planner) return m;
+          // The stages show on the arc band, so laying them switches it on.
+          const { state } = overlayStructure(m.planner, t);
+          return { ...m, planner: state, screen: { ...m.screen, arcBandOn: true } };
+        })
+      }
       onNewBoard={() => edit((s) => newBoardFromTemplate(s, t))}
       onClose={() => choose(update, null)}
       isDark={dark}
