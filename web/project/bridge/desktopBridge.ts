@@ -207,14 +207,23 @@ export async function nativeFileModifiedMs(path: string): Promise<number | null>
   }
 }
 
-export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
+/** Writes `content` atomically at `path`: null once written, else the shell's reason. */
+export async function nativeWriteToPathOrReason(
+  content: string,
+  path: string,
+): Promise<string | null> {
   try {
     await invoke("save_file_atomic", { path, content });
-    return true;
+    return null;
   } catch (err) {
     log("Native write to path error:", err);
-    return false;
+    const reason = err instanceof Error ? err.message : String(err ?? "");
+    return reason.trim() || "the file could not be written";
   }
+}
+
+export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
+  return (await nativeWriteToPathOrReason(content, path)) === null;
 }
 
 export async function nativeRotateTlwpBackup(

@@ -1,6 +1,7 @@
 // Fixed texts of saving, opening and backups.
 export const MSG = {
   saveFailed: "Save failed.",
+  saveFailedBecause: (reason: string) => `Save failed: ${reason.replace(/[.\s]+$/, "")}.`,
   recentUnreadable:
     "That file couldn't be read — it may be damaged, and no backup was found on this computer.",
   recentMissing: "That file could no longer be found — it may have been moved or deleted.",

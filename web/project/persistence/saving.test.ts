@@ -146,6 +146,18 @@ describe("the save queue", () => {
 });
 
 describe("Save As", () => {
+  it("to a path the shell refuses says why and leaves the project on its file", async () => {
+    openAt("/docs/Story.tlwp");
+    fx.shell.dialogAnswers.push("/locked/Story copy.tlwp");
+    fx.shell.failures.set("save_file_atomic", "Permission denied (os error 13)");
+    const done = fx.p.saveProjectAs();
+    await settle();
+    fx.p.confirmSaveCopy([]);
+    expect(await done).toBe(false);
+    expect(fx.page.alerts).toEqual(["Save failed: Permission denied (os error 13)."]);
+    expect(fx.p.store.get().filePath).toBe("/docs/Story.tlwp");
+  });
+
   it("writes the whole project to the new path and adopts it", async () => {
     fx.p.markDirty();
     fx.shell.dialogAnswers.push("/docs/New.tlwp");

@@ -4,6 +4,7 @@ import {
   nativePickSavePath,
   nativeRotateTlwpBackup,
   nativeWriteToPath,
+  nativeWriteToPathOrReason,
 } from "../bridge/desktopBridge";
 import { projectFileText, type ProjectFile } from "../projectFile";
 import { stripSaveData } from "../shareGroups";
@@ -114,16 +115,17 @@ export function createSavingPart(
           host.alert(MSG.strippedOverOpenFile);
           return false;
         }
-        const ok = await nativeWriteToPath(
+        // A refused path says why (a folder without write access, a full disk …).
+        const refused = await nativeWriteToPathOrReason(
           projectFileText(stripSaveData(file, removed)),
           picked.path,
         );
-        if (!ok) host.alert(MSG.saveFailed);
+        if (refused) host.alert(MSG.saveFailedBecause(refused));
         return false;
       }
-      const ok = await nativeWriteToPath(projectFileText(file), picked.path);
-      if (!ok) {
-        host.alert(MSG.saveFailed);
+      const refused = await nativeWriteToPathOrReason(projectFileText(file), picked.path);
+      if (refused) {
+        host.alert(MSG.saveFailedBecause(refused));
         return false;
       }
       // The "opened" copy is not wanted of a file this page has just written.
