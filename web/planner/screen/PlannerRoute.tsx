@@ -6,25 +6,39 @@ import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs"
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
+import { loadDeps } from "./projectHost";
 import type { DialogState } from "./screenState";
 import { usePlannerProject } from "./usePlannerProject";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
+  const { store, model, p, state, revisions, setPlanner, pageProps, host, alert } =
+    usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const dialogs = model.screen.dialogs;
-  const close = (flag: "newProject" | "history") =>
+  const setDialog = (flag: "newProject" | "history" | "saveCollab" | "merge", open: boolean) =>
     store.update((m) => ({
       ...m,
-      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
+      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: open } as DialogState },
     }));
+  const close = (flag: "newProject" | "history") => setDialog(flag, false);
 
   return (
     <>
       <PlannerPage {...pageProps} mounts={mounts} />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
+      <CollaborationDialogs
+        p={p}
+        buildProjectFile={host.buildProjectFile}
+        firstBoardName={host.firstBoardName}
+        alert={alert}
+        loadDeps={loadDeps}
+        saveOpen={dialogs.saveCollab && !!model.planner}
+        mergeOpen={dialogs.merge && !!model.planner}
+        setDialog={setDialog}
+      />
       {dialogs.newProject && (
         <NewProjectDialog
           isDark={dark}

@@ -172,5 +172,5 @@ export function usePlannerProject() {
     onEditActivity: () => p.onEditActivity(),
   };
 
-  return { store, model, p, state, revisions, setPlanner, pageProps };
+  return { store, model, p, state, revisions, setPlanner, pageProps, host, alert: alertWriter };
 }
