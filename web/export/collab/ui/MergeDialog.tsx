@@ -67,20 +67,21 @@ export function MergeDialog(props: {
     </button>
   );
 
+  const errorBox = props.error && (
+    <div
+      role="alert"
+      style={{ background: "#fef2f2", color: "#b91c1c", borderRadius: 8, padding: "8px 12px" }}
+    >
+      {props.error}
+    </div>
+  );
   let body;
   if (props.loading) body = <p>Reading file...</p>;
-  else if (props.error)
-    body = (
-      <div
-        role="alert"
-        style={{ background: "#fef2f2", color: "#b91c1c", borderRadius: 8, padding: "8px 12px" }}
-      >
-        {props.error}
-      </div>
-    );
+  // After a refusal another file can be chosen straight away.
   else if (!diff)
     body = (
       <>
+        {errorBox}
         <p>Choose a collaboration .tlwp file to compare against your current project.</p>
         <button style={buttonStyle("primary")} onClick={props.onPickFile}>
           Choose File...
@@ -119,8 +120,7 @@ export function MergeDialog(props: {
           <>
             <div style={{ display: "flex", gap: 8, alignItems: "center" }}>
               <span style={{ flex: 1 }} data-tick-count="">
-                {ticked.size ? visible.filter((i) => ticked.has(i.id)).length : 0} of{" "}
-                {visible.length} selected
+                {visible.filter((i) => ticked.has(i.id)).length} of {visible.length} selected
               </span>
               <button
                 style={buttonStyle()}
