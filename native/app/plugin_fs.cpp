@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/plugin_args.h"
 #include "app/plugins.h"
+#include "safety/bounded_read.h"
 #include "safety/file_ops.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,22 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     }
     std::error_code ec;
     std::string error;
+    if ((op == "read_text_file" || op == "read_file") && a.contains("maxBytes")) {
+      // An import's read: a regular file only, no link followed, no FIFO opened, bounded.
+      if (!a["maxBytes"].is_number_unsigned()) return missing(op.c_str(), "maxBytes");
+      auto r = safety::read_regular_file(path, a["maxBytes"].get<std::uint64_t>());
+      switch (r.status) {
+        case safety::BoundedRead::Status::Ok:
+          return CommandOutcome::success(op == "read_file" ? to_base64(r.bytes) : r.bytes);
+        case safety::BoundedRead::Status::NotRegular:
+          return CommandOutcome::failure("not a regular file: " + path);
+        case safety::BoundedRead::Status::TooLarge:
+          return CommandOutcome::failure("too large: " + std::to_string(r.size));
+        case safety::BoundedRead::Status::Failed:
+          break;
+      }
+      return CommandOutcome::failure("failed to open file at path: " + path + " with error: " + r.error);
+    }
     if (op == "read_text_file" || op == "read_file") {
       auto bytes = read_all(path, error);
       if (!bytes) return CommandOutcome::failure(error);
@@ -112,14 +129,18 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     }
     if (op == "exists") return CommandOutcome::success(fs::exists(path, ec));
     if (op == "remove") {
-      if (bool_arg(a, "recursive")) fs::remove_all(path, ec);
-      else if (!fs::remove(path, ec) && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+      if (bool_arg(a, "recursive"))
+        fs::remove_all(path, ec);
+      else if (!fs::remove(path, ec) && !ec)
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
       if (ec) return CommandOutcome::failure("failed to remove " + path + ": " + ec.message());
       return CommandOutcome::success();
     }
     if (op == "mkdir") {
-      if (bool_arg(a, "recursive")) fs::create_directories(path, ec);
-      else fs::create_directory(path, ec);
+      if (bool_arg(a, "recursive"))
+        fs::create_directories(path, ec);
+      else
+        fs::create_directory(path, ec);
       if (ec) return CommandOutcome::failure("failed to create " + path + ": " + ec.message());
       return CommandOutcome::success();
     }
@@ -143,6 +164,15 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
       fs::copy_file(path, to, fs::copy_options::overwrite_existing, ec);
       if (ec) return CommandOutcome::failure("failed to copy " + path + ": " + ec.message());
       return CommandOutcome::success();
+    }
+    if (op == "stat" && bool_arg(a, "noFollow")) {
+      auto st = safety::stat_no_follow(path);
+      if (!st.exists) return CommandOutcome::failure("failed to stat " + path + ": no such file");
+      return CommandOutcome::success(Json{{"size", st.size},
+                                          {"mtimeMs", mtime_ms(path)},
+                                          {"isFile", st.is_file},
+                                          {"isDirectory", st.is_directory},
+                                          {"isSymlink", st.is_symlink}});
     }
     if (op == "stat") {
       auto status = fs::status(path, ec);
