@@ -19,8 +19,8 @@ const scrivx = readFileSync(path.join(dir, "Lighthouse.scrivx"), "utf8");
 const rtf = (uuid: string) =>
   readFileSync(path.join(dir, "Files", "Data", uuid, "content.rtf"), "utf8");
 const texts = Object.assign(Object.create(null), {
-  "S0000000-0000-0000-0000-000000000001": rtf("S0000000-0000-0000-0000-000000000001"),
-  "S0000000-0000-0000-0000-000000000002": rtf("S0000000-0000-0000-0000-000000000002"),
+  "50000000-0000-0000-0000-000000000001": rtf("50000000-0000-0000-0000-000000000001"),
+  "50000000-0000-0000-0000-000000000002": rtf("50000000-0000-0000-0000-000000000002"),
   "C0000000-0000-0000-0000-000000000001": rtf("C0000000-0000-0000-0000-000000000001"),
 });
 
@@ -112,7 +112,7 @@ describe("the fixture project", () => {
       "<p>The keeper\u2019s lamp.</p><p>Nothing dropped: \u2014dash.</p><p>the link</p>",
     );
     expect(ch2.children.map((c) => [c.uuid, c.html])).toEqual([
-      ["S0000000-0000-0000-0000-000000000003", ""],
+      ["50000000-0000-0000-0000-000000000003", ""],
       ["../x", ""],
       ["__proto__", ""],
     ]);

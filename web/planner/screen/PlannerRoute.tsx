@@ -7,13 +7,14 @@ import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistory
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
+import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import type { DialogState } from "./screenState";
 import { usePlannerProject } from "./usePlannerProject";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps, host, alert } =
+  const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
     usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const dialogs = model.screen.dialogs;
@@ -29,6 +30,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       <PlannerPage {...pageProps} mounts={mounts} />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
+      <ImportDialogs imports={imports} />
       <CollaborationDialogs
         p={p}
         buildProjectFile={host.buildProjectFile}
