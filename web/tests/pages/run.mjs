@@ -10,6 +10,7 @@ import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineCollabCases } from "./collab.cases.mjs";
+import { defineImportCases } from "./import.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -58,6 +59,7 @@ try {
   definePlannerCases(h);
   defineWriterCases(h);
   defineCollabCases(h);
+  defineImportCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
