@@ -26,8 +26,12 @@ function dialogWindow(title, timeout) {
   throw new Error(`no "${title}" dialog appeared`);
 }
 
-/** Types `path` into the open "Save" / "Open" / "Select Folder" dialog and confirms it. */
-export async function answerFileDialog(title, path, { timeout = 15000 } = {}) {
+/** Types `path` into the open "Save" or "Open" dialog and confirms it; `folder` for a folder dialog. */
+export async function answerFileDialog(
+  title,
+  path,
+  { timeout = 15000, folder = false } = {},
+) {
   const id = dialogWindow(title, timeout);
   execFileSync("xdotool", ["windowfocus", "--sync", id]);
   await sleep(300);
@@ -36,11 +40,19 @@ export async function answerFileDialog(title, path, { timeout = 15000 } = {}) {
     execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+l"]);
   execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);
   execFileSync("xdotool", ["type", "--delay", "5", path]);
-  await sleep(200);
+  await sleep(500);
+  // The location field completes a folder name inline (selected text): Delete drops it.
+  execFileSync("xdotool", ["key", "--clearmodifiers", "Delete"]);
   execFileSync("xdotool", ["key", "--clearmodifiers", "Return"]);
+  if (folder) {
+    // Return enters the folder; the Open button (Alt+O) then chooses the folder shown.
+    await sleep(800);
+    execFileSync("xdotool", ["key", "--clearmodifiers", "alt+o"]);
+  }
   // The dialog goes once the program has the answer.
   const end = Date.now() + timeout;
   while (Date.now() < end) {
+    await sleep(200);
     try {
       execFileSync(
         "xdotool",
@@ -52,7 +64,6 @@ export async function answerFileDialog(title, path, { timeout = 15000 } = {}) {
     } catch {
       return;
     }
-    await sleep(100);
   }
   throw new Error(`the "${title}" dialog did not close`);
 }
