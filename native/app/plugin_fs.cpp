@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,18 +129,14 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     }
     if (op == "exists") return CommandOutcome::success(fs::exists(path, ec));
     if (op == "remove") {
-      if (bool_arg(a, "recursive"))
-        fs::remove_all(path, ec);
-      else if (!fs::remove(path, ec) && !ec)
-        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+      if (bool_arg(a, "recursive")) fs::remove_all(path, ec);
+      else if (!fs::remove(path, ec) && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
       if (ec) return CommandOutcome::failure("failed to remove " + path + ": " + ec.message());
       return CommandOutcome::success();
     }
     if (op == "mkdir") {
-      if (bool_arg(a, "recursive"))
-        fs::create_directories(path, ec);
-      else
-        fs::create_directory(path, ec);
+      if (bool_arg(a, "recursive")) fs::create_directories(path, ec);
+      else fs::create_directory(path, ec);
       if (ec) return CommandOutcome::failure("failed to create " + path + ": " + ec.message());
       return CommandOutcome::success();
     }
@@ -164,15 +160,6 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
       fs::copy_file(path, to, fs::copy_options::overwrite_existing, ec);
       if (ec) return CommandOutcome::failure("failed to copy " + path + ": " + ec.message());
       return CommandOutcome::success();
-    }
-    if (op == "stat" && bool_arg(a, "noFollow")) {
-      auto st = safety::stat_no_follow(path);
-      if (!st.exists) return CommandOutcome::failure("failed to stat " + path + ": no such file");
-      return CommandOutcome::success(Json{{"size", st.size},
-                                          {"mtimeMs", mtime_ms(path)},
-                                          {"isFile", st.is_file},
-                                          {"isDirectory", st.is_directory},
-                                          {"isSymlink", st.is_symlink}});
     }
     if (op == "stat") {
       auto status = fs::status(path, ec);

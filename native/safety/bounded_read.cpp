@@ -62,16 +62,4 @@ BoundedRead read_regular_file(const std::string& path, std::uint64_t max_bytes) 
   return out;
 }
 
-NoFollowStat stat_no_follow(const std::string& path) {
-  NoFollowStat out;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return out;
-  out.exists = true;
-  out.is_symlink = S_ISLNK(st.st_mode);
-  out.is_file = S_ISREG(st.st_mode);
-  out.is_directory = S_ISDIR(st.st_mode);
-  out.size = out.is_file ? static_cast<std::uint64_t>(st.st_size) : 0;
-  return out;
-}
-
 }  // namespace tw::safety

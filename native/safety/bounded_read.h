@@ -15,19 +15,9 @@ struct BoundedRead {
   std::string error;
 };
 
-// Opens `path` without following a final symbolic link and without blocking, checks the open
-// file itself is regular and at most `max_bytes` long, then reads at most `max_bytes` bytes.
+// Opens `path` without following a final symbolic link and without blocking, then checks the
+// open file itself (fstat: the no-follow stat of exactly what is read) is regular and at most
+// `max_bytes` long, and reads at most `max_bytes` bytes.
 BoundedRead read_regular_file(const std::string& path, std::uint64_t max_bytes);
-
-struct NoFollowStat {
-  bool exists = false;
-  bool is_file = false;
-  bool is_directory = false;
-  bool is_symlink = false;
-  std::uint64_t size = 0;
-};
-
-// The metadata of `path` itself: a symbolic link is reported as one, not as its target.
-NoFollowStat stat_no_follow(const std::string& path);
 
 }  // namespace tw::safety

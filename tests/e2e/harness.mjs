@@ -1,24 +1,13 @@
 // Drives the real program through WebKitWebDriver (W3C WebDriver over HTTP),
 // each run against its own temporary data and configuration folders.
 import { spawn, execFileSync } from "node:child_process";
-import {
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  readdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-export const ROOT = path.resolve(
-  path.dirname(fileURLToPath(import.meta.url)),
-  "../..",
-);
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const BINARY = path.join(ROOT, "build", "talewright");
 export const ARTIFACTS = path.join(ROOT, "test-artifacts");
 
@@ -45,9 +34,7 @@ async function request(base, method, route, body, timeoutMs = 60000) {
   const json = await res.json().catch(() => ({}));
   if (!res.ok) {
     const err = json.value?.error ?? res.status;
-    throw new Error(
-      `WebDriver ${method} ${route}: ${err} ${json.value?.message ?? ""}`,
-    );
+    throw new Error(`WebDriver ${method} ${route}: ${err} ${json.value?.message ?? ""}`);
   }
   return json.value;
 }
@@ -91,17 +78,10 @@ export class App {
     return path.join(this.home, "opened.txt");
   }
   openedUrls() {
-    return existsSync(this.openerLog)
-      ? readFileSync(this.openerLog, "utf8").split("\n").filter(Boolean)
-      : [];
+    return existsSync(this.openerLog) ? readFileSync(this.openerLog, "utf8").split("\n").filter(Boolean) : [];
   }
   cmd(method, route, body) {
-    return request(
-      this.base,
-      method,
-      `/session/${this.sessionId}${route}`,
-      body,
-    );
+    return request(this.base, method, `/session/${this.sessionId}${route}`, body);
   }
   url() {
     return this.cmd("GET", "/url");
@@ -159,43 +139,29 @@ export class App {
   }
   // Sends keys to the window as a person would; GTK ignores events sent to a window directly.
   async keys(...combos) {
-    const ids = execFileSync(
-      "xdotool",
-      ["search", "--onlyvisible", "--name", "^Talewright$"],
-      {
-        encoding: "utf8",
-      },
-    )
+    const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Talewright$"], {
+      encoding: "utf8",
+    })
       .split("\n")
       .filter(Boolean);
     // Several X windows carry the title; focus the first one that accepts it.
     const focused = ids.some((id) => {
       try {
-        execFileSync("xdotool", ["windowfocus", "--sync", id], {
-          stdio: "ignore",
-        });
+        execFileSync("xdotool", ["windowfocus", "--sync", id], { stdio: "ignore" });
         return true;
       } catch {
         return false;
       }
     });
-    if (!focused)
-      throw new Error(`no Talewright window to focus (${ids.join(", ")})`);
-    for (const combo of combos)
-      execFileSync("xdotool", ["key", "--clearmodifiers", combo]);
+    if (!focused) throw new Error(`no Talewright window to focus (${ids.join(", ")})`);
+    for (const combo of combos) execFileSync("xdotool", ["key", "--clearmodifiers", combo]);
     await sleep(300);
   }
   // Ends the session, the driver and anything of the program still running.
   async stop() {
     const leftovers = descendants(this.driver.pid);
     try {
-      await request(
-        this.base,
-        "DELETE",
-        `/session/${this.sessionId}`,
-        undefined,
-        5000,
-      );
+      await request(this.base, "DELETE", `/session/${this.sessionId}`, undefined, 5000);
     } catch {
       // the program may have quit already
     }
@@ -217,24 +183,19 @@ export class App {
 // Starts the program through a fresh WebKitWebDriver. `home` reuses folders of an earlier run.
 export async function startApp({ home, env = {}, args = [] } = {}) {
   home ??= mkdtempSync(path.join(os.tmpdir(), "talewright-e2e-"));
-  for (const d of ["data", "config", "Documents"])
-    mkdirSync(path.join(home, d), { recursive: true });
+  for (const d of ["data", "config", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
   const port = await freePort();
-  const driver = spawn(
-    "WebKitWebDriver",
-    [`--port=${port}`, "--host=127.0.0.1"],
-    {
-      env: {
-        ...process.env,
-        HOME: home,
-        XDG_DATA_HOME: path.join(home, "data"),
-        XDG_CONFIG_HOME: path.join(home, "config"),
-        TALEWRIGHT_OPENER_LOG: path.join(home, "opened.txt"),
-        ...env,
-      },
-      stdio: ["ignore", "ignore", "pipe"],
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: path.join(home, "data"),
+      XDG_CONFIG_HOME: path.join(home, "config"),
+      TALEWRIGHT_OPENER_LOG: path.join(home, "opened.txt"),
+      ...env,
     },
-  );
+    stdio: ["ignore", "ignore", "pipe"],
+  });
   let stderr = "";
   driver.stderr.on("data", (d) => (stderr += d));
   const base = `http://127.0.0.1:${port}`;
@@ -250,16 +211,11 @@ export async function startApp({ home, env = {}, args = [] } = {}) {
   const session = await request(base, "POST", "/session", {
     capabilities: {
       alwaysMatch: {
-        "webkitgtk:browserOptions": {
-          binary: BINARY,
-          args: ["--automation", ...args],
-        },
+        "webkitgtk:browserOptions": { binary: BINARY, args: ["--automation", ...args] },
       },
     },
   });
   const app = new App({ driver, base, sessionId: session.sessionId, home });
-  await app.waitFor(
-    "return document.readyState === 'complete' && location.protocol === 'talewright:'",
-  );
+  await app.waitFor("return document.readyState === 'complete' && location.protocol === 'talewright:'");
   return app;
 }

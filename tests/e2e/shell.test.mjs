@@ -18,10 +18,7 @@ after(async () => {
 test("the window shows our own page from the asset table", async () => {
   assert.match(await app.url(), /^talewright:\/\/localhost\//);
   assert.equal(await app.title(), "Talewright");
-  assert.equal(
-    await app.execute("return window.__TALEWRIGHT__.windowLabel"),
-    "main",
-  );
+  assert.equal(await app.execute("return window.__TALEWRIGHT__.windowLabel"), "main");
   // The root layout every page shares: desktop class and the window's drag strip.
   assert.deepEqual(
     await app.execute(
@@ -32,13 +29,8 @@ test("the window shows our own page from the asset table", async () => {
 });
 
 test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {
-  const policy = await app.run(
-    "const r = await fetch(location.href); return r.headers.get('content-security-policy');",
-  );
-  assert.match(
-    policy,
-    /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/,
-  );
+  const policy = await app.run("const r = await fetch(location.href); return r.headers.get('content-security-policy');");
+  assert.match(policy, /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/);
   const ran = await app.run(`
     const s = document.createElement('script');
     s.textContent = 'window.__injected = 1';
@@ -54,9 +46,7 @@ test("a command round trip answers, and an unknown command is rejected", async (
   const unknown = await app.invoke("no_such_command", {});
   assert.equal(unknown.ok, false);
   assert.match(unknown.error, /no_such_command/);
-  const badArgs = await app.invoke("plugin:fs|read_text_file", {
-    path: "/etc/passwd",
-  });
+  const badArgs = await app.invoke("plugin:fs|read_text_file", { path: "/etc/passwd" });
   assert.equal(badArgs.ok, false);
   assert.match(badArgs.error, /outside the folders/);
 });
@@ -73,10 +63,7 @@ test("a link to an outside site is not loaded in the window but handed to the sy
   await app.waitFor("return true");
   await new Promise((r) => setTimeout(r, 500));
   assert.equal(await app.url(), before);
-  assert.ok(
-    app.openedUrls().includes("https://example.com/elsewhere"),
-    app.openedUrls().join(","),
-  );
+  assert.ok(app.openedUrls().includes("https://example.com/elsewhere"), app.openedUrls().join(","));
 });
 
 test("half an emoji in a command's text is replaced, not a reason to refuse the call", async () => {
@@ -99,11 +86,8 @@ test("a close asked for by the page goes through the page's close guard", async 
       e.stopImmediatePropagation();
       window.__closeRequests++;
     }, { capture: true });`);
-  assert.equal(
-    (await app.invoke("plugin:window|intercept_close", { enabled: true })).ok,
-    true,
-  );
+  assert.equal((await app.invoke("plugin:window|intercept_close", { enabled: true })).ok, true);
   await app.invoke("plugin:window|close", {}).catch(() => {});
   await app.waitFor("return window.__closeRequests === 1");
-  assert.match(await app.url(), /^talewright:/); // still open: the page decides
+  assert.match(await app.url(), /^talewright:/);  // still open: the page decides
 });

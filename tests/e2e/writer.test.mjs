@@ -30,15 +30,10 @@ async function openSceneWriter(app, n) {
     n,
   );
   await click(app, "[data-e2e-writer]");
-  await app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    {},
-    EDITOR,
-  );
+  await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, EDITOR);
 }
 
-const PARAGRAPH =
-  "The tide came in twice that night, and the second time it brought the boat.";
+const PARAGRAPH = "The tide came in twice that night, and the second time it brought the boat.";
 
 test("a new project: type a paragraph in a scene's beat, close the writer, reopen it and find the text", async () => {
   const home = freshHome();
@@ -95,9 +90,7 @@ test("a save with the writer still open writes the typed paragraph; after a rest
       await app.waitFor(
         `return /Saved \\d/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`,
       );
-      assert.ok(
-        (readProject(file).planners[0].notes[1] ?? "").includes(PARAGRAPH),
-      );
+      assert.ok((readProject(file).planners[0].notes[1] ?? "").includes(PARAGRAPH));
       assert.ok((await editorText(app)).includes(PARAGRAPH));
       await closeWriter(app);
     });

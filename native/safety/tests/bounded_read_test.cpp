@@ -46,12 +46,6 @@ TEST(BoundedRead, NeverFollowsALinkNorOpensAFifoOrADirectory) {
   EXPECT_EQ(read_regular_file(dir / "link.rtf", 100).status, Status::NotRegular);
   EXPECT_EQ(read_regular_file(dir.path(), 100).status, Status::NotRegular);
   EXPECT_EQ(read_regular_file(dir / "missing", 100).status, Status::Failed);
-
-  auto link = stat_no_follow(dir / "link.rtf");
-  EXPECT_TRUE(link.exists && link.is_symlink);
-  EXPECT_FALSE(link.is_file);
-  EXPECT_TRUE(stat_no_follow(dir / "secret").is_file);
-  EXPECT_FALSE(stat_no_follow(dir / "missing").exists);
 }
 
 }  // namespace
