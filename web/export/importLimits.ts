@@ -17,8 +17,7 @@ export const tooLargeToImport = (bytes: number) =>
   `That file is too large to import (${formatMegabytesOf(bytes)}).`;
 export const TOO_MANY_PARTS = `That file has too many parts to import (more than ${MAX_IMPORT_PARTS.toLocaleString("en-US")}).`;
 export const TOO_DEEP = `That file is nested too deeply to import (more than ${MAX_IMPORT_DEPTH} levels).`;
-export const ARCHIVE_TOO_LARGE =
-  "That document unpacks to more than 64 MB, so it was not opened. It may be damaged.";
+export const ARCHIVE_TOO_LARGE = "Could not read that document. It is too large to import.";
 
 // JSZip's streaming reader, which its type declarations leave out.
 interface ChunkStream {
