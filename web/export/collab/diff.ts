@@ -1,6 +1,7 @@
 // What a returned collaboration copy adds or changes, compared with the fingerprint it was sent
 // with: only the collaborator's own work is listed, never what the owner did since. Nothing the
 // file lacks is reported.
+import { plural } from "@/project/persistence/backupsModel";
 import type { ChangeKind, MergeChangeItem } from "./changeKinds";
 import {
   boardsOf,
@@ -24,7 +25,6 @@ export interface CollabDiff {
   items: MergeChangeItem[];
 }
 
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 const cut = (text: string, n: number) => text.trim().slice(0, n);
 
 /** The kinds whose material a stripped copy left out; the copy's values of them are not its own. */
@@ -213,7 +213,7 @@ function locations(file: Obj, fp: ProjectFingerprint, out: Items) {
   }
 }
 
-interface ElementSpec {
+interface ElementRules {
   prefix: "sq" | "pp" | "ki" | "note";
   newKind: ChangeKind;
   changedKind: ChangeKind;
@@ -226,25 +226,25 @@ interface ElementSpec {
   normalize?: (e: Obj) => unknown;
 }
 
-function elements(list: Obj[], spec: ElementSpec, out: Items, moved: string[]) {
-  const known = new Set(spec.ids);
+function elements(list: Obj[], rules: ElementRules, out: Items, moved: string[]) {
+  const known = new Set(rules.ids);
   for (const raw of list) {
     if (typeof raw.id !== "string") continue;
     const id = raw.id;
-    const e = spec.normalize ? spec.normalize(raw) : raw;
+    const e = rules.normalize ? rules.normalize(raw) : raw;
     if (!known.has(id)) {
-      out.add({ kind: spec.newKind, ...spec.newLabel(raw), affected: [id] });
+      out.add({ kind: rules.newKind, ...rules.newLabel(raw), affected: [id] });
       continue;
     }
-    if (fingerprintHash(plainJson(e)) === spec.full[id]) continue;
-    if (fingerprintHash(canonicalContentJson(e)) === spec.content[id]) {
-      moved.push(`${spec.prefix}:${id}`);
+    if (fingerprintHash(plainJson(e)) === rules.full[id]) continue;
+    if (fingerprintHash(canonicalContentJson(e)) === rules.content[id]) {
+      moved.push(`${rules.prefix}:${id}`);
       continue;
     }
-    const textChanged = spec.textHashes
-      ? fingerprintHash(textOf(raw.text)) !== spec.textHashes[id]
+    const textChanged = rules.textHashes
+      ? fingerprintHash(textOf(raw.text)) !== rules.textHashes[id]
       : true;
-    out.add({ kind: spec.changedKind, ...spec.changedLabel(raw, textChanged), affected: [id] });
+    out.add({ kind: rules.changedKind, ...rules.changedLabel(raw, textChanged), affected: [id] });
   }
 }
 

@@ -104,6 +104,8 @@ const at = (board: Obj, key: string, i: number): unknown => {
 };
 const str = (v: unknown): string => (v == null ? "" : String(v));
 
+// The per-slot values of a slot's hash, in hash order: "#" marks a value hashed as JSON, "@" one
+// reduced to a flag; the rest are hashed as text.
 const PLAIN_AT = [
   "slotIds",
   "notes",
@@ -146,12 +148,12 @@ const STACK_AT = [
 
 /** The hash of everything one slot holds; photos count as present or absent, uids not at all. */
 export function slotHash(board: Obj, i: number): string {
-  const values: string[] = PLAIN_AT.map((spec) => {
-    if (spec.startsWith("#")) return plainJson(at(board, spec.slice(1), i));
-    if (spec === "@slotModes")
+  const values: string[] = PLAIN_AT.map((field) => {
+    if (field.startsWith("#")) return plainJson(at(board, field.slice(1), i));
+    if (field === "@slotModes")
       return at(board, "slotModes", i) === "research" ? "research" : "writing";
-    if (spec === "@slotPhotos") return at(board, "slotPhotos", i) ? "1" : "0";
-    return str(at(board, spec, i));
+    if (field === "@slotPhotos") return at(board, "slotPhotos", i) ? "1" : "0";
+    return str(at(board, field, i));
   });
   for (const key of STACK_AT) values.push(plainJson(nullIfAllNull(at(board, key, i))));
   const photos = at(board, "stackPhotos", i);

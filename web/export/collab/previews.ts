@@ -1,5 +1,6 @@
 // What the merge dialog shows of one change: the line under its label and, for replacing kinds,
 // both versions side by side.
+import { plural } from "@/project/persistence/backupsModel";
 import type { MergeChangeItem } from "./changeKinds";
 import { boardsOf, collectProjectNotes, isObj, listOf, mapOf, textOf } from "./fingerprint";
 
@@ -30,8 +31,6 @@ export const CHANGE_KIND_HEADINGS: Partial<Record<MergeChangeItem["kind"], strin
   "cmm-link-new": "New motivation links",
   "cmm-focus-new": "New focus items",
 };
-
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 export function describeChange(item: MergeChangeItem): string {
   const k = (item.affected ?? []).length;

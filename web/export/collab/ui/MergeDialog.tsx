@@ -1,6 +1,7 @@
 "use client";
 // Import Changes from Collaborator: pick a returned copy, see what it adds or changes, take
 // everything or choose, and merge into a new file.
+import { plural } from "@/project/persistence/backupsModel";
 import { useMemo, useState } from "react";
 import { buttonStyle, DialogFrame, titleStyle } from "@/project/persistence/ui/dialogParts";
 import { CHANGE_GROUPS, hiddenItemIds } from "../changeKinds";
@@ -10,7 +11,6 @@ import { ChangeGroups, itemsOfGroup } from "./ChangeGroups";
 
 type Obj = Record<string, unknown>;
 
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 const localDate = (iso: string) => {
   const d = new Date(iso);
   return Number.isNaN(d.getTime()) ? iso : d.toLocaleDateString();

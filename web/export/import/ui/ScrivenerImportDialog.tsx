@@ -1,6 +1,7 @@
 "use client";
 // Import from Scrivener: the binder on the left; on the right, where each top-level group goes,
 // which folders are chapters, and the boards they make.
+import { plural } from "@/project/persistence/backupsModel";
 import { useMemo, useState } from "react";
 import { buttonStyle, DialogFrame, titleStyle } from "@/project/persistence/ui/dialogParts";
 import {
@@ -14,8 +15,6 @@ import {
 } from "../binder";
 import type { ScrivenerImportChoice } from "../scrivenerBuild";
 import { BinderTree } from "./BinderTree";
-
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 interface BoardSlot {
   id: string;
