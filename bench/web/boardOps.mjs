@@ -2,7 +2,7 @@
 // Board operations on a 600-slot board with stacks, printed as operations per second.
 // Run: node bench/web/boardOps.mjs            (from the repo root; needs web/node_modules)
 // The board model is TypeScript; esbuild from web/ bundles it in memory before timing.
-import { importWebModules } from "./lib/webModules.mjs";
+import { importWeb } from "../lib/bundleWeb.mjs";
 
 const entry = `
 export { fixtureState } from "@/planner/model/testing/boardFixture";
@@ -12,7 +12,7 @@ export { syncAnchors } from "@/planner/model/anchors";
 export { undo } from "@/planner/model/undo";
 export { makeNote } from "@/planner/model/stickyNotes";
 `;
-const m = await importWebModules(entry);
+const m = await importWeb(entry);
 
 const N = 600;
 const stacks = Array.from({ length: N }, (_, i) => i % 3);

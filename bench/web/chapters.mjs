@@ -1,31 +1,13 @@
 #!/usr/bin/env node
 // The Chapters view's derived data for a 600-slot board in 60 chapters, as runs per second.
 // Run: node bench/web/chapters.mjs            (from the repo root; needs web/node_modules)
-import { createRequire } from "node:module";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(here, "../../web");
-const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
+import { importWeb } from "../lib/bundleWeb.mjs";
 
 const entry = `
 export { fixtureState } from "@/planner/model/testing/boardFixture";
 export * from "@/planner/screen/chapters/chaptersModel";
 `;
-const out = await esbuild.build({
-  stdin: { contents: entry, resolveDir: web, loader: "ts" },
-  tsconfig: path.join(web, "tsconfig.json"),
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "error",
-});
-const m = await import(
-  "data:text/javascript;base64," +
-    Buffer.from(out.outputFiles[0].text).toString("base64")
-);
+const m = await importWeb(entry);
 
 const N = 600;
 const base = m.fixtureState(N, {

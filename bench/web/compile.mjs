@@ -6,11 +6,11 @@
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { importWeb } from "../lib/bundleWeb.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.resolve(here, "../../web");
 const req = createRequire(path.join(web, "package.json"));
-const esbuild = req("esbuild");
 const { JSDOM } = req("jsdom");
 const dom = new JSDOM("<!DOCTYPE html><html><body></body></html>");
 globalThis.document = dom.window.document;
@@ -23,16 +23,7 @@ export { compileFdx, compileFountain, compileTxt } from "@/export/compile/script
 export { ensureBeatIds, buildExportSnapshot } from "@/export/compile/snapshots";
 export { emptyCompileMeta } from "@/export/compile/matter";
 `;
-const out = await esbuild.build({
-  stdin: { contents: entry, resolveDir: web, loader: "ts" },
-  tsconfig: path.join(web, "tsconfig.json"),
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "error",
-});
-const m = await import("data:text/javascript;base64," + Buffer.from(out.outputFiles[0].text).toString("base64"));
+const m = await importWeb(entry);
 
 const runs = Number(process.argv[2] ?? 3);
 const SLOTS = 400; // 400 beats of 300 words: 120,000 words

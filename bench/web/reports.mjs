@@ -2,13 +2,7 @@
 // Opening the reports hub on a 600-scene board with prose: the sense reading, the written word
 // counts and every view's figures, printed as milliseconds per opening.
 // Run: node bench/web/reports.mjs            (from the repo root; needs web/node_modules)
-import { createRequire } from "node:module";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(here, "../../web");
-const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
+import { importWeb } from "../lib/bundleWeb.mjs";
 
 const entry = `
 export { board, card, plant, question } from "@/reports/model/testing/reportFixtures";
@@ -22,19 +16,7 @@ export { characterGravity, presenceInsights, relationshipChecks } from "@/report
 export { craftSummary, matchTemplate, STRUCTURE_BEAT_TEMPLATES } from "@/reports/model/structure";
 export { chapterRows, chronology, locationSummary } from "@/reports/model/manuscript";
 `;
-const out = await esbuild.build({
-  stdin: { contents: entry, resolveDir: web, loader: "ts" },
-  tsconfig: path.join(web, "tsconfig.json"),
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "error",
-});
-const m = await import(
-  "data:text/javascript;base64," +
-    Buffer.from(out.outputFiles[0].text).toString("base64")
-);
+const m = await importWeb(entry);
 
 const N = 600;
 const prose = (i) =>

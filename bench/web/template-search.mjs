@@ -3,13 +3,13 @@
 // for each prefix of a few queries, printed as milliseconds per keystroke. The first pass also
 // builds the per-row search texts; later passes only scan.
 // Run: node bench/web/template-search.mjs [rounds]   (from the repository root)
-import { importWebModules } from "./lib/webModules.mjs";
+import { importWeb } from "../lib/bundleWeb.mjs";
 
 const entry = `
 export { STORY_TEMPLATES } from "@/templates/library/storyTemplates";
 export { searchTemplates } from "@/templates/browser/templateLists";
 `;
-const m = await importWebModules(entry);
+const m = await importWeb(entry);
 
 const rounds = Number(process.argv[2] ?? 200);
 const queries = ["wedding", "betrayal", "the hero", "zzz"];

@@ -13,6 +13,7 @@
 
 #include "app/plugin_args.h"
 #include "app/plugins.h"
+#include "safety/bounded_read.h"
 #include "safety/file_ops.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,22 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     }
     std::error_code ec;
     std::string error;
+    if ((op == "read_text_file" || op == "read_file") && a.contains("maxBytes")) {
+      // An import's read: a regular file only, no link followed, no FIFO opened, bounded.
+      if (!a["maxBytes"].is_number_unsigned()) return missing(op.c_str(), "maxBytes");
+      auto r = safety::read_regular_file(path, a["maxBytes"].get<std::uint64_t>());
+      switch (r.status) {
+        case safety::BoundedRead::Status::Ok:
+          return CommandOutcome::success(op == "read_file" ? to_base64(r.bytes) : r.bytes);
+        case safety::BoundedRead::Status::NotRegular:
+          return CommandOutcome::failure("not a regular file: " + path);
+        case safety::BoundedRead::Status::TooLarge:
+          return CommandOutcome::failure("too large: " + std::to_string(r.size));
+        case safety::BoundedRead::Status::Failed:
+          break;
+      }
+      return CommandOutcome::failure("failed to open file at path: " + path + " with error: " + r.error);
+    }
     if (op == "read_text_file" || op == "read_file") {
       auto bytes = read_all(path, error);
       if (!bytes) return CommandOutcome::failure(error);

@@ -49,6 +49,9 @@ std::vector<std::string> GtkDialogs::open(const std::string& window_label, const
   if (o.default_path) {
     if (is_directory(*o.default_path)) gtk_file_chooser_set_current_folder(chooser, o.default_path->c_str());
     else gtk_file_chooser_set_filename(chooser, o.default_path->c_str());
+  } else if (o.directory) {
+    // Recent lists files only: a folder is chosen from a folder's listing, so start at home.
+    gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());
   }
   std::vector<std::string> out;
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {

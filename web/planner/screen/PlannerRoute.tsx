@@ -7,8 +7,11 @@ import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs"
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
+import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
 import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
+import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
@@ -17,24 +20,40 @@ import { usePlannerProject } from "./usePlannerProject";
 const TemplatesPanel = templatesPanel();
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps, host } = usePlannerProject();
+  const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
+    usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
     () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
     [mounts],
   );
   const dialogs = model.screen.dialogs;
-  const close = (flag: "newProject" | "history" | "compile") =>
+  const setDialog = (
+    flag: "newProject" | "history" | "compile" | "saveCollab" | "merge",
+    open: boolean,
+  ) =>
     store.update((m) => ({
       ...m,
-      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
+      screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: open } as DialogState },
     }));
+  const close = (flag: "newProject" | "history" | "compile") => setDialog(flag, false);
 
   return (
     <>
       <PlannerPage {...pageProps} mounts={pageMounts} />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
+      <ImportDialogs imports={imports} />
+      <CollaborationDialogs
+        p={p}
+        buildProjectFile={host.buildProjectFile}
+        firstBoardName={host.firstBoardName}
+        alert={alert}
+        loadDeps={loadDeps}
+        saveOpen={dialogs.saveCollab && !!model.planner}
+        mergeOpen={dialogs.merge && !!model.planner}
+        setDialog={setDialog}
+      />
       {dialogs.newProject && (
         <NewProjectDialog
           isDark={dark}

@@ -19,6 +19,7 @@ import { flushPendingEdits } from "@/cards/scene/pendingEdits";
 import { templateStructure } from "@/templates/library/stages";
 import type { PlannerOps } from "./plannerActions";
 import type { PlannerPageProps } from "./PlannerPage";
+import { createImportController } from "@/export/import/importController";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
@@ -38,6 +39,12 @@ export function usePlannerProject() {
   const ready = session.loaded && !session.loading && !session.startScreen;
   const persistence = useRef<ReturnType<typeof usePersistence> | null>(null);
   const revisionsClear = useRef<() => void>(() => {});
+  const [imports] = useState(() =>
+    createImportController({
+      installImportedProject: (boards) => persistence.current!.p.installImportedProject(boards),
+      alert: alertWriter,
+    }),
+  );
 
   const host = useMemo(
     () =>
@@ -156,9 +163,11 @@ export function usePlannerProject() {
       setAutosave: (d) => p.setAutosave(d),
       setBackupSpacing: (d) => p.setBackupSpacing(d),
       browseBackups: () => p.browseBackups(),
+      importOutline: () => imports.openOutlineImport(),
+      importScrivPlus: () => imports.importScrivenerPackage(),
       hasNewProjectDialog: true,
     }),
-    [p],
+    [p, imports],
   );
 
   const pageProps: PlannerPageProps = {
@@ -182,5 +191,16 @@ export function usePlannerProject() {
     onEditActivity: () => p.onEditActivity(),
   };
 
-  return { store, model, p, state, revisions, setPlanner, pageProps, host };
+  return {
+    store,
+    model,
+    p,
+    state,
+    revisions,
+    setPlanner,
+    pageProps,
+    host,
+    imports,
+    alert: alertWriter,
+  };
 }

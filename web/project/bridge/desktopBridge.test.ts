@@ -257,24 +257,55 @@ describe("other dialogs and print export", () => {
     expect(await bridge.nativeExportHtmlAndPrint("<html></html>", "report")).toBe(false);
   });
 
-  it("reads a Scrivener package, skipping items without text", async () => {
+  const LIMITS = { fileBytes: 100, totalBytes: 150, parts: 10 };
+  const U1 = "0a1b2c3d-0000-4000-8000-000000000001";
+  const U2 = "0a1b2c3d-0000-4000-8000-000000000002";
+  function scrivPackage(items: Record<string, string | null>) {
     const pkg = "/w/Novel.scriv";
-    for (const d of [
-      "/w",
-      pkg,
-      `${pkg}/Files`,
-      `${pkg}/Files/Data`,
-      `${pkg}/Files/Data/U1`,
-      `${pkg}/Files/Data/U2`,
-    ])
-      shell.dirs.add(d);
+    for (const d of ["/w", pkg, `${pkg}/Files`, `${pkg}/Files/Data`]) shell.dirs.add(d);
+    for (const [name, rtf] of Object.entries(items)) {
+      shell.dirs.add(`${pkg}/Files/Data/${name}`);
+      if (rtf !== null) shell.files.set(`${pkg}/Files/Data/${name}/content.rtf`, rtf);
+    }
     shell.files.set(`${pkg}/Novel.SCRIVX`, "<ScrivenerProject/>");
-    shell.files.set(`${pkg}/Files/Data/U1/content.rtf`, "{\\rtf1 one}");
     shell.dialogAnswers.push(pkg);
-    expect(await bridge.nativeReadScrivPackage()).toEqual({
-      name: "Novel",
-      scrivxXml: "<ScrivenerProject/>",
-      rtfByUuid: { U1: "{\\rtf1 one}" },
+  }
+
+  it("reads a Scrivener package: texts by UUID folder, other folder names never", async () => {
+    scrivPackage({ [U1]: "{\\rtf1 one}", [U2]: null, ["__proto__"]: "{x}", "..": "{z}", U1: "{y}" });
+    const pkg = await bridge.nativeReadScrivPackage(LIMITS);
+    expect(pkg).toMatchObject({ name: "Novel", scrivxXml: "<ScrivenerProject/>" });
+    expect({ ...pkg!.rtfByUuid }).toEqual({ [U1]: "{\\rtf1 one}" });
+    expect(Object.getPrototypeOf(pkg!.rtfByUuid)).toBeNull();
+    expect(lastCall("plugin:fs|read_text_file")).toMatchObject({ maxBytes: 100 });
+  });
+
+  it.each([
+    ["one text over its limit", { [U1]: "x".repeat(101) }, 101],
+    ["the texts together over theirs", { [U1]: "x".repeat(90), [U2]: "y".repeat(90) }, 180],
+  ])("stops at %s", async (_, items, bytes) => {
+    scrivPackage(items);
+    await expect(bridge.nativeReadScrivPackage(LIMITS)).rejects.toMatchObject({
+      reason: "too-large",
+      bytes,
+    });
+  });
+
+  it("stops at too many item folders, and answers an outline file too large by its size", async () => {
+    scrivPackage(
+      Object.fromEntries(
+        Array.from({ length: 11 }, (_, i) => [`${U1.slice(0, -2)}${10 + i}`, null]),
+      ),
+    );
+    await expect(bridge.nativeReadScrivPackage(LIMITS)).rejects.toMatchObject({
+      reason: "too-many",
+    });
+    shell.files.set("/w/big.opml", "x".repeat(101));
+    shell.dialogAnswers.push("/w/big.opml");
+    expect(await bridge.nativeOpenScrivenerFile(LIMITS)).toEqual({
+      name: "big.opml",
+      content: "",
+      tooLargeBytes: 101,
     });
   });
 
@@ -282,7 +313,7 @@ describe("other dialogs and print export", () => {
     shell.dirs.add("/w");
     shell.dirs.add("/w/Empty.scriv");
     shell.dialogAnswers.push("/w/Empty.scriv");
-    await expect(bridge.nativeReadScrivPackage()).rejects.toThrow(
+    await expect(bridge.nativeReadScrivPackage(LIMITS)).rejects.toThrow(
       "That doesn't look like a Scrivener project — no .scrivx file found inside.",
     );
   });

@@ -83,6 +83,7 @@ interface DirEntry {
   name: string;
   isFile: boolean;
   isDirectory: boolean;
+  isSymlink?: boolean;
 }
 
 const log = (prefix: string, err: unknown) => console.error(prefix, err);
@@ -414,32 +415,82 @@ export async function nativeOpenDocxFile(): Promise<OpenedWordFile | null> {
   }
 }
 
-export async function nativeOpenScrivenerFile(): Promise<ReadFile | null> {
+/** Bounds of an import's reads, given by the import (its limits module owns the numbers). */
+export interface ImportReadLimits {
+  /** One outline file, index or item text. */
+  fileBytes: number;
+  /** Every item text of one package together. */
+  totalBytes: number;
+  /** Item folders of one package. */
+  parts: number;
+}
+
+/** A package read stopped at a limit; the import turns it into its message. */
+export class ImportReadLimitError extends Error {
+  constructor(
+    readonly reason: "too-large" | "too-many",
+    readonly bytes = 0,
+  ) {
+    super(reason);
+  }
+}
+
+type BoundedText = { ok: true; text: string } | { ok: false; tooLarge?: number };
+
+// A regular file only, no link followed, no FIFO opened, at most `maxBytes` read.
+async function readBounded(path: string, maxBytes: number): Promise<BoundedText> {
+  try {
+    return { ok: true, text: String(await invoke("plugin:fs|read_text_file", { path, maxBytes })) };
+  } catch (err) {
+    const m = /^too large: (\d+)/.exec(String(err));
+    return m ? { ok: false, tooLarge: Number(m[1]) } : { ok: false };
+  }
+}
+
+export async function nativeOpenScrivenerFile(
+  limits: ImportReadLimits,
+): Promise<(ReadFile & { tooLargeBytes?: number }) | null> {
   try {
     const path = await openDialog([
       { name: "Scrivener Export", extensions: ["opml", "xml", "md", "markdown"] },
     ]);
     if (!path) return null;
-    return { name: lastSegment(path), content: await readText(path) };
+    const name = lastSegment(path);
+    const read = await readBounded(path, limits.fileBytes);
+    if (read.ok) return { name, content: read.text };
+    if (read.tooLarge !== undefined) return { name, content: "", tooLargeBytes: read.tooLarge };
+    throw new Error(`could not read ${path}`);
   } catch (err) {
     log("Native open scrivener error:", err);
     return null;
   }
 }
 
+// Item folders are named as UUIDs: no other name may pick a text, a key or a path.
+const ITEM_FOLDER = /^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$/;
+
 /** Reads a Scrivener project folder. Errors reach the caller, which shows them. */
-export async function nativeReadScrivPackage(): Promise<ScrivenerPackage | null> {
+export async function nativeReadScrivPackage(
+  limits: ImportReadLimits,
+): Promise<ScrivenerPackage | null> {
   // A ".scriv" project is a folder; on this platform the dialog only offers folders in
   // directory mode, so the folder itself is what the writer picks.
   const pkg = await openDialog([{ name: "Scrivener Project", extensions: ["scriv"] }], true);
   if (!pkg) return null;
   const entries = await readDir(pkg);
-  const index = entries.find((e) => e.isFile !== false && e.name.toLowerCase().endsWith(".scrivx"));
+  const index = entries.find(
+    (e) => e.isFile && !e.isSymlink && e.name.toLowerCase().endsWith(".scrivx"),
+  );
   if (!index) {
     throw new Error("That doesn't look like a Scrivener project — no .scrivx file found inside.");
   }
-  const scrivxXml = await readText(joinPath(pkg, index.name));
-  const rtfByUuid: Record<string, string> = {};
+  const indexRead = await readBounded(joinPath(pkg, index.name), limits.fileBytes);
+  if (!indexRead.ok) {
+    if (indexRead.tooLarge !== undefined)
+      throw new ImportReadLimitError("too-large", indexRead.tooLarge);
+    throw new Error("Could not read that Scrivener project.");
+  }
+  const rtfByUuid: Record<string, string> = Object.create(null);
   const dataDir = joinPath(joinPath(pkg, "Files"), "Data");
   let items: DirEntry[] = [];
   try {
@@ -447,18 +498,28 @@ export async function nativeReadScrivPackage(): Promise<ScrivenerPackage | null>
   } catch {
     // No Files/Data folder: no item texts.
   }
+  if (items.length > limits.parts) throw new ImportReadLimitError("too-many");
+  let total = 0;
   for (const item of items) {
-    if (!item.isDirectory || !item.name) continue;
+    if (!item.isDirectory || item.isSymlink || !ITEM_FOLDER.test(item.name)) continue;
     const rtf = joinPath(joinPath(dataDir, item.name), "content.rtf");
-    try {
-      if (await exists(rtf)) rtfByUuid[item.name] = await readText(rtf);
-    } catch {
-      // An unreadable item is skipped; the rest of the project still imports.
+    const room = Math.min(limits.fileBytes, limits.totalBytes - total);
+    const read = await readBounded(rtf, room);
+    if (read.ok) {
+      total += read.text.length;
+      rtfByUuid[item.name] = read.text;
+    } else if (read.tooLarge !== undefined) {
+      // One text over its own limit, or all of them together over theirs.
+      throw new ImportReadLimitError(
+        "too-large",
+        read.tooLarge > limits.fileBytes ? read.tooLarge : total + read.tooLarge,
+      );
     }
+    // Missing, a link, a FIFO or unreadable: that item imports without text.
   }
   const seg = lastSegment(pkg.replace(/\/+$/, ""));
   const name = seg ? seg.replace(/\.scriv$/i, "") : "Imported Story";
-  return { name: name || "Imported Story", scrivxXml, rtfByUuid };
+  return { name: name || "Imported Story", scrivxXml: indexRead.text, rtfByUuid };
 }
 
 export async function nativeSaveTextFile(

@@ -55,8 +55,13 @@ export function createMemoryShell(appDataDir = "/data/app"): MemoryShell {
       case "plugin:dialog|open":
       case "plugin:dialog|save":
         return shell.dialogAnswers.length ? shell.dialogAnswers.shift() : null;
-      case "plugin:fs|read_text_file":
-        return needFile(str(a.path));
+      case "plugin:fs|read_text_file": {
+        const text = needFile(str(a.path));
+        // As the native side: a bounded read refuses a larger file with its size.
+        if (typeof a.maxBytes === "number" && text.length > a.maxBytes)
+          throw `too large: ${text.length}`;
+        return text;
+      }
       case "plugin:fs|write_text_file":
         needParent(str(a.path));
         shell.files.set(str(a.path), str(a.contents));

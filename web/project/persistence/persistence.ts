@@ -16,6 +16,7 @@ import { createChangeWatcher, type ProjectParts } from "./projectChanges";
 import { createRecentsPart, type RecentsPart } from "./recentsPart";
 import { createSavingPart, type SavingPart } from "./saving";
 import type { Store } from "./store";
+import type { Board } from "../boardRecord";
 
 export const AUTOSAVE_TICK_MS = 1000;
 
@@ -48,6 +49,8 @@ export interface Persistence
   /** An example story was opened by the page: no file, Save goes to Save As. */
   adoptExampleStory(): void;
   newBlankProject(): Promise<void>;
+  /** Replaces the open project by imported boards (the first is active): a project without a file. */
+  installImportedProject(boards: Board[]): Promise<void>;
   newProjectFromStructure(starter: ProjectStarter, opts?: NewProjectOptions): Promise<void>;
   /**
    * A mount of the page: the autosave tick, the window-close guard and the settings subscription
@@ -120,6 +123,11 @@ export function createPersistence(
     resetForNewProject();
   };
 
+  const installImportedProject = async (boards: Board[]) => {
+    await host.installNewProject({ boards, chapterActMap: {}, keepRecord: false, blank: true });
+    resetForNewProject();
+  };
+
   const newProjectFromStructure = async (starter: ProjectStarter, o: NewProjectOptions = {}) => {
     const run = async () => {
       const made = buildStarterBoards(starter, o.writingStyle, opts.templateStructure);
@@ -166,6 +174,7 @@ export function createPersistence(
       core.armDirtyReset();
     },
     newBlankProject,
+    installImportedProject,
     newProjectFromStructure,
     start() {
       // The new page's first values are its baseline, not a change.

@@ -16,10 +16,18 @@ export class Harness {
   /** A page in a new context; `seed` fills browser storage before the first load. */
   async open(
     route,
-    { label = "main", seed, colorScheme = "light", clock = true, paused = false } = {},
+    {
+      label = "main",
+      seed,
+      colorScheme = "light",
+      clock = true,
+      paused = false,
+      timezoneId = undefined,
+    } = {},
   ) {
     const context = await this.browser.newContext({
       colorScheme,
+      timezoneId,
       viewport: { width: 1280, height: 800 },
     });
     const page = await context.newPage();
@@ -53,7 +61,9 @@ export class Harness {
   async run() {
     let passed = 0;
     let failed = 0;
-    for (const { name, fn } of this.tests) {
+    // PAGE_TESTS=<text> runs only the tests whose name holds the text.
+    const only = process.env.PAGE_TESTS;
+    for (const { name, fn } of this.tests.filter((t) => !only || t.name.includes(only))) {
       this.stub.reset();
       const contextsBefore = new Set(this.browser.contexts());
       try {

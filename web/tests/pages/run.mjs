@@ -14,6 +14,8 @@ import { defineTemplateCases } from "./templates.cases.mjs";
 import { defineCompileCases } from "./compile.cases.mjs";
 import { defineChaptersCases } from "./chapters.cases.mjs";
 import { defineLibraryCases } from "./library.cases.mjs";
+import { defineCollabCases } from "./collab.cases.mjs";
+import { defineImportCases } from "./import.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -66,6 +68,8 @@ try {
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
+  defineCollabCases(h);
+  defineImportCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);

@@ -1,16 +1,16 @@
-// Imports TypeScript modules of web/ into a benchmark: esbuild from web/ bundles an entry of
-// re-exports in memory, resolving "@/…" through web's tsconfig.
+// Bundles web modules (TypeScript, "@/..." paths) in memory with web/'s esbuild and imports them.
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const web = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
-  "../../../web",
+  "../../web",
 );
 const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
 
-export async function importWebModules(entry) {
+/** `entry` is a module text of re-exports; resolves the bundled module. */
+export async function importWeb(entry) {
   const out = await esbuild.build({
     stdin: { contents: entry, resolveDir: web, loader: "ts" },
     tsconfig: path.join(web, "tsconfig.json"),
