@@ -1,5 +1,5 @@
 "use client";
-import { useEffect, useRef, type ComponentType, type ReactNode } from "react";
+import { useEffect, useRef, type ComponentType, type ReactNode, type CSSProperties } from "react";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
   ORPHAN_TRACK,
@@ -105,6 +105,16 @@ export interface DevelopViewProps {
   allLocationNames?: string[];
   charColors?: Record<string, string>;
 }
+
+// Cells off screen skip layout and paint: a board of hundreds of scenes opens and scrolls at
+// the cost of the cells in view. `auto` keeps each cell's last drawn size as its placeholder.
+const CELL_STYLE: CSSProperties = {
+  flex: "none",
+  display: "flex",
+  gap: 12,
+  contentVisibility: "auto",
+  containIntrinsicSize: "auto 260px auto 420px",
+};
 
 const laneRow = (first: boolean, compact: boolean) => ({
   display: "flex",
@@ -300,7 +310,7 @@ export function DevelopView(p: DevelopViewProps) {
         }
         onMouseEnter={() => p.onHoverSlot(slot)}
         onMouseLeave={() => p.onHoverSlot(null)}
-        style={{ flex: "none", display: "flex", gap: 12 }}
+        style={CELL_STYLE}
       >
         <SceneCard {...props} />
         {view.fannedSlots.includes(slot) &&
