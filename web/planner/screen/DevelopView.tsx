@@ -20,11 +20,13 @@ import { renameTrack, toggleCollapsed } from "@/planner/model/tracks";
 import { notesAtSlot } from "@/planner/model/stickyNotes";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
+import { CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 import type { Card } from "@/cards/model";
 import { replaceSlotCard } from "@/planner/model/slotOps";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { setSlotField } from "./slotEdits";
 import { FanCard } from "./stackMount";
+import { useProgressiveCells } from "./useProgressiveCells";
 
 export interface TrackHeaderProps {
   title: string;
@@ -339,6 +341,12 @@ export function DevelopView(p: DevelopViewProps) {
   const orphanGroup = orphanGroupIdx >= 0 ? groups[orphanGroupIdx] : null;
   const orphanCollapsed = !orphanGroup || orphanGroup.isCollapsed;
   const lanes = groups.filter((g) => g.title !== ORPHAN_TRACK);
+  const drawn = useProgressiveCells(
+    planner.activeId,
+    b.slots.length,
+    Math.max(0, ...lanes.map((g) => g.slotIndices.length)),
+    p.flashSlot != null,
+  );
   const width = boardWidth({
     groups: lanes,
     slotCount: b.slots.length,
@@ -407,7 +415,9 @@ export function DevelopView(p: DevelopViewProps) {
                         edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }));
                     }}
                   >
-                    {g.slotIndices.map((s, k) => cell(s, k, g, false))}
+                    {g.slotIndices.map((s, k) =>
+                      k < drawn ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
+                    )}
                     <AddTile
                       onBlank={() => edit((s) => addToLane(s, g, idx, true))}
                       onEmpty={() => edit((s) => addToLane(s, g, idx, false))}
@@ -436,6 +446,11 @@ export function DevelopView(p: DevelopViewProps) {
       </div>
     </div>
   );
+}
+
+/** Holds a cell's place in its lane until the cell is drawn. */
+function CellPlaceholder() {
+  return <div aria-hidden style={{ flex: "none", width: CARD_WIDTH, minHeight: 160 }} />;
 }
 
 /** The add tile of a lane: the lead-in inserts before the next track, a titled track appends to itself. */
