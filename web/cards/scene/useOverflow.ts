@@ -18,12 +18,10 @@ const measure = (w: Watch) => w.set(Math.max(0, w.inner.scrollHeight - w.box.cli
 function shared(): ResizeObserver | null {
   if (typeof ResizeObserver === "undefined") return null;
   observer ??= new ResizeObserver((entries) => {
-    const seen = new Set<Watch>();
     for (const e of entries) {
       const w = watches.get(e.target);
-      if (w) seen.add(w);
+      if (w) measure(w);
     }
-    seen.forEach(measure);
   });
   return observer;
 }
@@ -47,14 +45,12 @@ export function useOverflow(
       measure(w);
       return;
     }
-    watches.set(b, w);
+    // Only the content is watched: the box's own padding follows the overflow, and watching
+    // it too would measure again after every change of it.
     watches.set(i, w);
-    ro.observe(b);
     ro.observe(i);
     return () => {
-      ro.unobserve(b);
       ro.unobserve(i);
-      watches.delete(b);
       watches.delete(i);
     };
     // The text is a dependency so a change of content is measured even when no size changed.
