@@ -1,18 +1,21 @@
 "use client";
 // The planner route: the page joined to its project, with the dialogs of saving, opening,
 // backups, new projects and revision history that belong to that project.
+import { useMemo } from "react";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
+import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
 import { usePlannerProject } from "./usePlannerProject";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
+  const pageMounts = useMemo(() => withReportsHub(mounts), [mounts]);
   const dialogs = model.screen.dialogs;
   const close = (flag: "newProject" | "history") =>
     store.update((m) => ({
@@ -22,7 +25,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={mounts} />
+      <PlannerPage {...pageProps} mounts={pageMounts} />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       {dialogs.newProject && (

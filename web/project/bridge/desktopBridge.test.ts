@@ -215,9 +215,19 @@ describe("other dialogs and print export", () => {
   it("writes print-export.html into the app-data directory and opens it", async () => {
     shell.dirs.add("/data/app");
     shell.commands = { open_file_with_default_app: () => null };
-    await bridge.nativeExportHtmlAndPrint("<html></html>", "ignored");
+    expect(await bridge.nativeExportHtmlAndPrint("<html></html>", "ignored")).toBe(true);
     expect(shell.files.get("/data/app/print-export.html")).toBe("<html></html>");
     expect(lastCall("open_file_with_default_app")).toEqual({});
+  });
+
+  it("reports a print hand-over whose opener fails", async () => {
+    shell.dirs.add("/data/app");
+    shell.commands = {
+      open_file_with_default_app: () => {
+        throw new Error("no opener");
+      },
+    };
+    expect(await bridge.nativeExportHtmlAndPrint("<html></html>", "report")).toBe(false);
   });
 
   it("reads a Scrivener package, skipping items without text", async () => {

@@ -474,13 +474,16 @@ export async function nativeSaveBinaryFile(
 
 export const PRINT_EXPORT_FILE = "print-export.html";
 
-export async function nativeExportHtmlAndPrint(html: string, _label?: string): Promise<void> {
+/** True only once the file is written and the system's viewer was started on it. */
+export async function nativeExportHtmlAndPrint(html: string, _label?: string): Promise<boolean> {
   try {
     await writeText(await appDataPath(PRINT_EXPORT_FILE), html);
     // The command opens that same file in the system's default viewer.
     await invoke("open_file_with_default_app", {});
+    return true;
   } catch (err) {
     log("Native export HTML error:", err);
+    return false;
   }
 }
 

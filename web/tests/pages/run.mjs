@@ -9,6 +9,7 @@ import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
+import { defineReportsCases } from "./reports.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -56,6 +57,7 @@ try {
   defineCases(h, settings);
   definePlannerCases(h);
   defineWriterCases(h);
+  defineReportsCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);

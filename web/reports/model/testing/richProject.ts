@@ -1,0 +1,148 @@
+// One small project that fills every report: eight scenes in three acts with cards, cast,
+// purposes, places, dates, words, a guide curve, senses, threads, matrix links and a history.
+import type { ReportInputs } from "../reportInputs";
+import { board, card, plant, question } from "./reportFixtures";
+
+const echo = card(11, "Echo", {
+  categoryName: "Pattern",
+  cognitiveLoad: "High",
+  powerSuspense: 5,
+  pacingDelta: "Deceleration",
+});
+
+export function richInputs(): ReportInputs {
+  return board(8, {
+    projectName: "Harbour",
+    boardId: "b1",
+    slots: [
+      card(10, "Cold Open", {
+        categoryName: "Hook",
+        pacingDelta: "Acceleration",
+        cognitiveLoad: "Low",
+        powerSuspense: 2,
+      }),
+      echo,
+      echo,
+      echo,
+      card(12, "Reversal", { categoryName: "Turn", cognitiveLoad: "Medium", powerSuspense: 3 }),
+      null,
+      card(13, "Chase", { categoryName: "Action", pacingDelta: "Acceleration", powerSuspense: 5 }),
+      card(14, "Coda"),
+    ],
+    slotTitles: [
+      "Arrival",
+      "The Mill",
+      "Night watch",
+      null,
+      "Betrayal",
+      "Storm",
+      "Pursuit",
+      "Return",
+    ],
+    slotStatuses: ["done", "draft2+done", "draft1", "wip", null, null, "draft3", null],
+    slotChars: [
+      ["Ann", "Bo"],
+      ["Ann"],
+      ["Ann", "Cy"],
+      ["Bo"],
+      ["Ann", "Bo"],
+      [],
+      ["Ann"],
+      ["Ann", "Bo", "Cy"],
+    ],
+    slotPovChars: ["Ann", "Ann", "Ann", null, "Bo", null, "Ann", "Ann"],
+    slotPurposes: [
+      { goal: "Land", conflict: "Fog", outcome: "Docked" },
+      { goal: "Find the key", conflict: "", outcome: "" },
+      null,
+      null,
+      { goal: "Trust", conflict: "Lies", outcome: "Broken" },
+      null,
+      null,
+      null,
+    ],
+    slotLocations: [
+      "The Harbour",
+      "The Mill",
+      "The Harbour",
+      "The Inn",
+      "The Harbour",
+      null,
+      "Cliffs",
+      "The Harbour",
+    ],
+    slotDateValues: [
+      "2024-03-01",
+      "2024-03-01",
+      "2024-03-02",
+      "2024-03-09",
+      "2024-03-10",
+      null,
+      "2024-03-05",
+      "2024-04-01",
+    ],
+    slotActualWordCounts: [1200, 900, 1500, 300, 2100, null, 1800, null],
+    stackActualWordCounts: [[200], null, null, null, null, null, [150, null], null],
+    guideCurve: [0.7, 0.6, 0.5, 0.55, 0.3, 0.4, 0.05, 0.5],
+    actMarkers: [3, 6],
+    actLabels: ["Setup", null, null],
+    chapterOrder: ["One", "Two", "Three"],
+    chapterSlotOrder: { One: [0, 1, 2], Two: [3, 4, 5], Three: [6, 7] },
+    wordHistory: { "2024-05-01": 2000, "2024-05-02": 3500, "2024-05-04": 5200, "2024-05-06": 8150 },
+    targetWordCount: 40_000,
+    targetDeadline: "2024-07-01",
+    plantPayoffs: [
+      plant({
+        id: "p1",
+        name: "Brass key",
+        plantedAt: 1,
+        appearances: [3],
+        payoffAt: 6,
+        status: "paid-off",
+      }),
+      plant({ id: "p2", name: "Torn map", plantedAt: 2, status: "open" }),
+      plant({ id: "p3", name: "Red lamp", type: "symbol", plantedAt: 0, status: "dropped" }),
+    ],
+    storyQuestions: [
+      question({
+        id: "q1",
+        text: "Who sank the ferry?",
+        raisedAt: 0,
+        answeredAt: 7,
+        status: "answered",
+      }),
+      question({ id: "q2", text: "Will Bo stay?", raisedAt: 4, status: "open" }),
+    ],
+    allChars: ["Ann", "Bo", "Cy", "Dee"],
+    charColors: { Ann: "#c0392b" },
+    charProfiles: {
+      Ann: [{ id: "m1", type: "what", text: "To find her brother" }],
+      Dee: [{ id: "m2", type: "fear", text: "The sea" }],
+    },
+    locationProfiles: {
+      "The Harbour": {
+        notes: "Grey stone and gulls.",
+        photo: null,
+        entries: [{ id: "e1", field: "atmosphere", text: "Damp" }],
+      },
+    },
+    cmmLinks: [
+      { id: "l1", linkType: "clash", name: "Old debt", isWritten: false, chars: ["Ann", "Bo"] },
+      { id: "l2", linkType: "mirror", name: "", isWritten: false, chars: ["Cy", "Dee"] },
+    ],
+    senseData: {
+      sight: [1, 0.5, 0.8, null, 0.2, null, 0.6, null],
+      sound: [0.3, 0, 1, null, 0, null, 0.2, null],
+      smell: [0, 0, 0, null, 0, null, 0, null],
+      taste: [0, 0, 0.5, null, 0, null, 0, null],
+      touch: [0.2, 0, 0, null, 0, null, 1, null],
+    },
+    senseWords: {
+      sight: [10, 4, 8, null, 2, null, 6, null],
+      sound: [3, 0, 9, null, 0, null, 2, null],
+      smell: [0, 0, 0, null, 0, null, 0, null],
+      taste: [0, 0, 2, null, 0, null, 0, null],
+      touch: [2, 0, 0, null, 0, null, 5, null],
+    },
+  });
+}
