@@ -2,13 +2,7 @@
 // Board operations on a 600-slot board with stacks, printed as operations per second.
 // Run: node bench/web/boardOps.mjs            (from the repo root; needs web/node_modules)
 // The board model is TypeScript; esbuild from web/ bundles it in memory before timing.
-import { createRequire } from "node:module";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(here, "../../web");
-const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
+import { importWebModules } from "./lib/webModules.mjs";
 
 const entry = `
 export { fixtureState } from "@/planner/model/testing/boardFixture";
@@ -18,19 +12,7 @@ export { syncAnchors } from "@/planner/model/anchors";
 export { undo } from "@/planner/model/undo";
 export { makeNote } from "@/planner/model/stickyNotes";
 `;
-const out = await esbuild.build({
-  stdin: { contents: entry, resolveDir: web, loader: "ts" },
-  tsconfig: path.join(web, "tsconfig.json"),
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "error",
-});
-const m = await import(
-  "data:text/javascript;base64," +
-    Buffer.from(out.outputFiles[0].text).toString("base64")
-);
+const m = await importWebModules(entry);
 
 const N = 600;
 const stacks = Array.from({ length: N }, (_, i) => i % 3);

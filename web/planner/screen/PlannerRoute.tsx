@@ -10,12 +10,18 @@ import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
+import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+
+const TemplatesPanel = templatesPanel();
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
-  const pageMounts = useMemo(() => withReportsHub(mounts), [mounts]);
+  const pageMounts = useMemo(
+    () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
+    [mounts],
+  );
   const dialogs = model.screen.dialogs;
   const close = (flag: "newProject" | "history") =>
     store.update((m) => ({
@@ -38,6 +44,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           }}
         />
       )}
+      <ApplyTemplateMount model={model} update={store.update} />
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

@@ -137,6 +137,7 @@ export function withProject(m: PageModel, planner: PlannerState): PageModel {
       ...m.screen,
       noProjectOpen: false,
       welcomeExamplesOpen: false,
+      chosenTemplate: null,
       chapterView: false,
       manuscriptView: false,
       glanceView: false,
@@ -217,6 +218,7 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
         templatesOpen: true,
         templatesKind: kind,
         templatesSaveMode: saveMode,
+        welcomeExamplesOpen: false,
       },
     }));
 

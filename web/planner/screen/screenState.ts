@@ -1,6 +1,7 @@
 // What the planner screen shows: board area, views, panels, dialogs. The open project itself is
 // the board model's `PlannerState`; this is the state around it.
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
+import type { ApplyTemplate } from "@/templates/browser/applyChoices";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
@@ -35,6 +36,8 @@ export interface ScreenState {
   templatesOpen: boolean;
   templatesKind: TemplatesKind;
   templatesSaveMode: boolean;
+  /** The template picked in the templates panel or the card library: the apply dialog shows it. */
+  chosenTemplate: ApplyTemplate | null;
   chapterView: boolean;
   manuscriptView: boolean;
   chapterViewBeforeManuscript: boolean;
@@ -100,6 +103,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     templatesOpen: false,
     templatesKind: "structure",
     templatesSaveMode: false,
+    chosenTemplate: null,
     chapterView: false,
     manuscriptView: false,
     chapterViewBeforeManuscript: false,

@@ -16,6 +16,7 @@ import {
   useWorkingCopySession,
 } from "@/project/workingCopy";
 import { flushPendingEdits } from "@/cards/scene/pendingEdits";
+import { templateStructure } from "@/templates/library/stages";
 import type { PlannerOps } from "./plannerActions";
 import type { PlannerPageProps } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
@@ -79,7 +80,7 @@ export function usePlannerProject() {
     },
     ready,
     projectKey: currentProjectId,
-    options: { mayAutosave },
+    options: { mayAutosave, templateStructure },
   });
   persistence.current = { p, state };
 

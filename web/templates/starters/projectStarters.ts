@@ -1,5 +1,7 @@
 // The 24 starting shapes of a new project, in six categories.
 import type { WritingStyle } from "@/writer/format";
+import { findTemplate } from "@/templates/library/storyTemplates";
+import { beatTitle } from "@/templates/library/stages";
 
 export interface StarterCategory {
   id: "empty" | "fiction" | "series" | "scriptwriting" | "nonfiction" | "game";
@@ -59,40 +61,13 @@ export const ACT_COLORS = [
 
 export const actColor = (i: number): string => ACT_COLORS[i % ACT_COLORS.length];
 
-const FIFTEEN_BEATS = [
-  "Opening Image",
-  "Theme Stated",
-  "Set-Up",
-  "Catalyst",
-  "Debate",
-  "Break into Two",
-  "B Story",
-  "Fun and Games",
-  "Midpoint",
-  "Bad Guys Close In",
-  "All Is Lost",
-  "Dark Night of the Soul",
-  "Break into Three",
-  "Finale",
-  "Final Image",
-];
+// Slot titles of the starters built on a library structure: that structure's beat titles.
+const beatTitlesOf = (name: string): string[] =>
+  (findTemplate(name)?.beats ?? []).map((b, i) => beatTitle(b, i));
 
-const HERO_STAGES = [
-  "The Ordinary World",
-  "The Call to Adventure",
-  "Refusal of the Call",
-  "Meeting the Mentor",
-  "Crossing the Threshold",
-  "Tests, Allies and Enemies",
-  "Approach to the Inmost Cave",
-  "The Ordeal",
-  "The Reward",
-  "The Road Back",
-  "The Resurrection",
-  "Return with the Elixir",
-];
-
-const CIRCLE_STEPS = ["You", "Need", "Go", "Search", "Find", "Take", "Return", "Change"];
+const FIFTEEN_BEATS = beatTitlesOf("Fifteen-Beat Structure");
+const HERO_STAGES = beatTitlesOf("Hero's Journey (12 Stages)");
+const CIRCLE_STEPS = beatTitlesOf("Story Circle");
 
 const book = (name: string, slotCount: number, actMarkers: number[]): StarterTrack => ({
   name,

@@ -10,6 +10,7 @@ import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
+import { defineTemplateCases } from "./templates.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -56,6 +57,7 @@ try {
   const h = new Harness(browser, site, stub);
   defineCases(h, settings);
   definePlannerCases(h);
+  defineTemplateCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   result = await h.run();

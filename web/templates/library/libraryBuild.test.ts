@@ -1,0 +1,12 @@
+// The committed library is exactly what its generator makes from the authored tables, so an
+// edit of either alone fails here.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { expect, it } from "vitest";
+// @ts-expect-error: the generator is plain JavaScript without type declarations.
+import { libraryText } from "../../../tools/templates/library.mjs";
+
+it("matches a fresh build of tools/templates byte for byte", () => {
+  const committed = readFileSync(path.join(__dirname, "storyTemplates.json"), "utf8");
+  expect(libraryText() === committed).toBe(true);
+});
