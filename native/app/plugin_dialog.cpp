@@ -1,6 +1,10 @@
-// Open, save and message dialogs. A path the writer picks joins the file scope.
+// Open, save and message dialogs. A path the writer picks joins the file scope, and its folder
+// is where the next save dialog given only a file name starts.
+#include <sys/stat.h>
+
 #include "app/plugin_args.h"
 #include "app/plugins.h"
+#include "shell/dialog_folder.h"
 
 namespace tw::app {
 
@@ -23,6 +27,11 @@ std::vector<shell::FileFilter> filters_arg(const Json& args) {
   return out;
 }
 
+bool is_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 shell::MessageKind kind_arg(const Json& args) {
   const std::string kind = text_arg(args, "kind").value_or("info");
   if (kind == "warning") return shell::MessageKind::Warning;
@@ -34,8 +43,9 @@ shell::MessageKind kind_arg(const Json& args) {
 shell::Plugin dialog_plugin(std::shared_ptr<shell::FileScope> scope) {
   shell::Plugin p;
   p.name = "dialog";
-  p.invoke = [scope](shell::Application& app, const std::string& op,
-                     const shell::CommandCall& call) -> std::optional<CommandOutcome> {
+  auto last_folder = std::make_shared<std::string>();
+  p.invoke = [scope, last_folder](shell::Application& app, const std::string& op,
+                                  const shell::CommandCall& call) -> std::optional<CommandOutcome> {
     auto& dialogs = app.backend().dialogs();
     const Json& a = call.args;
     if (op == "open") {
@@ -48,17 +58,19 @@ shell::Plugin dialog_plugin(std::shared_ptr<shell::FileScope> scope) {
       auto chosen = dialogs.open(call.window_label, o);
       for (const auto& path : chosen) scope->grant(path, o.directory);
       if (chosen.empty()) return CommandOutcome::success(nullptr);
+      *last_folder = shell::chosen_folder(chosen.front(), o.directory);
       if (o.multiple) return CommandOutcome::success(Json(chosen));
       return CommandOutcome::success(chosen.front());
     }
     if (op == "save") {
       shell::SaveDialogOptions o;
       o.title = text_arg(a, "title").value_or("");
-      o.default_path = text_arg(a, "defaultPath");
+      o.default_path = shell::save_dialog_start(text_arg(a, "defaultPath"), *last_folder, app.paths(), is_directory);
       o.filters = filters_arg(a);
       auto chosen = dialogs.save(call.window_label, o);
       if (!chosen) return CommandOutcome::success(nullptr);
       scope->grant(*chosen, false);
+      *last_folder = shell::chosen_folder(*chosen, false);
       return CommandOutcome::success(*chosen);
     }
     if (op == "message" || op == "ask" || op == "confirm") {

@@ -180,12 +180,14 @@ export class App {
   }
 }
 
-// Starts the program through a fresh WebKitWebDriver. `home` reuses folders of an earlier run.
-export async function startApp({ home, env = {}, args = [] } = {}) {
+// Starts the program through a fresh WebKitWebDriver. `home` reuses folders of an earlier run;
+// `cwd` is the folder the program is started from.
+export async function startApp({ home, env = {}, args = [], cwd } = {}) {
   home ??= mkdtempSync(path.join(os.tmpdir(), "talewright-e2e-"));
   for (const d of ["data", "config", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
+    cwd,
     env: {
       ...process.env,
       HOME: home,

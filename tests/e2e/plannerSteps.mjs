@@ -249,6 +249,22 @@ export async function newBlankProject(app) {
 
 export const EDITOR = '[data-testid="beat-editor"]';
 
+/** Opens the beat writer on the n-th scene card of the lanes through its own button. */
+export async function openSceneWriter(app, n) {
+  await app.execute(
+    `document.querySelectorAll("[data-e2e-writer]").forEach((e) => e.removeAttribute("data-e2e-writer"));
+     const cards = document.querySelectorAll("[data-track-lane] [data-scene-card]");
+     cards[arguments[0]].querySelector('button[aria-label="Open Beat Writer"]').setAttribute("data-e2e-writer", "");`,
+    n,
+  );
+  await click(app, "[data-e2e-writer]");
+  await app.waitFor(
+    `return !!document.querySelector(arguments[0])`,
+    {},
+    EDITOR,
+  );
+}
+
 /** Types into the beat writer's editor as keys, at the end of what it holds. */
 export async function typeInEditor(app, text) {
   await click(app, EDITOR);

@@ -13,6 +13,7 @@ import {
   editorText,
   freshHome,
   newBlankProject,
+  openSceneWriter,
   pastWhatsNew,
   readProject,
   typeInEditor,
@@ -20,18 +21,6 @@ import {
   withApp,
   writeProjectFile,
 } from "./plannerSteps.mjs";
-
-/** Opens the beat writer on the n-th scene card of the lanes through its own button. */
-async function openSceneWriter(app, n) {
-  await app.execute(
-    `document.querySelectorAll("[data-e2e-writer]").forEach((e) => e.removeAttribute("data-e2e-writer"));
-     const cards = document.querySelectorAll("[data-track-lane] [data-scene-card]");
-     cards[arguments[0]].querySelector('button[aria-label="Open Beat Writer"]').setAttribute("data-e2e-writer", "");`,
-    n,
-  );
-  await click(app, "[data-e2e-writer]");
-  await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, EDITOR);
-}
 
 const PARAGRAPH = "The tide came in twice that night, and the second time it brought the boat.";
 

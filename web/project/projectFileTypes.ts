@@ -42,6 +42,15 @@ export interface ProjectLevelRecords {
   exportSnapshots: OwnedRecord[];
 }
 
+/**
+ * The project-level values the page holds beside the boards and the story records, each a key
+ * of the file. Install, restore and save all walk `PROJECT_VALUE_KEYS` (projectValues.ts), so a
+ * value added here is carried through every one of them.
+ */
+export interface ProjectValues extends Omit<ProjectLevelRecords, "trackOrder"> {
+  sharedCopy: SharedCopy | null;
+}
+
 /** The document; its keys in write order are `PROJECT_FILE_KEYS`. */
 export interface ProjectFile extends ProjectLevelRecords {
   version: number;

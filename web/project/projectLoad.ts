@@ -10,15 +10,15 @@ import {
   sanitizeStackNoteList,
 } from "./noteSanitizer";
 import type {
-  ProjectLevelRecords,
   ProjectStoryRecords,
-  SharedCopy,
+  ProjectValues,
   StoredBeatVersion,
   StoredCustomTemplate,
 } from "./projectFileTypes";
 import { formatMegabytesOf, PROJECT_TEXT_LIMIT, tooLargeMessage } from "./projectLimits";
 import { isLegacySnapshotKey, isSafeId, LEGACY_SNAPSHOT_PREFIX } from "./safeIds";
 import { isPlainObject } from "./plainObject";
+import { readProjectValues } from "./projectValues";
 
 export const INVALID_FILE_MESSAGE = "Invalid .tlwp file.";
 
@@ -70,7 +70,8 @@ export function checkProjectText(text: string): ProjectTextCheck {
 }
 
 /** A project that passed the checks, with every load-time conversion made. */
-export interface LoadedProject extends ProjectLevelRecords {
+export interface LoadedProject extends ProjectValues {
+  trackOrder: string[];
   boards: Board[];
   activeId: string;
   story: ProjectStoryRecords;
@@ -83,7 +84,6 @@ export interface LoadedProject extends ProjectLevelRecords {
   beatVersions: Record<string, StoredBeatVersion[]>;
   /** Null when the file holds no templates: the writer's library stays as it is. */
   customTemplates: StoredCustomTemplate[] | null;
-  sharedCopy: SharedCopy | null;
   collaborator: OwnedRecord | null;
   baseSnapshot: OwnedRecord | null;
 }
@@ -208,11 +208,6 @@ function readCustomTemplates(v: unknown): StoredCustomTemplate[] | null {
   return out;
 }
 
-function readSharedCopy(v: unknown): SharedCopy | null {
-  if (!isPlainObject(v) || !Array.isArray(v.removed)) return null;
-  return { at: typeof v.at === "string" ? v.at : "", removed: v.removed.map(String) };
-}
-
 /** The load-time conversions of a document that passed `checkProjectText`. */
 export function readProjectFile(raw: Obj, deps: LoadDeps = {}): LoadedProject {
   const { boards, activeId } = readBoards(raw, deps);
@@ -245,20 +240,15 @@ export function readProjectFile(raw: Obj, deps: LoadDeps = {}): LoadedProject {
       extraChars: list(raw.extraChars),
       extraLocations: list(raw.extraLocations),
     },
-    chapterActMap: map(raw.chapterActMap),
-    storyDateZones: list(raw.storyDateZones),
+    ...readProjectValues(raw),
     trackOrder: list(raw.trackOrder),
-    writingRecord: isPlainObject(raw.writingRecord) ? raw.writingRecord : null,
-    trackWritingRecord: raw.trackWritingRecord === true,
     savedViews: views,
     defaultViewId,
-    exportSnapshots: list(raw.exportSnapshots),
     slotPhotos: Array.isArray(raw.slotPhotos) ? raw.slotPhotos : null,
     stackPhotos: Array.isArray(raw.stackPhotos) ? raw.stackPhotos : null,
     beatSnapshots: readLegacySnapshots(raw.beatSnapshots),
     beatVersions: readBeatVersions(raw.beatVersions),
     customTemplates: readCustomTemplates(raw.customTemplates),
-    sharedCopy: readSharedCopy(raw.sharedCopy),
     collaborator: isPlainObject(raw.collaborator) ? raw.collaborator : null,
     baseSnapshot: isPlainObject(raw.baseSnapshot) ? raw.baseSnapshot : null,
   };

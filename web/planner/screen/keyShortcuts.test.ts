@@ -64,6 +64,22 @@ describe("page key shortcuts", () => {
     ).toBe(null);
   });
 
+  it("sees Super as WebKitGTK reports it: a key of its own, left out of the digit's modifiers", () => {
+    const opts = { menu: menuAccelerators(null), savedViewCount: 3 };
+    const digit = key("2", ctrl, "Digit2");
+    expect(pageKeyAction(digit, opts)).toBe(null);
+    const superKey = { key: "Super", code: "OSLeft", ctrlKey: true };
+    window.dispatchEvent(new KeyboardEvent("keydown", superKey));
+    expect(pageKeyAction(digit, opts)).toEqual({ kind: "savedView", index: 1 });
+    // With Super held, Ctrl+S is not the menu's accelerator: the page answers it.
+    expect(pageKeyAction(key("s", ctrl), opts)?.kind).toBe("save");
+    window.dispatchEvent(new KeyboardEvent("keyup", superKey));
+    expect(pageKeyAction(digit, opts)).toBe(null);
+    window.dispatchEvent(new KeyboardEvent("keydown", superKey));
+    window.dispatchEvent(new Event("blur"));
+    expect(pageKeyAction(digit, opts)).toBe(null);
+  });
+
   it("reads accelerator texts with the menu's meaning of Control", () => {
     expect(parseAccelerator("CmdOrCtrl+Control+E")).toEqual({
       primary: true,

@@ -1,6 +1,7 @@
 // The planner page's own key shortcuts, and which keys the native menu already answers.
 // Stored accelerator texts keep the menu's meaning: CmdOrCtrl/Cmd/Command is the primary key
-// (Ctrl here), Control/Ctrl is the separate Control key (Super here, `metaKey` in the page).
+// (Ctrl here), Control/Ctrl is the separate Control key (Super here, `superHeld` in the page).
+import { superHeld } from "@/frame/superKey";
 
 export interface KeyLike {
   key: string;
@@ -76,7 +77,7 @@ function keyOfCode(code: string | undefined): string | null {
 
 /** Whether a key press is this accelerator: same modifiers, same key (letter case ignored). */
 export function acceleratorMatches(acc: Accelerator, e: KeyLike): boolean {
-  if (acc.primary !== e.ctrlKey || acc.control !== e.metaKey) return false;
+  if (acc.primary !== e.ctrlKey || acc.control !== superHeld(e)) return false;
   if (acc.alt !== e.altKey || acc.shift !== e.shiftKey) return false;
   const k = e.key.toLowerCase();
   return k === acc.key || keyOfCode(e.code) === acc.key;
@@ -153,11 +154,12 @@ export function matchPageKey(e: KeyLike, focusedTag: string | null = null): Page
   const key = e.key.toLowerCase();
   const codeKey = keyOfCode(e.code);
   const is = (k: string) => key === k || codeKey === k;
-  if (e.ctrlKey && e.metaKey && !e.altKey && !e.shiftKey) {
+  const sup = superHeld(e);
+  if (e.ctrlKey && sup && !e.altKey && !e.shiftKey) {
     const digit = /^[0-9]$/.test(key) ? key : codeKey && /^[0-9]$/.test(codeKey) ? codeKey : null;
     if (digit) return { kind: "savedView", index: digit === "0" ? 9 : Number(digit) - 1 };
   }
-  if (!(e.ctrlKey || e.metaKey)) return null;
+  if (!(e.ctrlKey || sup)) return null;
   if (is("s")) return { kind: e.shiftKey ? "saveAs" : "save" };
   if (is("o") && !e.shiftKey) return { kind: "open" };
   if (is("d") && e.shiftKey) return { kind: "cycleTheme" };

@@ -2,16 +2,24 @@
 // restored or new project into the page, closing it, building its project file, and writing
 // every board and story change back to the working copy. Plain functions over the page store.
 import type { PlannerState } from "@/planner/model/boardTypes";
-import { createPlannerState, prepareBoardCards, writeBackBoards } from "@/planner/model/boards";
+import {
+  createPlannerState,
+  prepareBoardCards,
+  switchBoard,
+  writeBackBoards,
+} from "@/planner/model/boards";
 import { normalizeBoardNotes } from "@/planner/model/stickyNotes";
 import { emptyStoryRecords } from "@/story/model/records";
-import type { OwnedRecord } from "@/project/boardRecord";
+import { createBeatVersionGatherer } from "@/project/beatVersionGatherer";
 import {
   buildProjectFile,
   collectLegacyBeatSnapshots,
   type ProjectFile,
-  type SharedCopy,
+  type ProjectValues,
+  type StoredBeatVersion,
+  type StoredCustomTemplate,
 } from "@/project/projectFile";
+import { emptyProjectValues, pickProjectValues } from "@/project/projectValues";
 import type { LoadedProject } from "@/project/projectLoad";
 import type { InstallSource, NewProjectSpec } from "@/project/persistence/persistenceHost";
 import {
@@ -25,52 +33,34 @@ import {
   prunePhotoKeys,
   pruneStorageKeys,
   readCustomTemplates,
+  readTrackOrder,
   restoreWorkingCopy,
   saveBoardList,
   saveTrackOrder,
   setSessionFlags,
+  templatesWithBoards,
   type ActiveBoardWriter,
   type InstalledProject,
   type RestoredProject,
 } from "@/project/workingCopy";
 import { primeProjectStores } from "@/project/workingCopy/projectStores";
+import {
+  persistProjectValues,
+  primeProjectValues,
+  saveProjectValues,
+} from "@/project/workingCopy/projectValuesStore";
 import { setBoardsMissingTexts, setCurrentProjectId } from "@/project/workingCopy/session";
 import { pageStore } from "@/project/workingCopy/store";
 import { flushPendingEdits } from "@/cards/scene/pendingEdits";
+import type { BeatSnapshot } from "@/writer/versions/beatSnapshot";
+import {
+  beatSnapshotCache,
+  loadBeatSnapshots,
+  saveBeatSnapshots,
+} from "@/writer/versions/snapshotStore";
 import { withProject } from "./plannerActions";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
-
-/** Project-level values the file carries that the board model does not hold. */
-export interface ProjectExtras {
-  storyDateZones: OwnedRecord[];
-  writingRecord: OwnedRecord | null;
-  trackWritingRecord: boolean;
-  savedViews: OwnedRecord[];
-  defaultViewId: string | null;
-  exportSnapshots: OwnedRecord[];
-  sharedCopy: SharedCopy | null;
-}
-
-export const emptyExtras = (): ProjectExtras => ({
-  storyDateZones: [],
-  writingRecord: null,
-  trackWritingRecord: false,
-  savedViews: [],
-  defaultViewId: null,
-  exportSnapshots: [],
-  sharedCopy: null,
-});
-
-const extrasOf = (p: InstalledProject): ProjectExtras => ({
-  storyDateZones: p.storyDateZones,
-  writingRecord: p.writingRecord,
-  trackWritingRecord: p.trackWritingRecord,
-  savedViews: p.savedViews,
-  defaultViewId: p.defaultViewId,
-  exportSnapshots: p.exportSnapshots,
-  sharedCopy: p.sharedCopy,
-});
 
 export interface ProjectHostDeps {
   store: PageStore;
@@ -81,7 +71,8 @@ export interface ProjectHostDeps {
 
 export interface ProjectHost {
   writer: ActiveBoardWriter;
-  extras(): ProjectExtras;
+  /** The open project's project-level values (saved views, date zones, writing record …). */
+  values(): ProjectValues;
   buildProjectFile(): ProjectFile;
   firstBoardName(): string | null;
   installProject(project: LoadedProject, source: InstallSource): Promise<void>;
@@ -97,7 +88,26 @@ const openOf = (p: PlannerState | null) =>
 
 export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   const { store } = deps;
-  let extras = emptyExtras();
+  // The values the board model does not hold; its chapter-to-act map stands in for theirs.
+  let extras = emptyProjectValues();
+  const valuesOf = (p: PlannerState): ProjectValues => ({
+    ...extras,
+    chapterActMap: p.chapterActMap,
+  });
+  const beatVersions = createBeatVersionGatherer(
+    (id) => loadBeatSnapshots(id) as Promise<StoredBeatVersion[]>,
+  );
+  // The template library with every template's board, as the file carries it; rebuilt whenever
+  // a load may have changed the library.
+  let templates: StoredCustomTemplate[] | null = null;
+  let templatesRun = 0;
+  const refreshTemplates = () => {
+    const mine = ++templatesRun;
+    void templatesWithBoards(readCustomTemplates()).then((list) => {
+      if (mine === templatesRun) templates = list;
+    });
+  };
+  refreshTemplates();
   // The planner state a load put into the page: that change is not an edit to write back.
   let installed: PlannerState | null = null;
 
@@ -119,9 +129,12 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     openProject: () => openOf(store.get().planner),
     templateLibrary: readCustomTemplates,
     beginLoad(p: InstalledProject) {
-      extras = extrasOf(p);
+      extras = pickProjectValues(p);
+      beatVersions.reset();
       store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
     },
+    saveBeatSnapshots: (beatId: string, versions: StoredBeatVersion[]) =>
+      void saveBeatSnapshots(versions as BeatSnapshot[], beatId),
     async apply(p: InstalledProject) {
       await prepareBoardCards(p.activeBoard);
       put(
@@ -131,6 +144,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           trackOrder: p.trackOrder,
         }),
       );
+      beatVersions.track(p.boards);
+      refreshTemplates();
     },
   };
 
@@ -144,36 +159,38 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       a.notes !== b.notes ||
       a.boards !== b.boards ||
       a.activeId !== b.activeId
-    )
-      writer.persist(writeBackBoards(b), b.activeId);
+    ) {
+      const boards = writeBackBoards(b);
+      writer.persist(boards, b.activeId);
+      beatVersions.track(boards);
+    }
     if (!a || a.story !== b.story) persistProjectStores(b.story);
+    if (!a || a.chapterActMap !== b.chapterActMap) persistProjectValues(valuesOf(b));
     if (a && a.activeId !== b.activeId) noteActiveBoard(b.activeId);
     if (a && a.trackOrder !== b.trackOrder) saveTrackOrder(b.activeId, b.trackOrder);
   };
 
   return {
     writer,
-    extras: () => extras,
+    values: () => {
+      const p = store.get().planner;
+      return p ? valuesOf(p) : extras;
+    },
     buildProjectFile() {
       flushPendingEdits();
       writer.commitHeld();
       const p = store.get().planner;
       if (!p) throw new Error("no project is open");
       return buildProjectFile({
+        ...valuesOf(p),
         boards: writeBackBoards(p),
         activeId: p.activeId,
         story: p.story,
-        chapterActMap: p.chapterActMap,
         trackOrder: p.trackOrder,
-        storyDateZones: extras.storyDateZones,
-        writingRecord: extras.writingRecord,
-        trackWritingRecord: extras.trackWritingRecord,
-        savedViews: extras.savedViews,
-        defaultViewId: extras.defaultViewId,
-        exportSnapshots: extras.exportSnapshots,
-        sharedCopy: extras.sharedCopy,
-        customTemplates: readCustomTemplates(),
+        customTemplates: templates ?? readCustomTemplates(),
         legacySnapshots: collectLegacyBeatSnapshots(pageStore()),
+        beatVersions: beatVersions.kept(),
+        beatVersionCache: beatSnapshotCache as Map<string, StoredBeatVersion[]>,
       });
     },
     firstBoardName: () => store.get().planner?.boards[0]?.name ?? null,
@@ -187,12 +204,15 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     async restore() {
       let planner: PlannerState | null = null;
       const install = async (r: RestoredProject) => {
-        extras = emptyExtras();
+        extras = r.values;
+        beatVersions.reset();
         planner = createPlannerState(r.boards, r.activeId, r.story, {
           projectId: r.projectId,
+          chapterActMap: r.values.chapterActMap,
           trackOrder: r.trackOrder,
         });
         put(planner, { chapterView: r.chapterView });
+        beatVersions.track(r.boards);
       };
       const out = await restoreWorkingCopy({ install });
       return out.kind === "restored" ? planner : null;
@@ -202,7 +222,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       writer.commitHeld();
       if (open) closeWorkingCopy(open.projectId, open.boardIds);
       else setSessionFlags({ startScreen: true });
-      extras = emptyExtras();
+      extras = emptyProjectValues();
+      beatVersions.reset();
       installed = null;
       store.update((m) => ({
         planner: null,
@@ -230,7 +251,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       setSessionFlags({ startScreen: false, loading: true });
       saveBoardList(spec.boards, p);
       const story = emptyStoryRecords();
-      extras = emptyExtras();
+      extras = emptyProjectValues();
+      beatVersions.reset();
       try {
         put(createPlannerState(spec.boards, p, story, { chapterActMap: spec.chapterActMap }), {
           isDemo: false,
@@ -240,11 +262,21 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         if (spec.blank) deps.clearRevisions?.();
       } finally {
         primeProjectStores(p, story);
+        const values = { ...extras, chapterActMap: spec.chapterActMap };
+        saveProjectValues(p, values, null);
+        primeProjectValues(p, values);
         setSessionFlags({ loading: false, loaded: true });
       }
     },
     watch: () => store.subscribe(onChange),
   };
+}
+
+/** Another board becomes active, with the track order the working copy keeps for it. */
+export function showBoard(m: PageModel, boardId: string): PageModel {
+  if (!m.planner) return m;
+  const planner = switchBoard(m.planner, boardId, { trackOrder: readTrackOrder(boardId) });
+  return planner === m.planner ? m : { ...m, planner };
 }
 
 /** What the project loader needs of the board model. */

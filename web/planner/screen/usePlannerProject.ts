@@ -21,6 +21,7 @@ import type { PlannerOps } from "./plannerActions";
 import type { PlannerPageProps } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
+import { openSavedView } from "./savedViews";
 
 const alertWriter = (message: string) => {
   try {
@@ -57,7 +58,7 @@ export function usePlannerProject() {
   }, [host]);
 
   const planner = model.planner;
-  const extras = host.extras();
+  const values = host.values();
   const { p, state } = usePersistence({
     host: {
       buildProjectFile: host.buildProjectFile,
@@ -75,8 +76,8 @@ export function usePlannerProject() {
       story: planner?.story,
       chapterActMap: planner?.chapterActMap,
       trackOrder: planner?.trackOrder,
-      storyDateZones: extras.storyDateZones,
-      savedViews: extras.savedViews,
+      storyDateZones: values.storyDateZones,
+      savedViews: values.savedViews,
     },
     ready,
     projectKey: currentProjectId,
@@ -169,6 +170,11 @@ export function usePlannerProject() {
       if (entry) p.guardUnsaved(() => p.openRecentFile(entry));
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
+    savedViewCount: values.savedViews.length,
+    openSavedView: (index) => {
+      const view = host.values().savedViews[index];
+      if (view) store.update((m) => openSavedView(m, view));
+    },
     // Typing in the beat writer counts as an edit for autosave's pause.
     onEditActivity: () => p.onEditActivity(),
   };

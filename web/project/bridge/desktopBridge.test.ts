@@ -32,6 +32,19 @@ describe("project files and native commands", () => {
     expect(await bridge.nativeSaveFile("{}", "x.tlwp")).toBeNull(); // cancelled
   });
 
+  it("offers a bare file name in the open project's folder; without one the shell decides", async () => {
+    const suggested = async () => {
+      await bridge.nativeSaveTextFile("x", "Harbour.docx", "Word", ["docx"]);
+      return (lastCall("plugin:dialog|save") as { defaultPath: string }).defaultPath;
+    };
+    bridge.setOpenProjectPath("/home/writer/Novels/Harbour.tlwp");
+    expect(await suggested()).toBe("/home/writer/Novels/Harbour.docx");
+    await bridge.nativePickSavePath("/elsewhere/Copy.tlwp");
+    expect(lastCall("plugin:dialog|save")).toMatchObject({ defaultPath: "/elsewhere/Copy.tlwp" });
+    bridge.setOpenProjectPath(null);
+    expect(await suggested()).toBe("Harbour.docx");
+  });
+
   it("reports a text export as saved only once it is written", async () => {
     shell.dirs.add("/home/writer/Documents");
     shell.dialogAnswers.push("/home/writer/Documents/Beat.md");

@@ -87,8 +87,20 @@ interface DirEntry {
 
 const log = (prefix: string, err: unknown) => console.error(prefix, err);
 
+// The open project's folder: a save dialog offered only a file name starts there. Without a
+// project the shell picks the folder (the one last chosen, else the documents folder).
+let openProjectFolder: string | null = null;
+export function setOpenProjectPath(path: string | null): void {
+  const i = path ? path.lastIndexOf("/") : -1;
+  openProjectFolder = path && i >= 0 ? path.slice(0, i) || "/" : null;
+}
+
 // Plugin operations the bridge maps its needs onto.
-const saveDialog = async (defaultPath: string, filters: DialogFilter[]) => {
+const saveDialog = async (suggested: string, filters: DialogFilter[]) => {
+  const defaultPath =
+    openProjectFolder && !suggested.includes("/")
+      ? joinPath(openProjectFolder, suggested)
+      : suggested;
   const r = await invoke("plugin:dialog|save", { defaultPath, filters });
   return typeof r === "string" && r ? r : null;
 };

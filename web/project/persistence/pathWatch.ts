@@ -1,10 +1,12 @@
 // What follows every change of the open file's path: the "opened" backup copy, the autosave
-// interval counting from now, and the project lock against a second running copy.
+// interval counting from now, the project lock against a second running copy, and the folder
+// save dialogs start in.
 import {
   nativeProjectLockAcquire,
   nativeProjectLockRefresh,
   nativeProjectLockRelease,
   nativeRotateTlwpBackup,
+  setOpenProjectPath,
 } from "../bridge/desktopBridge";
 import type { Core } from "./persistenceCore";
 
@@ -33,6 +35,7 @@ export function createPathWatch(core: Core): PathWatch {
   const adopt = (path: string | null) => {
     letGo();
     current = path;
+    setOpenProjectPath(path);
     if (!path) return;
     store.set({ lastSaveAt: core.now() });
     if (store.get().openedBackupPath !== path) {
@@ -60,6 +63,7 @@ export function createPathWatch(core: Core): PathWatch {
       unsubscribe = null;
       letGo();
       current = null;
+      setOpenProjectPath(null);
     },
   };
 }

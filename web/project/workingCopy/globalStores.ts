@@ -59,6 +59,14 @@ export function saveTrackOrder(boardId: string, order: readonly string[]): void 
   if (IS_DESKTOP) writeMirror(mirrorFileOf(key), order);
 }
 
+/** A board's track order as the working copy keeps it; [] when none is stored. */
+export const readTrackOrder = (boardId: string): string[] =>
+  isSafeId(boardId)
+    ? readStored<unknown[]>(StorageKeys.trackOrder(boardId), "list", () => []).filter(
+        (x): x is string => typeof x === "string",
+      )
+    : [];
+
 export interface StoredSavedViews {
   views: unknown[];
   defaultViewId: string | null;

@@ -5,19 +5,14 @@
 import type { StoryRecords } from "@/story/model/records";
 import { emptyStoryRecords } from "@/story/model/records";
 import type { Board, OwnedRecord } from "../boardRecord";
-import { IS_DESKTOP } from "../bridge/isDesktop";
 import type { LoadedProject, LoadHost } from "../projectLoad";
 import { installLegacyBeatSnapshots, mergeCustomTemplates } from "../projectLoad";
-import type {
-  ProjectLevelRecords,
-  SharedCopy,
-  StoredBeatVersion,
-  StoredCustomTemplate,
-} from "../projectFileTypes";
+import type { ProjectValues, StoredBeatVersion, StoredCustomTemplate } from "../projectFileTypes";
+import { pickProjectValues } from "../projectValues";
 import { isSafeId } from "../safeIds";
 import { saveCustomTemplates } from "./customTemplates";
 import { cancelDebouncedWrites } from "./debouncedStoreWrite";
-import { clearProjectClosed, saveSavedViews, saveTrackOrder } from "./globalStores";
+import { clearProjectClosed, saveTrackOrder } from "./globalStores";
 import { clearProjectStores, pruneStorageKeys, prunePhotoKeys } from "./keyCleanup";
 import {
   charPhotoCache,
@@ -26,12 +21,12 @@ import {
   stackNotesCache,
   stackPhotoCache,
 } from "./memoryCaches";
-import { writeMirror } from "./mirrorFiles";
-import { primeProjectStores, saveCharPhotos } from "./projectStores";
+import { installProjectStores, primeProjectStores } from "./projectStores";
+import { primeProjectValues, saveProjectValues } from "./projectValuesStore";
 import { saveBoardList } from "./saveBoardList";
 import { setBoardsMissingTexts, setCurrentProjectId, setSessionFlags } from "./session";
-import { pageStore, removeKey, writeJsonKey } from "./store";
-import { mirrorFileOf, StorageKeys } from "./storageKeys";
+import { pageStore, writeJsonKey } from "./store";
+import { StorageKeys } from "./storageKeys";
 
 export interface FileSource {
   fileHandle: unknown;
@@ -40,7 +35,8 @@ export interface FileSource {
 }
 
 /** Everything the page takes from an installed document. */
-export interface InstalledProject extends ProjectLevelRecords {
+export interface InstalledProject extends ProjectValues {
+  trackOrder: string[];
   projectId: string;
   boards: Board[];
   activeId: string;
@@ -50,7 +46,6 @@ export interface InstalledProject extends ProjectLevelRecords {
   story: StoryRecords;
   /** The template library after the document's templates were taken in, as stored. */
   customTemplates: StoredCustomTemplate[] | null;
-  sharedCopy: SharedCopy | null;
   collaborator: OwnedRecord | null;
   baseSnapshot: OwnedRecord | null;
   source: FileSource;
@@ -101,16 +96,9 @@ function prepare(project: LoadedProject, source: FileSource, library: StoredCust
     activeId: active.id,
     activeBoard: active,
     story,
-    chapterActMap: project.chapterActMap,
-    storyDateZones: project.storyDateZones,
+    ...pickProjectValues(project),
     trackOrder: project.trackOrder,
-    writingRecord: project.writingRecord,
-    trackWritingRecord: project.trackWritingRecord,
-    savedViews: project.savedViews,
-    defaultViewId: project.defaultViewId,
-    exportSnapshots: project.exportSnapshots,
     customTemplates: templates,
-    sharedCopy: project.sharedCopy,
     collaborator: project.collaborator,
     baseSnapshot: project.baseSnapshot,
     source,
@@ -144,18 +132,12 @@ export async function installProject(
   // The document holds every text, so nothing is missing any more.
   setBoardsMissingTexts([]);
 
-  // 3–8. The new project's stores.
-  writeJsonKey(StorageKeys.charProfiles(p), story.charProfiles);
-  writeJsonKey(StorageKeys.charNotes(p), story.charNotes);
-  writeJsonKey(StorageKeys.locationProfiles(p), story.locationProfiles);
+  // 3–8. The new project's stores: every story-level store, then the board list.
   pruneStorageKeys(p, ids);
   prunePhotoKeys(ids);
-  writeJsonKey(StorageKeys.storyQuestions(p), story.storyQuestions);
-  writeJsonKey(StorageKeys.plantPayoffs(p), story.plantPayoffs);
+  installProjectStores(p, story);
   clearProjectClosed();
   setSessionFlags({ startScreen: false });
-  if (IS_DESKTOP)
-    writeMirror(mirrorFileOf(StorageKeys.locationProfiles(p)), story.locationProfiles);
   saveBoardList(boards, activeId);
 
   // 9–10. The page begins the load.
@@ -164,14 +146,8 @@ export async function installProject(
   setSessionFlags({ overlay: true, loading: true });
 
   try {
-    // 11. Story-level records into their stores.
-    writeJsonKey(StorageKeys.cmmState(p), story.cmmState);
-    writeJsonKey(StorageKeys.charRelTree(p), story.charRelTree);
-    removeKey(StorageKeys.charOrder(p));
-    removeKey(StorageKeys.charPillOrder(p));
-    writeJsonKey(StorageKeys.charPhotos(p), story.charPhotos);
-    if (IS_DESKTOP) saveCharPhotos(p, story.charPhotos);
-    // The photo files and caches were written with the board list.
+    // 11. The project-level values and the stores of other modules. The photo files and caches
+    // were written with the board list.
     if (project.slotPhotos) writeJsonKey(StorageKeys.slotPhotos(activeId), project.slotPhotos);
     if (project.stackPhotos) writeJsonKey(StorageKeys.stackPhotos(activeId), project.stackPhotos);
     // Legacy snapshot lists are addressed by slot only: another project's must never stay.
@@ -186,16 +162,8 @@ export async function installProject(
     if (installed.customTemplates)
       installed.customTemplates = saveCustomTemplates(installed.customTemplates);
     host.reconcileStoredRecord?.(p, installed.writingRecord);
-    removeKey(StorageKeys.knowledgeItems(p));
-    if (story.knowledgeItems.length)
-      writeJsonKey(StorageKeys.knowledgeItems(p), story.knowledgeItems);
-    writeJsonKey(StorageKeys.charBios(p), story.charBios);
-    writeJsonKey(StorageKeys.charFacts(p), story.charFacts);
-    writeJsonKey(StorageKeys.charBackstory(p), story.charBackstory);
-    writeJsonKey(StorageKeys.extraChars(p), story.extraChars);
-    writeJsonKey(StorageKeys.extraLocations(p), story.extraLocations);
     saveTrackOrder(activeId, installed.trackOrder);
-    saveSavedViews(p, { views: installed.savedViews, defaultViewId: installed.defaultViewId });
+    saveProjectValues(p, pickProjectValues(installed), null);
 
     // 12. The page takes it all and installs the active board.
     await host.apply(installed);
@@ -205,6 +173,7 @@ export async function installProject(
     throw err;
   }
   primeProjectStores(p, story);
+  primeProjectValues(p, pickProjectValues(installed));
   setSessionFlags({ loading: false, overlay: false, loaded: true });
   return installed;
 }

@@ -24,6 +24,8 @@ export const PRUNED_PREFIXES: readonly string[] = [
   PROJECT_PREFIX.charRelTree,
   PROJECT_PREFIX.savedViews,
   PROJECT_PREFIX.plantPayoffs,
+  PROJECT_PREFIX.charColors,
+  PROJECT_PREFIX.projectValues,
   BOARD_PREFIX.slotPhotos,
   BOARD_PREFIX.stackPhotos,
   BOARD_PREFIX.trackOrder,
@@ -68,6 +70,8 @@ const PROJECT_KEYS_CLEARED = [
   StorageKeys.cmmState,
   StorageKeys.charRelTree,
   StorageKeys.storyQuestions,
+  StorageKeys.charColors,
+  StorageKeys.projectValues,
 ];
 
 /** Drops the stores of the project being left; its boards' revision histories end with it. */

@@ -2,14 +2,14 @@
 // character map, character order), written under the open project's id whenever a value
 // changes, once the project is loaded. Loads and restores write or read them themselves and
 // then prime the writer, so their own values are not written twice.
-import type { StoryRecords } from "@/story/model/records";
+import { emptyStoryRecords, type StoryRecords } from "@/story/model/records";
 import { IS_DESKTOP } from "../bridge/isDesktop";
 import { isSafeId } from "../safeIds";
 import { debouncedStoreWrite, flushDebouncedWrites } from "./debouncedStoreWrite";
 import { charPhotoCache } from "./memoryCaches";
 import { writeMirror } from "./mirrorFiles";
 import { currentProjectId, storesWritable } from "./session";
-import { writeJsonKey } from "./store";
+import { readStored, removeKey, writeJsonKey } from "./store";
 import { mirrorFileOf, StorageKeys } from "./storageKeys";
 
 type StoreName = keyof StoryRecords;
@@ -24,9 +24,10 @@ const DEBOUNCED: ReadonlySet<StoreName> = new Set([
   "locationProfiles",
 ]);
 
-/** The key each store lives under; charColors has none (it travels in the project file). */
-const KEY_OF: Partial<Record<StoreName, (p: string) => string>> = {
+/** The key each store lives under. */
+const KEY_OF: Record<StoreName, (p: string) => string> = {
   charProfiles: StorageKeys.charProfiles,
+  charColors: StorageKeys.charColors,
   charNotes: StorageKeys.charNotes,
   locationProfiles: StorageKeys.locationProfiles,
   charBios: StorageKeys.charBios,
@@ -58,9 +59,40 @@ export function saveCharPhotos(p: string, photos: Record<string, string>): void 
 function writeStore(p: string, name: StoreName, value: unknown): void {
   if (name === "charPhotos") return saveCharPhotos(p, value as Record<string, string>);
   const key = KEY_OF[name];
-  if (!key) return;
   if (DEBOUNCED.has(name)) debouncedStoreWrite(key(p), value);
   else writeJsonKey(key(p), value);
+}
+
+/** Read afresh at every load: the character order starts alphabetical, the pill order empty. */
+const RESET_AT_LOAD: ReadonlySet<StoreName> = new Set(["charOrder", "charPillOrder"]);
+
+/**
+ * A load's writes of every store of project p: the order stores are removed, knowledge items
+ * written only when there are any, character photos to their cache and file on the desktop.
+ */
+export function installProjectStores(p: string, story: StoryRecords): void {
+  if (!isSafeId(p)) return;
+  for (const name of Object.keys(KEY_OF) as StoreName[]) {
+    const key = KEY_OF[name](p);
+    if (RESET_AT_LOAD.has(name) || name === "knowledgeItems") removeKey(key);
+    if (RESET_AT_LOAD.has(name) || (name === "knowledgeItems" && !story.knowledgeItems.length))
+      continue;
+    writeJsonKey(key, story[name]);
+    if (name === "charPhotos" && IS_DESKTOP) saveCharPhotos(p, story.charPhotos);
+  }
+  if (IS_DESKTOP)
+    writeMirror(mirrorFileOf(StorageKeys.locationProfiles(p)), story.locationProfiles);
+}
+
+/** The restore's read of every store of project p; a missing or damaged one is its default. */
+export function readProjectStores(p: string): StoryRecords {
+  const d = emptyStoryRecords();
+  const out = { ...d } as Record<StoreName, unknown>;
+  for (const name of Object.keys(KEY_OF) as StoreName[]) {
+    const dflt = d[name];
+    out[name] = readStored(KEY_OF[name](p), Array.isArray(dflt) ? "list" : "object", () => dflt);
+  }
+  return out as unknown as StoryRecords;
 }
 
 /** Takes the given values as already stored for project p. */

@@ -13,7 +13,9 @@ import { isProjectClosed, readChapterView, readFavouriteOrder } from "./globalSt
 import { pruneStorageKeys, sweepHistoryKeys } from "./keyCleanup";
 import { charPhotoCache } from "./memoryCaches";
 import { readMirror, writeMirror } from "./mirrorFiles";
-import { primeProjectStores } from "./projectStores";
+import { primeProjectStores, readProjectStores } from "./projectStores";
+import { primeProjectValues, restoreProjectValues } from "./projectValuesStore";
+import type { ProjectValues } from "../projectFileTypes";
 import {
   setBoardsMissingTexts,
   setCurrentProjectId,
@@ -32,6 +34,8 @@ export interface RestoredProject {
   /** The active board's record with chapter colours completed, ready for the board model. */
   activeBoard: Board;
   story: StoryRecords;
+  /** The project-level values (date zones, saved views, writing record …). */
+  values: ProjectValues;
   favouriteOrder: number[];
   chapterView: boolean;
   /** The active board's track order. */
@@ -76,29 +80,6 @@ function readBoards(list: Record<string, unknown>[]): Board[] {
     seen.add(b.id);
     return b;
   });
-}
-
-function readProjectRecords(p: string): StoryRecords {
-  const d = emptyStoryRecords();
-  const obj = <T>(key: string, dflt: T) => readStored<T>(key, "object", () => dflt);
-  const list = <T>(key: string, dflt: T) => readStored<T>(key, "list", () => dflt);
-  return {
-    ...d,
-    charProfiles: obj(StorageKeys.charProfiles(p), d.charProfiles),
-    charNotes: obj(StorageKeys.charNotes(p), d.charNotes),
-    storyQuestions: list(StorageKeys.storyQuestions(p), d.storyQuestions),
-    plantPayoffs: list(StorageKeys.plantPayoffs(p), d.plantPayoffs),
-    knowledgeItems: list(StorageKeys.knowledgeItems(p), d.knowledgeItems),
-    cmmState: obj(StorageKeys.cmmState(p), d.cmmState),
-    charRelTree: obj(StorageKeys.charRelTree(p), d.charRelTree),
-    charOrder: obj(StorageKeys.charOrder(p), d.charOrder),
-    charPillOrder: list(StorageKeys.charPillOrder(p), d.charPillOrder),
-    charBios: obj(StorageKeys.charBios(p), d.charBios),
-    charFacts: obj(StorageKeys.charFacts(p), d.charFacts),
-    charBackstory: obj(StorageKeys.charBackstory(p), d.charBackstory),
-    extraChars: list(StorageKeys.extraChars(p), d.extraChars),
-    extraLocations: list(StorageKeys.extraLocations(p), d.extraLocations),
-  };
 }
 
 /** Character photos: cache, key, file (an object), else none. */
@@ -171,7 +152,8 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
   const favouriteOrder = readFavouriteOrder();
   const chapterView = readChapterView();
   const safeP = isSafeId(p);
-  const story = safeP ? readProjectRecords(p) : emptyStoryRecords();
+  const story = safeP ? readProjectStores(p) : emptyStoryRecords();
+  const values = await restoreProjectValues(p);
 
   const lists = await Promise.all(raw.map((b) => restoreBoardLists(b, !!stored)));
   for (const r of lists) {
@@ -205,6 +187,7 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
     activeId,
     activeBoard,
     story,
+    values,
     favouriteOrder,
     chapterView,
     trackOrder,
@@ -220,6 +203,7 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
     throw err;
   }
   primeProjectStores(p, story);
+  primeProjectValues(p, values);
   setSessionFlags({ overlay: false, loaded: true, startScreen: false });
   return { kind: "restored", project };
 }

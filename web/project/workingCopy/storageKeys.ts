@@ -35,6 +35,8 @@ export const PROJECT_PREFIX = {
   cmmState: "qx-cmm-v1-",
   charRelTree: "qx-reltree-v1-",
   savedViews: "qx-saved-views-v1-",
+  charColors: "qx-char-colors-v1-",
+  projectValues: "qx-project-values-v1-",
 } as const;
 
 /** Per-board key prefixes (suffix: the board id). */
@@ -65,6 +67,8 @@ export const StorageKeys = {
   charFacts: per(PROJECT_PREFIX.charFacts),
   charBackstory: per(PROJECT_PREFIX.charBackstory),
   savedViews: per(PROJECT_PREFIX.savedViews),
+  charColors: per(PROJECT_PREFIX.charColors),
+  projectValues: per(PROJECT_PREFIX.projectValues),
   extraChars: per(PROJECT_PREFIX.extraChars),
   extraLocations: per(PROJECT_PREFIX.extraLocations),
   charOrder: per(PROJECT_PREFIX.charOrder),

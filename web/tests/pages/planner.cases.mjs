@@ -84,4 +84,57 @@ export function definePlannerCases(h) {
       "orphan cards are compact",
     );
   });
+
+  h.test(
+    "planner: Ctrl+Super+1 opens the first saved view with the keys as WebKitGTK reports them",
+    async () => {
+      const page = await blankProject(h);
+      const lane = page.locator('[data-track-lane="Track 1"]');
+      await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+      // A saved view of this project, picked up when the planner comes back from another page.
+      await page.evaluate(() => {
+        const { planners } = JSON.parse(localStorage.getItem("qx-planners-v1"));
+        const [board] = planners;
+        const views = [
+          {
+            id: "sv-1",
+            name: "Compact",
+            boardId: board.id,
+            boardName: board.name,
+            tracks: { "Track 1": { height: "compact", hidden: false } },
+            newTrackPolicy: "show",
+          },
+        ];
+        localStorage.setItem(
+          `qx-saved-views-v1-${board.id}`,
+          JSON.stringify({ views, defaultViewId: null }),
+        );
+      });
+      for (const route of ["/help", "/planner"]) {
+        await page.evaluate(
+          (r) => window.dispatchEvent(new CustomEvent("native-navigate", { detail: r })),
+          route,
+        );
+        await page.waitForURL(`**${route}/`);
+      }
+      await lane.locator("[data-scene-card]").first().waitFor();
+      expectEqual(await lane.locator('[data-display="compact"]').count(), 0, "full cards at first");
+      // WebKitGTK: Super is a key of its own, and the digit carries Ctrl but not Meta.
+      await page.evaluate(() => {
+        const send = (type, init) =>
+          document.body.dispatchEvent(new KeyboardEvent(type, { bubbles: true, ...init }));
+        send("keydown", { key: "Control", code: "ControlLeft", ctrlKey: true });
+        send("keydown", { key: "Super", code: "OSLeft", ctrlKey: true });
+        send("keydown", { key: "1", code: "Digit1", ctrlKey: true });
+        send("keyup", { key: "1", code: "Digit1", ctrlKey: true });
+        send("keyup", { key: "Super", code: "OSLeft", ctrlKey: true });
+        send("keyup", { key: "Control", code: "ControlLeft" });
+      });
+      await eventually(
+        async () => (await lane.locator('[data-display="compact"]').count()) === 2,
+        "the view's compact cards",
+      );
+      expectEqual(page.errors.length, 0, "page errors");
+    },
+  );
 }

@@ -19,6 +19,7 @@ import { beatKey, type BeatWriterRequest, type WritingSession } from "./beatWrit
 import { BeatSaveGate, cleanEditorHtml } from "./storedText";
 import { blockTextBeforeCaret, centreCaret, replaceBeforeCaret, setBlockScriptClass, textBeforeCaret } from "./editorDom";
 import { dashReplacement, smartReplacement } from "./smartPunctuation";
+import { superHeld } from "@/frame/superKey";
 import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, type WritingShortcut } from "./writingKeys";
 import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
 import { inlineTools, nextToolCount, pickerBeats, readingTime, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type Surface, type ToolId } from "./writerLayout";
@@ -463,7 +464,7 @@ export function BeatWriter(props: BeatWriterProps) {
       return;
     }
     if (isScriptLike(style)) {
-      if (e.metaKey && e.ctrlKey && e.altKey && /^Digit[1-6]$/.test(e.code)) {
+      if (superHeld(e) && e.ctrlKey && e.altKey && /^Digit[1-6]$/.test(e.code)) {
         e.preventDefault();
         if (setBlockScriptClass(ed, SCRIPT_ELS[Number(e.code.slice(5)) - 1].cls)) afterInput();
         return;

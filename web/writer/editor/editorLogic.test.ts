@@ -49,6 +49,16 @@ describe("writing shortcuts", () => {
     expect(matchWritingShortcut(key("v", { metaKey: true }), keys)).toBeNull();
     expect(matchWritingShortcut(key("v", { ...both, shiftKey: true }), keys)).toBeNull();
   });
+
+  it("fire with Super as WebKitGTK reports it: held on its own, not in the letter's modifiers", () => {
+    const keys = resolveWritingKeys(null);
+    const superKey = { key: "Super", code: "OSRight", ctrlKey: true };
+    expect(matchWritingShortcut(key("e", { ctrlKey: true }), keys)).toBeNull();
+    window.dispatchEvent(new KeyboardEvent("keydown", superKey));
+    expect(matchWritingShortcut(key("e", { ctrlKey: true }), keys)).toBe("bw_focus");
+    window.dispatchEvent(new KeyboardEvent("keyup", superKey));
+    expect(matchWritingShortcut(key("e", { ctrlKey: true }), keys)).toBeNull();
+  });
 });
 
 describe("punctuation", () => {

@@ -1,4 +1,5 @@
-// The writer's own shortcuts (⌘+Ctrl with a letter), read from the stored shortcut config.
+// The writer's own shortcuts (Ctrl+Super with a letter), read from the stored shortcut config.
+import { superHeld } from "@/frame/superKey";
 
 export const BW_SHORTCUT_FIELDS = [
   "bw_focus",
@@ -42,15 +43,15 @@ export interface KeyLike {
   shiftKey: boolean;
 }
 
-/** "Command": exactly one of ⌘ and Ctrl. */
-export const isCommand = (e: KeyLike): boolean => e.metaKey !== e.ctrlKey;
+/** "Command": exactly one of Ctrl and Super. */
+export const isCommand = (e: KeyLike): boolean => superHeld(e) !== e.ctrlKey;
 
-/** The writing shortcut a key press triggers: ⌘ and Ctrl both held, no Alt or Shift. */
+/** The writing shortcut a key press triggers: Ctrl and Super both held, no Alt or Shift. */
 export function matchWritingShortcut(
   e: KeyLike,
   keys: Record<WritingShortcut, string | null>,
 ): WritingShortcut | null {
-  if (!(e.metaKey && e.ctrlKey) || e.altKey || e.shiftKey) return null;
+  if (!(superHeld(e) && e.ctrlKey) || e.altKey || e.shiftKey) return null;
   const k = e.key.toLowerCase();
   return BW_SHORTCUT_FIELDS.find((f) => keys[f] !== null && keys[f] === k) ?? null;
 }
