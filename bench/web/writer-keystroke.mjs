@@ -48,7 +48,7 @@ try {
   const lat = (await page.evaluate(() => window.__lat)).sort((a, b) => a - b);
   const q = (f) => lat[Math.min(lat.length - 1, Math.floor(f * lat.length))].toFixed(1);
   const wordsIn = await page.evaluate(() => document.querySelector('[data-testid="word-count"]').innerText);
-  console.log(`beat writer keystroke to paint (${wordsIn}, ${lat.length} keys): median ${q(0.5)} ms, p95 ${q(0.95)} ms, max ${q(0.999)} ms`);
+  console.log(`beat writer keystroke to paint (${wordsIn}, ${lat.length} keys): median ${q(0.5)} ms, p95 ${q(0.95)} ms (goal ≤ 16 ms), max ${q(0.999)} ms`);
 } finally {
   await browser.close();
   server.close();

@@ -194,6 +194,10 @@ export async function startApp({ home, env = {}, args = [], cwd } = {}) {
       XDG_DATA_HOME: path.join(home, "data"),
       XDG_CONFIG_HOME: path.join(home, "config"),
       TALEWRIGHT_OPENER_LOG: path.join(home, "opened.txt"),
+      // The driver's screenshot of a view painted without compositing (the choice on a machine
+      // without a GPU) can wait for ever, so the runs composite; bench/idle.mjs starts the
+      // program with the machine's own choice.
+      TALEWRIGHT_COMPOSITING: "on",
       ...env,
     },
     stdio: ["ignore", "ignore", "pipe"],

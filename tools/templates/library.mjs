@@ -159,7 +159,8 @@ function tropeRows() {
 }
 
 /** The library file's text: one row per line, structures, stack templates, then tropes. */
-export function libraryText() {
+/** Every row of the library, in its order. */
+export function libraryRows() {
   const scenes = readSceneTable();
   for (const r of scenes)
     if (!BLOCKS.includes(r.genres[0]))
@@ -171,10 +172,19 @@ export function libraryText() {
       scenes.filter((r) => r.genres[0] === block && r.category === cat),
     ),
   );
-  const rows = [
+  return [
     ...STRUCTURES.map(structureRow),
     ...grouped.map(sceneRow),
     ...tropeRows(),
   ];
-  return "[\n" + rows.map((r) => JSON.stringify(r)).join(",\n") + "\n]\n";
 }
+
+const rowsText = (rows) =>
+  "[\n" + rows.map((r) => JSON.stringify(r)).join(",\n") + "\n]\n";
+
+/** The library file: one row a line. */
+export const libraryText = () => rowsText(libraryRows());
+
+/** The structures alone, which new projects need before the library is loaded. */
+export const structuresText = () =>
+  rowsText(libraryRows().filter((r) => r.category === "structure"));

@@ -10,12 +10,22 @@ const ALLOWED_ATTR = ["class", "style", "href", "target", "rel", "title", "conte
 // Only text that can hold a tag is parsed; plain text such as "a < b" stays exactly as written.
 const MAY_HOLD_MARKUP = /<[A-Za-z!/?]/;
 
+// A purifier of our own, configured once: a project opens thousands of notes, and a config
+// passed with every call is parsed again with every call.
 let purifier: ReturnType<typeof DOMPurify> | null = null;
 function getPurifier(): ReturnType<typeof DOMPurify> | null {
   if (purifier) return purifier;
   if (typeof window === "undefined") return null;
-  purifier = DOMPurify(window);
-  return purifier.isSupported ? purifier : null;
+  const made = DOMPurify(window);
+  if (!made.isSupported) return null;
+  made.setConfig({
+    ALLOWED_TAGS: [...EDITOR_TAGS],
+    ALLOWED_ATTR,
+    ALLOW_DATA_ATTR: true,
+    ALLOW_ARIA_ATTR: false,
+  });
+  purifier = made;
+  return made;
 }
 
 /** One rich text cleaned; non-strings and text without markup pass unchanged. */
@@ -24,12 +34,7 @@ export function sanitizeRichText<T>(value: T): T {
   const p = getPurifier();
   // Without a document (static pre-rendering) no markup is trusted at all.
   if (!p) return value.replace(/<[^>]*>?/g, "") as T;
-  return p.sanitize(value, {
-    ALLOWED_TAGS: [...EDITOR_TAGS],
-    ALLOWED_ATTR,
-    ALLOW_DATA_ATTR: true,
-    ALLOW_ARIA_ATTR: false,
-  }) as T;
+  return p.sanitize(value) as T;
 }
 
 /** A per-slot list of notes with each entry cleaned. */

@@ -16,6 +16,7 @@
 
 #include "bridge_js.h"
 #include "shell/application.h"
+#include "shell/compositing.h"
 #include "shell/gtk/gtk_dialogs.h"
 #include "shell/gtk/gtk_menu.h"
 #include "shell/gtk/gtk_window.h"
@@ -131,6 +132,8 @@ class GtkBackend : public Backend {
     webkit_settings_set_enable_developer_extras(settings, app_->config().devtools);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+    webkit_settings_set_hardware_acceleration_policy(
+        settings, compositing_ ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     if (std::getenv("TALEWRIGHT_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
     auto* crash_ctx = new ViewContext{this, config.label};
@@ -237,6 +240,9 @@ class GtkBackend : public Backend {
         "base-data-directory", base.c_str(), "base-cache-directory", (base + "/cache").c_str(), nullptr);
     context_ = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
+    // Every page comes from the asset table in memory: no browser-sized page cache.
+    webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    compositing_ = use_compositing(std::getenv("TALEWRIGHT_COMPOSITING"), "/dev/dri");
     const std::string scheme = app_->config().scheme;
     webkit_web_context_register_uri_scheme(context_, scheme.c_str(), on_scheme_request, this, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
@@ -492,6 +498,7 @@ class GtkBackend : public Backend {
   std::vector<std::string> files_;
   Application* app_ = nullptr;
   WebKitWebContext* context_ = nullptr;
+  bool compositing_ = false;  // set with the context, before any window
   std::map<std::string, std::unique_ptr<GtkShellWindow>> windows_;
   std::vector<std::unique_ptr<GtkShellWindow>> closed_;
   std::set<std::string> crashed_;  // windows whose page process ended

@@ -1,5 +1,6 @@
 "use client";
-import { useLayoutEffect, useRef, useState } from "react";
+import { useRef, useState } from "react";
+import { useOverflow } from "./useOverflow";
 import { stopDown } from "./useOutsideClose";
 
 export interface ScrollingNoteFieldProps {
@@ -25,14 +26,9 @@ export function ScrollingNoteField({
 }: ScrollingNoteFieldProps) {
   const [editing, setEditing] = useState(false);
   const [hover, setHover] = useState(false);
-  const [overflow, setOverflow] = useState(0);
   const box = useRef<HTMLDivElement>(null);
   const inner = useRef<HTMLDivElement>(null);
-
-  useLayoutEffect(() => {
-    if (editing || !box.current || !inner.current) return;
-    setOverflow(Math.max(0, inner.current.scrollHeight - box.current.clientHeight));
-  }, [text, editing]);
+  const overflow = useOverflow(box, inner, !editing, text);
 
   if (editing && onChange) {
     return (

@@ -258,11 +258,23 @@ export function trackTitleOf(b: BoardState, slot: number): string | null {
   return null;
 }
 
+// Whether a board's texts hold script markup, remembered per pair of note arrays: every card
+// asks, and the arrays are replaced, never changed in place, whenever a note changes.
+const scriptHeld = new WeakMap<object, { stackNotes: object; script: boolean }>();
+
+function holdsScript(b: BoardState): boolean {
+  const known = scriptHeld.get(b.slotNotes);
+  if (known && known.stackNotes === b.stackNotes) return known.script;
+  const script =
+    b.slotNotes.some((n) => isScriptHtml(n)) ||
+    b.stackNotes.some((l) => l?.some((n) => isScriptHtml(n)));
+  scriptHeld.set(b.slotNotes, { stackNotes: b.stackNotes, script });
+  return script;
+}
+
 export function boardStyle(b: BoardState): WritingStyle {
   if (b.writingStyle) return b.writingStyle;
-  if (b.slotNotes.some((n) => isScriptHtml(n))) return "script";
-  if (b.stackNotes.some((l) => l?.some((n) => isScriptHtml(n)))) return "script";
-  return "book";
+  return holdsScript(b) ? "script" : "book";
 }
 
 export function slotStyle(b: BoardState, slot: number, stack?: number | null): WritingStyle {

@@ -1,5 +1,12 @@
 "use client";
-import { Fragment, useEffect, useRef, type ComponentType, type ReactNode } from "react";
+import {
+  Fragment,
+  useEffect,
+  useRef,
+  type ComponentType,
+  type CSSProperties,
+  type ReactNode,
+} from "react";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
   ORPHAN_TRACK,
@@ -19,6 +26,7 @@ import {
 import { renameTrack, toggleCollapsed } from "@/planner/model/tracks";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
+import { CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { FanCard } from "./stackMount";
 import type { ChapterConflict } from "./cardTagProps";
@@ -26,6 +34,7 @@ import { slotFieldProps } from "./slotCardProps";
 import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
+import { useProgressiveCells } from "./useProgressiveCells";
 
 export interface TrackHeaderProps {
   title: string;
@@ -110,6 +119,16 @@ export interface DevelopViewProps {
   /** Asked before a card takes a chapter another slot already uses. */
   onChapterConflict?: ChapterConflict;
 }
+
+// Cells off screen skip layout and paint: a board of hundreds of scenes opens and scrolls at
+// the cost of the cells in view. `auto` keeps each cell's last drawn size as its placeholder.
+const CELL_STYLE: CSSProperties = {
+  flex: "none",
+  display: "flex",
+  gap: 12,
+  contentVisibility: "auto",
+  containIntrinsicSize: "auto 260px auto 420px",
+};
 
 const laneRow = (first: boolean, compact: boolean) => ({
   display: "flex",
@@ -265,7 +284,7 @@ export function DevelopView(p: DevelopViewProps) {
           }
           onMouseEnter={() => p.onHoverSlot(slot)}
           onMouseLeave={() => p.onHoverSlot(null)}
-          style={{ flex: "none", display: "flex", gap: 12 }}
+          style={CELL_STYLE}
         >
           <SceneCard {...props} />
           {view.fannedSlots.includes(slot) &&
@@ -296,6 +315,12 @@ export function DevelopView(p: DevelopViewProps) {
   const orphanGroup = orphanGroupIdx >= 0 ? groups[orphanGroupIdx] : null;
   const orphanCollapsed = !orphanGroup || orphanGroup.isCollapsed;
   const lanes = groups.filter((g) => g.title !== ORPHAN_TRACK);
+  const drawn = useProgressiveCells(
+    planner.activeId,
+    b.slots.length,
+    Math.max(0, ...lanes.map((g) => g.slotIndices.length)),
+    p.flashSlot != null,
+  );
   const width = boardWidth({
     groups: lanes,
     slotCount: b.slots.length,
@@ -364,7 +389,9 @@ export function DevelopView(p: DevelopViewProps) {
                         edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }));
                     }}
                   >
-                    {g.slotIndices.map((s, k) => cell(s, k, g, false))}
+                    {g.slotIndices.map((s, k) =>
+                      k < drawn ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
+                    )}
                     {li === lanes.length - 1 &&
                       b.storyMarkers
                         .filter((m) => m.position >= displaySlotCount(b))
@@ -410,6 +437,11 @@ export function DevelopView(p: DevelopViewProps) {
       </div>
     </div>
   );
+}
+
+/** Holds a cell's place in its lane until the cell is drawn. */
+function CellPlaceholder() {
+  return <div aria-hidden style={{ flex: "none", width: CARD_WIDTH, minHeight: 160 }} />;
 }
 
 /** The add tile of a lane: the lead-in inserts before the next track, a titled track appends to itself. */

@@ -1,5 +1,6 @@
 "use client";
-import type { CSSProperties } from "react";
+import { useEffect, type CSSProperties } from "react";
+import { markFirstPaint } from "@/frame/firstPaint";
 import { recentDisplayName, recentEdited, recentSummary, type RecentFile } from "./welcomeText";
 
 export interface ExampleCard {
@@ -47,6 +48,7 @@ const tile: CSSProperties = {
 
 /** What the planner shows while no project is open. */
 export function WelcomeScreen(p: WelcomeScreenProps) {
+  useEffect(() => markFirstPaint("welcome"), []);
   const missing =
     p.missingRecentPaths instanceof Set ? p.missingRecentPaths : new Set(p.missingRecentPaths);
   return (

@@ -1,7 +1,7 @@
 "use client";
 // The reports hub on the planner page: shown while the screen's reports flag is set, fed from the
 // active board and the project's story records, printing through the desktop bridge.
-import { useMemo, type ComponentType } from "react";
+import { lazy, Suspense, useMemo, type ComponentType } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { allChars } from "@/planner/model/storyOps";
 import { useTheme } from "@/frame/providers/ThemeProvider";
@@ -12,9 +12,13 @@ import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import type { ReportInputs, ReportLink } from "@/reports/model/reportInputs";
 import { senseReading } from "@/reports/model/senseReading";
 import { slotWordCounts, stackWordCounts } from "@/reports/model/sceneWords";
-import { StoryReportsHub } from "@/reports/hub/StoryReportsHub";
 import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
+
+// The hub and its views load the first time it opens, not with the planner.
+const StoryReportsHub = lazy(() =>
+  import("@/reports/hub/StoryReportsHub").then((m) => ({ default: m.StoryReportsHub })),
+);
 
 const curveOf = (v: unknown): (number | null)[] | null =>
   Array.isArray(v) ? v.map((x) => (typeof x === "number" && Number.isFinite(x) ? x : null)) : null;
@@ -86,18 +90,20 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
   const edit = (op: (p: PlannerState) => PlannerState) =>
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
   return (
-    <StoryReportsHub
-      {...inputs}
-      initialView={model.screen.reportsView}
-      isDark={dark}
-      topInset={IS_DESKTOP ? 28 : 0}
-      onClose={close}
-      onOpenBeat={(slot) => {
-        const r = buildBeatRequest(planner, edit, slot, -1);
-        if (r) writer?.openBeatWriter(r);
-      }}
-      onPrint={(html) => nativeExportHtmlAndPrint(html, "report")}
-    />
+    <Suspense fallback={null}>
+      <StoryReportsHub
+        {...inputs}
+        initialView={model.screen.reportsView}
+        isDark={dark}
+        topInset={IS_DESKTOP ? 28 : 0}
+        onClose={close}
+        onOpenBeat={(slot) => {
+          const r = buildBeatRequest(planner, edit, slot, -1);
+          if (r) writer?.openBeatWriter(r);
+        }}
+        onPrint={(html) => nativeExportHtmlAndPrint(html, "report")}
+      />
+    </Suspense>
   );
 }
 

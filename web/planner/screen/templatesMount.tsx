@@ -2,6 +2,7 @@
 // The templates panel and the apply dialog joined to the page: the panel lists the library and
 // the project's custom templates; a chosen template becomes page state until the dialog's choice
 // runs the board operation.
+import { lazy, Suspense } from "react";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { newBoardFromTemplate } from "@/planner/model/boards";
 import type { PlannerState } from "@/planner/model/boardTypes";
@@ -10,9 +11,7 @@ import { buildTrackFromTemplate, isBoardEmpty } from "@/planner/model/templateTr
 import { readCustomTemplates } from "@/project/workingCopy";
 import { ApplyTemplateDialog } from "@/templates/browser/ApplyTemplateDialog";
 import { customAsStructure, type ApplyTemplate } from "@/templates/browser/applyChoices";
-import { TemplateBrowser } from "@/templates/browser/TemplateBrowser";
 import type { CustomTemplateView } from "@/templates/browser/templateLists";
-import { STORY_TEMPLATES } from "@/templates/library/storyTemplates";
 import type { PlannerHostProps } from "./PlannerPage";
 import type { PageModel } from "./screenState";
 
@@ -49,27 +48,31 @@ function customTemplateViews(): CustomTemplateView[] {
   });
 }
 
+// The browser and the library it shows load when the panel first opens.
+const LibraryBrowser = lazy(() => import("@/templates/browser/LibraryBrowser"));
+
 export function templatesPanel(ops: CustomTemplateOps = {}) {
   return function TemplatesPanel({ model, update }: PlannerHostProps) {
     const dark = useTheme().theme === "obsidian";
     return (
-      <TemplateBrowser
-        sheets={STORY_TEMPLATES}
-        onSelect={(t) => choose(update, t)}
-        onClose={() => closePanel(update)}
-        customTemplates={customTemplateViews()}
-        onDeleteCustomTemplate={ops.remove}
-        onSaveTemplate={ops.save}
-        onSelectCustomTemplate={(c) => {
-          if (c.includesCards && ops.applyWithCards) {
-            closePanel(update);
-            ops.applyWithCards(c);
-          } else choose(update, customAsStructure(c));
-        }}
-        initialTab={model.screen.templatesKind}
-        openSaveOnMount={model.screen.templatesSaveMode}
-        isDark={dark}
-      />
+      <Suspense fallback={null}>
+        <LibraryBrowser
+          onSelect={(t) => choose(update, t)}
+          onClose={() => closePanel(update)}
+          customTemplates={customTemplateViews()}
+          onDeleteCustomTemplate={ops.remove}
+          onSaveTemplate={ops.save}
+          onSelectCustomTemplate={(c) => {
+            if (c.includesCards && ops.applyWithCards) {
+              closePanel(update);
+              ops.applyWithCards(c);
+            } else choose(update, customAsStructure(c));
+          }}
+          initialTab={model.screen.templatesKind}
+          openSaveOnMount={model.screen.templatesSaveMode}
+          isDark={dark}
+        />
+      </Suspense>
     );
   };
 }

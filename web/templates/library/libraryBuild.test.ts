@@ -4,9 +4,12 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { expect, it } from "vitest";
 // @ts-expect-error: the generator is plain JavaScript without type declarations.
-import { libraryText } from "../../../tools/templates/library.mjs";
+import { libraryText, structuresText } from "../../../tools/templates/library.mjs";
 
-it("matches a fresh build of tools/templates byte for byte", () => {
-  const committed = readFileSync(path.join(__dirname, "storyTemplates.json"), "utf8");
-  expect(libraryText() === committed).toBe(true);
+it.each([
+  ["storyTemplates.json", libraryText],
+  ["structureTemplates.json", structuresText],
+])("%s matches a fresh build of tools/templates byte for byte", (file, build) => {
+  const committed = readFileSync(path.join(__dirname, file), "utf8");
+  expect(build() === committed).toBe(true);
 });

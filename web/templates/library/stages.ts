@@ -1,7 +1,8 @@
 // Short beat titles and the structure stages a template lays over a board: one formula for
 // "Arc only" and for new projects from a starter.
 import { beatLabels, spreadStructure, type Structure } from "@/project/persistence/newProject";
-import { findTemplate, type StoryTemplate } from "./storyTemplates";
+import type { StoryTemplate } from "./storyTemplates";
+import { findStructure } from "./structureTemplates";
 
 /** The text before the first ": ", trimmed; "Beat <n>" when that leaves nothing. */
 export function beatTitle(beat: string, index: number): string {
@@ -25,8 +26,8 @@ export function stageMarkers(k: number, n: number): number[] | null {
   );
 }
 
-/** The stages of the named template over a new board of `slotCount` slots, or null. */
+/** The stages of the named structure over a new board of `slotCount` slots, or null. */
 export function templateStructure(name: string, slotCount: number): Structure | null {
-  const t = findTemplate(name);
+  const t = findStructure(name);
   return t ? spreadStructure(stageLabels(t), slotCount) : null;
 }

@@ -2,6 +2,7 @@
 // generated into storyTemplates.json by tools/templates/build_templates.mjs.
 import type { SwtOverride } from "@/planner/model/slotFieldRegistry";
 import rows from "./storyTemplates.json";
+import { currentTemplateName } from "./templateNames";
 
 /** Act names when a template or board gives none that fit; the board model owns the rule. */
 export { defaultActLabels } from "@/planner/model/templateTrack";
@@ -30,13 +31,10 @@ export interface StoryTemplate {
 
 export const STORY_TEMPLATES: readonly StoryTemplate[] = rows as StoryTemplate[];
 
-/** Earlier template names that stored projects and starters may still carry. */
-export const LEGACY_TEMPLATE_NAMES: Readonly<Record<string, string>> = {
-  "Fifteen-Beat Outline": "Fifteen-Beat Structure",
-};
+export { LEGACY_TEMPLATE_NAMES } from "./templateNames";
 
 /** The first template of that name, the earlier names mapped to the current ones. */
 export function findTemplate(name: string): StoryTemplate | undefined {
-  const current = Object.hasOwn(LEGACY_TEMPLATE_NAMES, name) ? LEGACY_TEMPLATE_NAMES[name] : name;
+  const current = currentTemplateName(name);
   return STORY_TEMPLATES.find((t) => t.name === current);
 }

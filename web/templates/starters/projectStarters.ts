@@ -1,6 +1,6 @@
 // The 24 starting shapes of a new project, in six categories.
 import type { WritingStyle } from "@/writer/format";
-import { findTemplate } from "@/templates/library/storyTemplates";
+import { findStructure } from "@/templates/library/structureTemplates";
 import { beatTitle } from "@/templates/library/stages";
 
 export interface StarterCategory {
@@ -63,7 +63,7 @@ export const actColor = (i: number): string => ACT_COLORS[i % ACT_COLORS.length]
 
 // Slot titles of the starters built on a library structure: that structure's beat titles.
 const beatTitlesOf = (name: string): string[] =>
-  (findTemplate(name)?.beats ?? []).map((b, i) => beatTitle(b, i));
+  (findStructure(name)?.beats ?? []).map((b, i) => beatTitle(b, i));
 
 const FIFTEEN_BEATS = beatTitlesOf("Fifteen-Beat Structure");
 const HERO_STAGES = beatTitlesOf("Hero's Journey (12 Stages)");

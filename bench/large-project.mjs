@@ -1,0 +1,131 @@
+#!/usr/bin/env node
+// A large project in the real program: opening it (hand-over to board painted) against
+// just reading and parsing the same file in the same page, the longest main-thread
+// block during a manual save and an autosave, and frame times while scrolling the board.
+// Run under a display: xvfb-run -a node bench/large-project.mjs [runs]
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+import { freshHome } from "../tests/e2e/plannerSteps.mjs";
+import { startApp } from "../tests/e2e/harness.mjs";
+import { largeProjectText, largeProjectWords } from "./lib/largeProject.mjs";
+import { median, percentile } from "./lib/procs.mjs";
+
+const runs = Number(process.argv[2] ?? 3);
+const GOALS = { openMs: 150, blockMs: 16, frameP95Ms: 16.7 };
+
+// In the page: the longest gap between timer ticks while `work` runs, i.e. the longest
+// stretch the page could not answer the writer.
+const LONGEST_BLOCK = `
+  window.__twLongest = async (work) => {
+    let longest = 0, last = performance.now(), on = true;
+    const tick = () => { const now = performance.now(); longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
+    setTimeout(tick, 0);
+    await work();
+    on = false;
+    return longest;
+  };
+  window.__twUntil = (test, ms = 30000) => new Promise((resolve, reject) => {
+    const end = performance.now() + ms;
+    const poll = () => test() ? resolve() : performance.now() > end ? reject(new Error("timed out")) : requestAnimationFrame(poll);
+    poll();
+  });
+  window.__twPainted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+`;
+
+const figures = { open: [], parse: [], manualSave: [], autosave: [], frames: [] };
+const text = largeProjectText();
+for (let i = 0; i < runs; i++) {
+  const home = freshHome();
+  const file = path.join(home, "Documents", "Large.tlwp");
+  writeFileSync(file, text);
+  const app = await startApp({ home });
+  try {
+    await app.waitFor("return !!document.querySelector('.kw-welcome')");
+    await app.execute(LONGEST_BLOCK);
+    figures.parse.push(
+      await app.run(
+        `const t0 = performance.now();
+         const text = await window.__TALEWRIGHT__.invoke("plugin:fs|read_text_file", { path: a[0] });
+         JSON.parse(text);
+         return performance.now() - t0;`,
+        file,
+      ),
+    );
+    // The same road as a file handed over by the system.
+    figures.open.push(
+      await app.run(
+        `const t0 = performance.now();
+         window.dispatchEvent(new CustomEvent("deep-link-open", { detail: ["file://" + a[0]] }));
+         await window.__twUntil(() => document.querySelectorAll("[data-slot]").length > 0);
+         await window.__twPainted();
+         return performance.now() - t0;`,
+        file,
+      ),
+    );
+    figures.manualSave.push(
+      await app.run(
+        `const before = document.querySelector("[data-save-indicator]")?.textContent;
+         return window.__twLongest(async () => {
+           window.dispatchEvent(new Event("native-file-save"));
+           await window.__twUntil(() => /Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") &&
+             document.querySelector("[data-save-indicator]").textContent !== before || /Saved/.test(before ?? "") && false);
+           await new Promise((r) => setTimeout(r, 300));
+         });`,
+      ),
+    );
+    // An edit, then autosave's pause: the longest block until it has saved.
+    figures.autosave.push(
+      await app.run(
+        `const field = document.querySelector("[data-slot] input, [data-slot] textarea");
+         const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
+         setter.call(field, field.value + " again");
+         field.dispatchEvent(new Event("input", { bubbles: true }));
+         field.blur();
+         return window.__twLongest(async () => {
+           await window.__twUntil(() => /Saving|Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") , 20000);
+           await new Promise((r) => setTimeout(r, 6000));
+         });`,
+      ),
+    );
+    figures.frames.push(
+      ...(await app.run(
+        `const slot = document.querySelector("[data-slot]");
+         let scroller = slot.parentElement;
+         while (scroller && !(scroller.scrollWidth > scroller.clientWidth + 10 || scroller.scrollHeight > scroller.clientHeight + 10)) scroller = scroller.parentElement;
+         scroller = scroller ?? document.scrollingElement;
+         const horizontal = scroller.scrollWidth - scroller.clientWidth > scroller.scrollHeight - scroller.clientHeight;
+         const deltas = [];
+         let last = performance.now();
+         for (let f = 0; f < 180; f++) {
+           await new Promise((r) => requestAnimationFrame(r));
+           const now = performance.now();
+           deltas.push(now - last);
+           last = now;
+           if (horizontal) scroller.scrollLeft += 60; else scroller.scrollTop += 60;
+         }
+         return deltas.slice(2);`,
+      )),
+    );
+  } finally {
+    await app.stop();
+    app.cleanup();
+  }
+}
+
+const ms = (x) => `${x.toFixed(1)} ms`;
+const open = median(figures.open);
+const parse = median(figures.parse);
+console.log(
+  `large project: 3 boards, 600 scenes, 1,200 stacked beats, ${largeProjectWords().toLocaleString("en")} words, ` +
+    `${(text.length / 1e6).toFixed(1)} MB`,
+);
+console.log(
+  `open (hand-over to board painted): median ${ms(open)} (goal ≤ ${GOALS.openMs} ms); ` +
+    `read and parse alone ${ms(parse)}: ratio ${(open / parse).toFixed(1)}×`,
+);
+console.log(`longest main-thread block during a manual save: median ${ms(median(figures.manualSave))} (goal ≤ ${GOALS.blockMs} ms)`);
+console.log(`longest main-thread block during an autosave: median ${ms(median(figures.autosave))} (goal ≤ ${GOALS.blockMs} ms)`);
+console.log(
+  `board scrolling: frame p95 ${ms(percentile(figures.frames, 95))}, median ${ms(median(figures.frames))} ` +
+    `(goal p95 ≤ ${GOALS.frameP95Ms} ms)`,
+);

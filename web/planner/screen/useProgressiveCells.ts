@@ -1,0 +1,43 @@
+"use client";
+import { startTransition, useEffect, useState } from "react";
+
+// A large board is drawn in steps: the first cells of every lane at once, the rest a few at a
+// time after the first paint, so opening a project of hundreds of scenes shows its board
+// without waiting for every card. Small boards are drawn whole.
+export const PROGRESSIVE_FROM = 80;
+const FIRST = 12;
+const STEP = 6;
+
+/**
+ * How many cells of each lane to draw now. Starts again for another board (`boardKey`) and
+ * jumps to all when a cell must be shown (`showAll`), e.g. to scroll to it.
+ */
+export function useProgressiveCells(
+  boardKey: string,
+  cellCount: number,
+  longestLane: number,
+  showAll: boolean,
+): number {
+  const whole = cellCount < PROGRESSIVE_FROM;
+  const [state, setState] = useState({ key: boardKey, limit: whole ? Infinity : FIRST });
+  const current = state.key === boardKey ? state.limit : whole ? Infinity : FIRST;
+  if (state.key !== boardKey) setState({ key: boardKey, limit: current });
+  const limit = showAll ? Infinity : current;
+
+  useEffect(() => {
+    if (limit === Infinity) return;
+    if (limit >= longestLane) {
+      setState({ key: boardKey, limit: Infinity });
+      return;
+    }
+    const t = setTimeout(
+      () =>
+        startTransition(() =>
+          setState((s) => (s.key === boardKey ? { ...s, limit: s.limit + STEP } : s)),
+        ),
+      0,
+    );
+    return () => clearTimeout(t);
+  }, [boardKey, longestLane, limit]);
+  return limit;
+}
