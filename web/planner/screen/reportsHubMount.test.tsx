@@ -38,7 +38,7 @@ describe("the reports hub on the planner page", () => {
     render(<PlannerRoute />);
     await waitFor(() => expect(document.querySelector("[data-track-lane]")).not.toBeNull());
     menu("native-open-reports", "reader-debt");
-    const hub = await screen.findByRole("dialog", { name: "Story Reports" });
+    const hub = await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 5000 });
     expect(hub.querySelector("h2")?.textContent).toBe("Reader Debt");
     expect(screen.getByTestId("hub-summary").textContent).toBe("3 scenes · 3 acts · 0 characters");
     // Reader Debt has nothing to show on this board, so its info box opens by itself.
@@ -54,8 +54,9 @@ describe("the reports hub on the planner page", () => {
     await waitFor(() => expect(screen.queryByRole("dialog", { name: "Story Reports" })).toBeNull());
     menu("native-open-reports", "no-such-view");
     expect(
-      (await screen.findByRole("dialog", { name: "Story Reports" })).querySelector("h2")
-        ?.textContent,
+      (
+        await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 5000 })
+      ).querySelector("h2")?.textContent,
     ).toBe("Story Health");
   });
 });

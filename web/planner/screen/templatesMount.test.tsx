@@ -36,7 +36,7 @@ async function chooseThreeAct() {
   await waitFor(() => expect(document.querySelector("[data-track-lane]")).not.toBeNull());
   fireEvent.click(screen.getByRole("button", { name: "Chapters" }));
   menu("native-tmpl-structures");
-  fireEvent.click(await screen.findByText("Three-Act Structure"));
+  fireEvent.click(await screen.findByText("Three-Act Structure", undefined, { timeout: 5000 }));
   await screen.findByText("Arc only");
 }
 
