@@ -120,15 +120,7 @@ export interface DevelopViewProps {
   onChapterConflict?: ChapterConflict;
 }
 
-// Cells off screen skip layout and paint: a board of hundreds of scenes opens and scrolls at
-// the cost of the cells in view. `auto` keeps each cell's last drawn size as its placeholder.
-const CELL_STYLE: CSSProperties = {
-  flex: "none",
-  display: "flex",
-  gap: 12,
-  contentVisibility: "auto",
-  containIntrinsicSize: "auto 260px auto 420px",
-};
+const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: 12 };
 
 const laneRow = (first: boolean, compact: boolean) => ({
   display: "flex",
