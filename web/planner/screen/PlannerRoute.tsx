@@ -9,6 +9,7 @@ import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
+import { withSettings } from "./settingsMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
@@ -19,7 +20,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
-    () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
+    () => withSettings(withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts })),
     [mounts],
   );
   const dialogs = model.screen.dialogs;

@@ -1,6 +1,7 @@
 "use client";
 // The keyboard-shortcut editor: one recorder per command, by section, saved as one set.
 import { useEffect, useReducer, type CSSProperties } from "react";
+import { buttonStyle } from "../controls/buttonStyle";
 import { displayAccelerator } from "../model/accelerators";
 import { pressToAccelerator } from "../model/recordKey";
 import { SHORTCUT_COMMANDS, SHORTCUT_SECTIONS } from "../model/shortcutCommands";
@@ -136,13 +137,13 @@ export function ShortcutEditor({
         </div>
       )}
       <div style={footerStyle}>
-        <button type="button" style={plainButton} onClick={reset}>
+        <button type="button" style={buttonStyle} onClick={reset}>
           Reset to Defaults
         </button>
         <span style={{ flex: 1 }} />
         {s.justSaved && <span style={{ color: "#15803d", fontSize: 13 }}>Saved</span>}
         {!embedded && (
-          <button type="button" style={plainButton} onClick={onClose}>
+          <button type="button" style={buttonStyle} onClick={onClose}>
             Close
           </button>
         )}
@@ -199,17 +200,8 @@ const footerStyle: CSSProperties = {
   marginTop: 8,
   borderTop: "1px solid rgba(44,62,80,0.1)",
 };
-const plainButton: CSSProperties = {
-  padding: "6px 12px",
-  borderRadius: 6,
-  border: "1px solid rgba(44,62,80,0.2)",
-  background: "#fff",
-  color: ink,
-  cursor: "pointer",
-  fontSize: 13,
-};
 const saveStyle = (on: boolean): CSSProperties => ({
-  ...plainButton,
+  ...buttonStyle,
   background: on ? "#1e293b" : "rgba(30,41,59,0.08)",
   color: on ? "#fff" : muted,
   border: "1px solid transparent",

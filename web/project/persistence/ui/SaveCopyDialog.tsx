@@ -2,6 +2,7 @@
 import { useState } from "react";
 import { STRIP_GROUPS } from "../../shareGroups";
 import { buttonStyle, DialogFrame, titleStyle } from "./dialogParts";
+import { StripGroupChecklist } from "./StripGroupChecklist";
 
 /** The Save As step choosing what the written file carries; ticked groups stay in the file. */
 export function SaveCopyDialog(props: {
@@ -32,25 +33,12 @@ export function SaveCopyDialog(props: {
         A project file carries more than the manuscript. Sending this file to someone else? Untick
         what they should not see. Everything ticked stays in the file.
       </p>
-      <div>
-        {STRIP_GROUPS.map((g) => (
-          <label
-            key={g.id}
-            style={{ display: "flex", gap: 10, padding: "6px 0", cursor: "pointer" }}
-          >
-            <input
-              type="checkbox"
-              checked={kept[g.id]}
-              onChange={(e) => setKept((k) => ({ ...k, [g.id]: e.target.checked }))}
-            />
-            <span>
-              <strong>{g.label}</strong>
-              <br />
-              <span style={{ color: "#64748b", fontSize: 12.5 }}>{g.hint}</span>
-            </span>
-          </label>
-        ))}
-      </div>
+      <StripGroupChecklist
+        selected={STRIP_GROUPS.filter((g) => kept[g.id]).map((g) => g.id)}
+        onChange={(next) =>
+          setKept(Object.fromEntries(STRIP_GROUPS.map((g) => [g.id, next.includes(g.id)])))
+        }
+      />
       <p style={{ margin: "12px 0 0", color: removed.length ? "#15803d" : "#475569" }}>
         {removed.length
           ? "This will be saved as a separate copy with the unticked material removed. You stay on your open project, which keeps everything."
