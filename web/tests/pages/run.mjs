@@ -11,6 +11,7 @@ import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
 import { defineTemplateCases } from "./templates.cases.mjs";
+import { defineSettingsCases } from "./settings.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -60,6 +61,7 @@ try {
   defineTemplateCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
+  defineSettingsCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
