@@ -33,8 +33,11 @@ describe("the shortcut editor's state", () => {
     expect(cleared.errors).toEqual({});
     expect(cleared.pending.view_locations).toBe(null);
     expect(canSave(cleared)).toBe(true);
-    const saved = editorReducer(cleared, { type: "saved" });
+    const saved = editorReducer(cleared, { type: "saved", record: cleared.pending });
     expect([canSave(saved), saved.justSaved]).toEqual([false, true]);
+    // A key recorded while the save travelled is still unsaved when it lands.
+    const later = [...recordSq("CmdOrCtrl+Alt+H")].reduce(editorReducer, cleared);
+    expect(canSave(editorReducer(later, { type: "saved", record: cleared.pending }))).toBe(true);
   });
 
   it("after a failed read says so and never offers Save, until a reset brings a real set", () => {

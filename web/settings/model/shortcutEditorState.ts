@@ -36,7 +36,8 @@ export type EditorEvent =
   | { type: "escape" }
   | { type: "recorded"; accelerator: string }
   | { type: "clear"; row: string }
-  | { type: "saved" }
+  /** `record` is the set that was sent: keys recorded while it travelled stay unsaved. */
+  | { type: "saved"; record: ShortcutRecord }
   | { type: "savedFlagOff" }
   | { type: "reset"; record: unknown }
   | { type: "failed"; message: string };
@@ -91,7 +92,7 @@ export function editorReducer(s: EditorState, e: EditorEvent): EditorState {
         recording: s.recording === e.row ? null : s.recording,
       };
     case "saved":
-      return { ...s, saved: s.pending, justSaved: true, notice: null };
+      return { ...s, saved: e.record, justSaved: true, notice: null };
     case "savedFlagOff":
       return { ...s, justSaved: false };
     case "reset":

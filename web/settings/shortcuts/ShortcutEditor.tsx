@@ -56,14 +56,16 @@ export function ShortcutEditor({
     return () => clearTimeout(t);
   }, [s.justSaved]);
 
-  const save = () =>
-    service.save(s.pending).then(
-      () => dispatch({ type: "saved" }),
+  const save = () => {
+    const record = s.pending;
+    return service.save(record).then(
+      () => dispatch({ type: "saved", record }),
       (err) => {
         console.error("save_shortcuts failed", err);
         dispatch({ type: "failed", message: message(err) });
       },
     );
+  };
   const reset = () =>
     service.reset().then(
       (record) => dispatch({ type: "reset", record }),
