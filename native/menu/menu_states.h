@@ -34,6 +34,7 @@ struct ChapterViewMenu : CheckGroup {};
 struct ShortcutsState {
   std::mutex items_mutex;
   std::map<std::string, shell::MenuItemRef> items;  // the 35 items with a configured accelerator
+  bool suspended = false;  // under items_mutex: the editor is recording, the items carry no accelerator
   std::mutex config_mutex;
   ShortcutsConfig config = ShortcutsConfig::defaults();
   std::mutex path_mutex;

@@ -22,9 +22,15 @@ void apply_shortcuts(const std::map<std::string, shell::MenuItemRef>& items, con
 
 namespace {
 
+// While suspended the record still changes; the menu takes it when recording ends.
 void apply_to_menu(ShortcutsState& state, const ShortcutsConfig& config) {
   std::lock_guard lock(state.items_mutex);
-  apply_shortcuts(state.items, config);
+  if (!state.suspended) apply_shortcuts(state.items, config);
+}
+
+ShortcutsConfig current_record(ShortcutsState& state) {
+  std::lock_guard lock(state.config_mutex);
+  return state.config;
 }
 
 std::string current_path(ShortcutsState& state) {
@@ -66,6 +72,24 @@ void add_shortcut_commands(app::CommandTable& table) {
                remove_shortcut_file(current_path(state));
                replace_record(state, defaults);
                return CommandOutcome::success(shortcuts_to_json(defaults));
+             }});
+  // The menu takes its accelerators before the page sees a key, so while the shortcut editor
+  // records, the configured items let go of theirs; the current record comes back afterwards.
+  table.add({"suspend_shortcuts",
+             {{"suspended", ArgType::Bool}},
+             app::kMainOnly,
+             [](Application& app, const CommandCall& call) {
+               auto& state = app.state<ShortcutsState>();
+               const bool suspended = call.args["suspended"].get<bool>();
+               const ShortcutsConfig config = current_record(state);
+               std::lock_guard lock(state.items_mutex);
+               state.suspended = suspended;
+               if (suspended) {
+                 for (auto& [id, item] : state.items) item->set_accelerator(std::nullopt);
+               } else {
+                 apply_shortcuts(state.items, config);
+               }
+               return CommandOutcome::success();
              }});
 }
 

@@ -54,6 +54,14 @@ test("Settings: dark theme and a recorded shortcut reach the window, the menu an
       assert.ok(r + g + b < 200, `the window darkens (${bg})`);
 
       await openShortcutsTab(app);
+      // A key the menu carries reaches the recorder, not the menu, and is refused as taken.
+      await app.execute("window.__events.length = 0");
+      await click(app, SQ);
+      await app.keys("ctrl+shift+l");
+      await app.waitFor(
+        `return document.querySelector('[data-shortcut-row="view_sq"] [role="alert"]')?.innerText === "Already used by Locations"`,
+      );
+      assert.deepEqual(await app.execute("return window.__events.slice()"), []);
       await click(app, SQ);
       await app.waitFor(
         `return document.querySelector(arguments[0]).innerText === "Press keys…"`,

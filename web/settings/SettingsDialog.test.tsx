@@ -4,7 +4,12 @@ import { getSettings, resetSettings } from "@/project/settingsStore";
 import { SettingsDialog } from "./SettingsDialog";
 import type { SettingsTabId } from "./model/settingsTabs";
 
-const neverLoads = { load: () => new Promise(() => {}), save: vi.fn(), reset: vi.fn() };
+const neverLoads = {
+  load: () => new Promise(() => {}),
+  save: vi.fn(),
+  reset: vi.fn(),
+  suspend: vi.fn(),
+};
 
 function show(tab: SettingsTabId) {
   const calls = { close: 0, restore: 0, tabs: [] as string[] };

@@ -36,9 +36,12 @@ export function ShortcutEditor({
   }, [service]);
 
   // While a row records, every key press is the recorder's: nothing else on the page sees it.
-  const recording = s.recording;
+  const recording = s.recording !== null;
   useEffect(() => {
     if (!recording) return;
+    const menu = (suspended: boolean) =>
+      service.suspend(suspended).catch((err) => console.error("suspend_shortcuts failed", err));
+    void menu(true);
     const onKey = (e: KeyboardEvent) => {
       e.preventDefault();
       e.stopImmediatePropagation();
@@ -47,8 +50,11 @@ export function ShortcutEditor({
       if (accelerator) dispatch({ type: "recorded", accelerator });
     };
     window.addEventListener("keydown", onKey, true);
-    return () => window.removeEventListener("keydown", onKey, true);
-  }, [recording]);
+    return () => {
+      window.removeEventListener("keydown", onKey, true);
+      void menu(false);
+    };
+  }, [recording, service]);
 
   useEffect(() => {
     if (!s.justSaved) return;

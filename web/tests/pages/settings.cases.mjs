@@ -138,6 +138,8 @@ export function defineSettingsCases(h) {
     await page.keyboard.press("Control+Alt+KeyG");
     expectEqual(await recorder(page, "view_sq").innerText(), "Ctrl+Alt+G", "recorded");
     expectEqual(await row(page, "view_sq").getByRole("alert").count(), 0, "error gone");
+    const suspends = (await h.shellCalls(page, "suspend_shortcuts")).map((c) => c.args.suspended);
+    expectEqual(suspends.slice(-2), [true, false], "menu keys let go only while recording");
     // A Writing row keeps only the key, with Ctrl and Super.
     await recorder(page, "bw_notes").click();
     await page.keyboard.press("Alt+Shift+KeyJ");
