@@ -35,6 +35,7 @@ struct ChapterViewMenu : CheckGroup {};
 struct ShortcutsState {
   std::mutex items_mutex;
   std::map<std::string, shell::MenuItemRef> items;  // the 35 items with a configured accelerator
+  bool suspended = false;  // under items_mutex: the editor is recording, the items carry no accelerator
   std::mutex config_mutex;
   ShortcutsConfig config = ShortcutsConfig::defaults();
   // Keys the page takes for itself for now (the beat writer's, while it has focus): menu items

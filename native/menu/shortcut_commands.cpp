@@ -33,10 +33,22 @@ std::vector<LinuxAccelerator> claimed_keys(ShortcutsState& state) {
   return state.claimed;
 }
 
+// The items carry the record's accelerators but the keys the page has claimed (the beat
+// writer's own while it has focus), and none while the shortcut editor records a key: the
+// menu takes its accelerators before the page sees them. The record changes either way.
 void apply_to_menu(ShortcutsState& state, const ShortcutsConfig& config) {
   const auto claimed = claimed_keys(state);
   std::lock_guard lock(state.items_mutex);
+  if (state.suspended) {
+    for (auto& [id, item] : state.items) item->set_accelerator(std::nullopt);
+    return;
+  }
   apply_shortcuts(state.items, config, claimed);
+}
+
+ShortcutsConfig current_record(ShortcutsState& state) {
+  std::lock_guard lock(state.config_mutex);
+  return state.config;
 }
 
 std::string current_path(ShortcutsState& state) {
@@ -87,6 +99,16 @@ void add_shortcut_commands(app::CommandTable& table) {
                  config = state.config;
                }
                apply_to_menu(state, config);
+               return CommandOutcome::success();
+             }});
+  table.add({"suspend_shortcuts", {{"suspended", ArgType::Bool}}, app::kMainOnly,
+             [](Application& app, const CommandCall& call) {
+               auto& state = app.state<ShortcutsState>();
+               {
+                 std::lock_guard lock(state.items_mutex);
+                 state.suspended = call.args["suspended"].get<bool>();
+               }
+               apply_to_menu(state, current_record(state));
                return CommandOutcome::success();
              }});
   table.add({"reset_shortcuts", {}, app::kMainOnly, [](Application& app, const CommandCall&) {

@@ -5,6 +5,7 @@
  */
 export const Z = {
   updateBanner: 100,
+  settings: 99990,
   overlayScrollbar: 99997,
   dragStrip: 99998,
   whatsNew: 99998,

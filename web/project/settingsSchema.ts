@@ -137,6 +137,15 @@ const SECTION_RULES: Record<SettingsSection, Record<string, Rule>> = {
   sharing: Object.fromEntries(STRIP_GROUP_IDS.map((id) => [id, bool(true)])),
 };
 
+/** The bounds of a numeric field, for controls that show them; null for other fields. */
+export function fieldRange(
+  section: SettingsSection,
+  field: string,
+): { min: number; max: number } | null {
+  const rule = SECTION_RULES[section][field];
+  return rule?.kind === "range" ? { min: rule.min, max: rule.max } : null;
+}
+
 export const SETTINGS_SECTIONS = Object.keys(SECTION_RULES) as SettingsSection[];
 
 function applyRule(rule: Rule, value: unknown): unknown {

@@ -307,6 +307,21 @@ TEST_F(MenuSetup, UnreadableSaveArgumentChangesNothing) {
   EXPECT_EQ(item("view-wc").accelerator(), "CmdOrCtrl+Shift+W");
 }
 
+TEST_F(MenuSetup, SuspendedShortcutsLetGoUntilRecordingEnds) {
+  start(config_dir());
+  ASSERT_TRUE(call("suspend_shortcuts", {{"suspended", true}}).ok);
+  EXPECT_FALSE(item("view-locations").accelerator());
+  EXPECT_FALSE(item("file-export").accelerator());
+  // A save while suspended changes the record and the file; the menu follows on resuming.
+  ASSERT_TRUE(call("save_shortcuts", {{"config", {{"view_sq", "CmdOrCtrl+Alt+G"}}}}).ok);
+  EXPECT_FALSE(item("view-sq").accelerator());
+  ASSERT_TRUE(call("suspend_shortcuts", {{"suspended", false}}).ok);
+  EXPECT_EQ(item("view-sq").accelerator(), "CmdOrCtrl+Alt+G");
+  EXPECT_EQ(item("view-locations").accelerator(), "CmdOrCtrl+Shift+L");
+  EXPECT_FALSE(call("suspend_shortcuts", {{"suspended", "yes"}}).ok);
+  EXPECT_FALSE(call("suspend_shortcuts", {{"suspended", true}}, "guide").ok);
+}
+
 TEST_F(MenuSetup, ResetRestoresDefaultsAndRemovesTheFile) {
   start(config_dir());
   ASSERT_TRUE(call("save_shortcuts", {{"config", {{"view_sq", "F8"}, {"view_wc", nullptr}}}}).ok);

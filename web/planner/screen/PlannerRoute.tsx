@@ -13,6 +13,7 @@ import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
+import { withSettings } from "./settingsMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
@@ -24,7 +25,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
-    () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
+    () => withSettings(withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts })),
     [mounts],
   );
   const dialogs = model.screen.dialogs;

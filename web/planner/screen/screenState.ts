@@ -2,12 +2,13 @@
 // the board model's `PlannerState`; this is the state around it.
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
 import type { ApplyTemplate } from "@/templates/browser/applyChoices";
+import type { SettingsTabId } from "@/settings/model/settingsTabs";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
 export type CmmView = "matrix" | "focus" | "tree";
 export type Spread = "fanned" | "stacked";
-export type SettingsTab = "general" | "shortcuts" | null;
+export type SettingsTab = SettingsTabId | null;
 export type TemplatesKind = "structure" | "scene" | "trope";
 export type QuickAddKind = "character" | "location" | "pp" | "sq" | "kn";
 export type CompilePurpose = "manuscript" | "review";

@@ -16,6 +16,7 @@ import { defineChaptersCases } from "./chapters.cases.mjs";
 import { defineLibraryCases } from "./library.cases.mjs";
 import { defineCollabCases } from "./collab.cases.mjs";
 import { defineImportCases } from "./import.cases.mjs";
+import { defineSettingsCases } from "./settings.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -70,6 +71,7 @@ try {
   defineCompileCases(h);
   defineCollabCases(h);
   defineImportCases(h);
+  defineSettingsCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
