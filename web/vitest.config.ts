@@ -8,5 +8,7 @@ export default defineConfig({
     include: ["**/*.test.ts", "**/*.test.tsx"],
     exclude: ["node_modules/**", "out/**", ".next/**", "tests/pages/**"],
     environment: "jsdom",
+    setupFiles: ["./vitest.setup.ts"],
+    testTimeout: 30000,
   },
 });

@@ -434,6 +434,16 @@ export function defineCases(h, settings) {
     "the request layer answers from the local catalogue and sends the rest to the service",
     async () => {
       const page = await h.open("/planner/", { seed: SEEN, clock: false });
+      // The page's own start-up requests (update check, visit reports) are over first.
+      await eventually(
+        () => h.stub.requests.some((r) => r.path === "/api/version"),
+        "the start-up update check",
+        15000,
+      );
+      for (let seen = -1; seen !== h.stub.requests.length;) {
+        seen = h.stub.requests.length;
+        await page.waitForTimeout(1000);
+      }
       h.stub.requests.length = 0;
       const local = await page.evaluate(async () => {
         const res = await fetch("/api/techniques/batch?ids=1,3");
@@ -449,7 +459,7 @@ export function defineCases(h, settings) {
       expectEqual(
         h.stub.requests.filter((r) => r.path.startsWith("/api/")).length,
         0,
-        "nothing sent for local answers",
+        "nothing sent for local answers (" + h.stub.requests.map((r) => r.path).join(", ") + ")",
       );
 
       const help = await page.evaluate(async () => {
