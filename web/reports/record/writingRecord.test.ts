@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
-import { formatIsoDay } from "../dayText";
+import { addDaysIsoDay, formatIsoDay } from "../dayText";
+import { recordCalendar, timelapseStepMs } from "./recordCalendar";
 import { demoWritingRecord } from "./demoRecord";
 import { reconcileRecord, recordMirrorName } from "./recordMirror";
 import { dailyWords, formatDuration, writingRecordStats } from "./recordStats";
@@ -347,4 +348,43 @@ describe("the record tracker", () => {
       vi.useRealTimers();
     }
   });
+});
+
+describe("the record calendar", () => {
+  const now = new Date(2026, 5, 15, 12).getTime();
+  it("shows the latest 401 days of a record created 500 days ago, ending today", () => {
+    const c = recordCalendar(now - 500 * 86_400_000, new Map(), new Set(), now);
+    expect(c.days.length).toBe(401);
+    expect(c.days[400].day).toBe(formatIsoDay(now));
+    expect(c.days[0].day).toBe(addDaysIsoDay(formatIsoDay(now), -400));
+  });
+
+  it("shades days by their words and starts its columns on Monday", () => {
+    // 2026-06-10 is a Wednesday: two empty cells lead.
+    const daily = new Map([
+      ["2026-06-11", 500],
+      ["2026-06-12", 1000],
+    ]);
+    const c = recordCalendar(
+      new Date(2026, 5, 10, 9).getTime(),
+      daily,
+      new Set(["2026-06-13"]),
+      now,
+    );
+    expect(c.lead).toBe(2);
+    expect(c.days.map((d) => [d.day.slice(8), d.mix, d.writing])).toEqual([
+      ["10", null, false],
+      ["11", 65, false],
+      ["12", 100, false],
+      ["13", null, true],
+      ["14", null, false],
+      ["15", null, false],
+    ]);
+  });
+
+  it.each([
+    [2, 260],
+    [100, 70],
+    [30, 140],
+  ])("steps a time-lapse of %i points every %i ms", (n, ms) => expect(timelapseStepMs(n)).toBe(ms));
 });
