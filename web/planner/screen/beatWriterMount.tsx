@@ -10,6 +10,7 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
+import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 export interface PlannerBeatWriterProps {
   planner: PlannerState | null;
@@ -60,6 +61,7 @@ export function PlannerBeatWriter({
     shownFor.current = projectId;
   }, [projectId, setRequest]);
   const open = !!guarded && !!planner;
+  const record = usePlannerRecord();
 
   return (
     <BeatWriter
@@ -77,6 +79,8 @@ export function PlannerBeatWriter({
       onNavigateNext={() => go(next)}
       onBuildSplitRequest={build}
       onEditActivity={onEditActivity}
+      recordWriting={record.tracking}
+      onWritingSession={(s) => plannerRecord.onSession(s)}
       writingStyle={board?.writingStyle ?? undefined}
     />
   );

@@ -40,6 +40,7 @@ import { flushPendingEdits } from "@/cards/scene/pendingEdits";
 import { withProject } from "./plannerActions";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
+import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
 
 /** Project-level values the file carries that the board model does not hold. */
 export interface ProjectExtras {
@@ -100,6 +101,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   let extras = emptyExtras();
   // The planner state a load put into the page: that change is not an edit to write back.
   let installed: PlannerState | null = null;
+  // The file a load reads from, whose record mirror it is reconciled with.
+  let loadingPath: string | null = null;
 
   const writer = createActiveBoardWriter({
     markDirty: () => deps.markDirty(),
@@ -118,6 +121,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   const installHost = {
     openProject: () => openOf(store.get().planner),
     templateLibrary: readCustomTemplates,
+    reconcileStoredRecord: (projectId: string, record: OwnedRecord | null) =>
+      void plannerRecord.load(projectId, record, extras.trackWritingRecord, loadingPath),
     beginLoad(p: InstalledProject) {
       extras = extrasOf(p);
       store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
@@ -144,9 +149,12 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       a.notes !== b.notes ||
       a.boards !== b.boards ||
       a.activeId !== b.activeId
-    )
+    ) {
       writer.persist(writeBackBoards(b), b.activeId);
+      plannerRecord.countDevChange();
+    }
     if (!a || a.story !== b.story) persistProjectStores(b.story);
+    if (a && a.story !== b.story) countStoryDevelopment(a.story, b.story);
     if (a && a.activeId !== b.activeId) noteActiveBoard(b.activeId);
     if (a && a.trackOrder !== b.trackOrder) saveTrackOrder(b.activeId, b.trackOrder);
   };
@@ -166,8 +174,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         chapterActMap: p.chapterActMap,
         trackOrder: p.trackOrder,
         storyDateZones: extras.storyDateZones,
-        writingRecord: extras.writingRecord,
-        trackWritingRecord: extras.trackWritingRecord,
+        writingRecord: plannerRecord.get().record as OwnedRecord | null,
+        trackWritingRecord: plannerRecord.get().tracking,
         savedViews: extras.savedViews,
         defaultViewId: extras.defaultViewId,
         exportSnapshots: extras.exportSnapshots,
@@ -178,6 +186,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     },
     firstBoardName: () => store.get().planner?.boards[0]?.name ?? null,
     async installProject(project, source) {
+      loadingPath = source.path;
       try {
         await installProject(project, source, installHost);
       } finally {
@@ -204,6 +213,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       else setSessionFlags({ startScreen: true });
       extras = emptyExtras();
       installed = null;
+      plannerRecord.close();
       store.update((m) => ({
         planner: null,
         screen: {
@@ -231,6 +241,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       saveBoardList(spec.boards, p);
       const story = emptyStoryRecords();
       extras = emptyExtras();
+      plannerRecord.startNew(p, spec.keepRecord);
       try {
         put(createPlannerState(spec.boards, p, story, { chapterActMap: spec.chapterActMap }), {
           isDemo: false,

@@ -12,6 +12,7 @@ import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import type { ReportInputs, ReportLink } from "@/reports/model/reportInputs";
 import { senseReading } from "@/reports/model/senseReading";
 import { slotWordCounts, stackWordCounts } from "@/reports/model/sceneWords";
+import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { StoryReportsHub } from "@/reports/hub/StoryReportsHub";
 import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
@@ -81,6 +82,7 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
   const open = model.screen.reportsOpen;
   // Read only while the hub is open: the sense reading walks every text of the board.
   const inputs = useMemo(() => (open && planner ? reportInputsOf(planner) : null), [open, planner]);
+  const record = usePlannerRecord();
   if (!planner || !inputs) return null;
   const close = () => update((m) => ({ ...m, screen: { ...m.screen, reportsOpen: false } }));
   const edit = (op: (p: PlannerState) => PlannerState) =>
@@ -89,6 +91,10 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
     <StoryReportsHub
       {...inputs}
       initialView={model.screen.reportsView}
+      writingRecord={record.record}
+      trackWritingRecord={record.tracking}
+      recordFailing={record.failing}
+      onToggleTracking={(on) => plannerRecord.setTracking(on)}
       isDark={dark}
       topInset={IS_DESKTOP ? 28 : 0}
       onClose={close}

@@ -20,6 +20,7 @@ import type { PlannerOps } from "./plannerActions";
 import type { PlannerPageProps } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
+import { plannerRecord } from "./writingRecordHost";
 
 const alertWriter = (message: string) => {
   try {
@@ -82,6 +83,16 @@ export function usePlannerProject() {
     options: { mayAutosave },
   });
   persistence.current = { p, state };
+
+  // Saved to a new file: the writing record is mirrored under that file's key.
+  useEffect(() => {
+    let last = p.store.get().filePath;
+    return p.store.subscribe(() => {
+      const path = p.store.get().filePath;
+      if (path !== last) void plannerRecord.setFilePath(path);
+      last = path;
+    });
+  }, [p]);
 
   const revisions = useRevisionHistory({
     ready,

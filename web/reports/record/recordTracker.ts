@@ -39,11 +39,14 @@ interface Pending {
 export interface RecordTracker {
   get(): RecordState;
   subscribe(listener: () => void): () => void;
-  /** A project file was loaded: its record and flag; the mirror is read once the file is known. */
-  load(projectId: string, record: unknown, tracking: boolean): void;
+  /**
+   * A project file was loaded from `path` (null for a backup or an in-place reload): its record
+   * and flag, reconciled with the mirror of that file. Resolves once reconciled.
+   */
+  load(projectId: string, record: unknown, tracking: boolean, path: string | null): Promise<void>;
   startNew(projectId: string, keep: boolean): void;
   close(): void;
-  /** The open project's file; a new one gets the record mirrored under its key. */
+  /** The open project's file (after a save to a new path): the record is mirrored under its key. */
   setFilePath(path: string | null): Promise<void>;
   setTracking(on: boolean): void;
   onSession(session: WritingSession): void;
@@ -69,7 +72,6 @@ export function createRecordTracker(deps: RecordTrackerDeps): RecordTracker {
   let draining: Promise<void> = Promise.resolve();
   let changes = 0;
   let kinds: Partial<Record<DevKind, number>> = {};
-  let reconcilePending: WritingRecord | null | undefined;
   let timer: ReturnType<typeof setInterval> | null = null;
 
   const set = (next: Partial<RecordState>) => {
@@ -94,7 +96,6 @@ export function createRecordTracker(deps: RecordTrackerDeps): RecordTracker {
     kinds = {};
     filePath = null;
     mirrorName = null;
-    reconcilePending = undefined;
     set({ record, tracking, failing: false });
     runTimer(tracking);
   };
@@ -137,10 +138,26 @@ export function createRecordTracker(deps: RecordTrackerDeps): RecordTracker {
       listeners.add(listener);
       return () => listeners.delete(listener);
     },
-    load(id, record, tracking) {
-      const r = asWritingRecord(record);
-      reset(id, r, tracking === true);
-      reconcilePending = r;
+    async load(id, record, tracking, path) {
+      const fileRecord = asWritingRecord(record);
+      reset(id, fileRecord, tracking === true);
+      const gen = generation;
+      filePath = path;
+      const name = path ? await recordMirrorName(id, path) : null;
+      if (gen !== generation) return;
+      mirrorName = name;
+      if (!name) return;
+      let stored: WritingRecord | null = null;
+      try {
+        stored = asWritingRecord(await deps.readMirror(name));
+      } catch {
+        stored = null;
+      }
+      const out = await reconcileRecord(fileRecord, stored);
+      // Only for the project that asked, and only while nothing was appended in between.
+      if (gen !== generation || state.record !== fileRecord) return;
+      if (out.kind === "adopt") set({ record: out.record });
+      else if (out.kind === "write") mirror(out.record);
     },
     startNew(id, keep) {
       reset(id, keep ? createWritingRecord(now()) : null, keep);
@@ -156,24 +173,7 @@ export function createRecordTracker(deps: RecordTrackerDeps): RecordTracker {
       const name = path ? await recordMirrorName(projectId, path) : null;
       if (gen !== generation || path !== filePath) return;
       mirrorName = name;
-      if (!name) return;
-      if (reconcilePending === undefined) {
-        if (state.record) mirror(state.record);
-        return;
-      }
-      const fileRecord = reconcilePending;
-      reconcilePending = undefined;
-      let stored: WritingRecord | null = null;
-      try {
-        stored = asWritingRecord(await deps.readMirror(name));
-      } catch {
-        stored = null;
-      }
-      const out = await reconcileRecord(fileRecord, stored);
-      // Only for the project that asked, and only while nothing was appended in between.
-      if (gen !== generation || state.record !== fileRecord) return;
-      if (out.kind === "adopt") set({ record: out.record });
-      else if (out.kind === "write") mirror(out.record);
+      if (state.record) mirror(state.record);
     },
     setTracking(on) {
       if (on === state.tracking) return;

@@ -262,12 +262,14 @@ describe("reconciling the mirror at load", () => {
       readMirror: async (n) => stored.get(n) ?? null,
       writeMirror: async (n, r) => void stored.set(n, r),
     });
-    t.load("p", file, true);
-    await t.setFilePath("/b/Other.tlwp");
+    await t.load("p", file, true, "/b/Other.tlwp");
     expect(t.get().record?.entries.length).toBe(10);
-    t.load("p", file, true);
-    await t.setFilePath("/b/Book.tlwp");
+    expect(stored.get((await recordMirrorName("p", "/b/Other.tlwp"))!)).toBe(file);
+    await t.load("p", file, true, "/b/Book.tlwp");
     expect(t.get().record?.entries.length).toBe(12);
+    // Saved elsewhere: the new file gets its own copy.
+    await t.setFilePath("/b/Copy.tlwp");
+    expect(stored.get((await recordMirrorName("p", "/b/Copy.tlwp"))!)).toBe(long);
     t.dispose();
   });
 });
@@ -326,7 +328,7 @@ describe("the record tracker", () => {
     vi.useFakeTimers();
     try {
       const t = createRecordTracker(memory());
-      t.load("p", null, false);
+      await t.load("p", null, false, null);
       t.countDevChange("plant-paid");
       t.setTracking(true);
       t.countDevChange();
