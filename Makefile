@@ -21,7 +21,7 @@ export NEXT_PUBLIC_TW_MAKER_DOMAIN := $(TW_MAKER_DOMAIN)
 DEB_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver \
   libsodium-dev libbrotli-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev \
-  xvfb xauth xdotool chromium fonts-dejavu-core poppler-utils libxml2-utils
+  xvfb xauth xdotool chromium fonts-dejavu-core poppler-utils libxml2-utils jq python3
 
 .PHONY: run build deps web native test test-native test-web test-pages test-e2e bench clean
 

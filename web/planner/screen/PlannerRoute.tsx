@@ -11,11 +11,16 @@ import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
 import { usePlannerProject } from "./usePlannerProject";
+import { withSprintTimer } from "./sprintMount";
+import { withWordCount } from "./wordCountMount";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
-  const pageMounts = useMemo(() => withReportsHub(mounts), [mounts]);
+  const pageMounts = useMemo(
+    () => withReportsHub(withWordCount(withSprintTimer(mounts))),
+    [mounts],
+  );
   const dialogs = model.screen.dialogs;
   const close = (flag: "newProject" | "history") =>
     store.update((m) => ({

@@ -10,6 +10,7 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
+import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 export interface PlannerBeatWriterProps {
@@ -62,6 +63,7 @@ export function PlannerBeatWriter({
   }, [projectId, setRequest]);
   const open = !!guarded && !!planner;
   const record = usePlannerRecord();
+  const sprint = usePlannerSprint();
 
   return (
     <BeatWriter
@@ -81,6 +83,8 @@ export function PlannerBeatWriter({
       onEditActivity={onEditActivity}
       recordWriting={record.tracking}
       onWritingSession={(s) => plannerRecord.onSession(s)}
+      sprintCtx={sprint.ctx}
+      sprintWordsWritten={sprint.words}
       writingStyle={board?.writingStyle ?? undefined}
     />
   );

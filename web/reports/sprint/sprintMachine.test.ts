@@ -15,6 +15,7 @@ import {
   type SprintState,
 } from "./sprintMachine";
 import { SPRINT_QUOTES } from "./sprintQuotes";
+import { followSprint, initialSprintWords } from "./sprintWords";
 
 const run = (s: SprintState, now: number) => tick(s, now);
 
@@ -155,5 +156,25 @@ describe("the break quotes", () => {
       expect(q.text.trim().length).toBeGreaterThan(10);
       expect([q.author, q.source]).toEqual(["Talewright", "Sprint notes"]);
     }
+  });
+});
+
+describe("words in a sprint", () => {
+  it("takes the baseline at work's start and celebrates the goal once per work period", () => {
+    let w = initialSprintWords();
+    const step = (phase: Parameters<typeof followSprint>[1], total: number) => {
+      const r = followSprint(w, phase, total, 100);
+      w = r.state;
+      return [r.words, r.celebrate];
+    };
+    expect(step("work", 1000)).toEqual([0, false]);
+    expect(step("work", 1120)).toEqual([120, true]);
+    expect(step("work", 1090)).toEqual([90, false]);
+    expect(step("work", 1150)).toEqual([150, false]);
+    expect(step("checkin", 1150)).toEqual([150, false]);
+    expect(step("break", 1150)).toEqual([150, false]);
+    expect(step("work", 1150)).toEqual([0, false]);
+    expect(step("work", 1260)).toEqual([110, true]);
+    expect(step("idle", 1260)).toEqual([0, false]);
   });
 });
