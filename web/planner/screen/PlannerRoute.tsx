@@ -1,7 +1,8 @@
 "use client";
 // The planner route: the page joined to its project, with the dialogs of saving, opening,
 // backups, new projects and revision history that belong to that project.
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
+import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
@@ -10,6 +11,12 @@ import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
+
+// Opened from the New Project dialog only: its example record view loads when first asked for.
+const WritingRecordExplainer = dynamic(
+  () => import("@/reports/views/WritingRecordExplainer").then((m) => m.WritingRecordExplainer),
+  { ssr: false },
+);
 import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
 import { withWordCount } from "./wordCountMount";
@@ -22,6 +29,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     [mounts],
   );
   const dialogs = model.screen.dialogs;
+  const [explainer, setExplainer] = useState(false);
   const close = (flag: "newProject" | "history") =>
     store.update((m) => ({
       ...m,
@@ -37,12 +45,14 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         <NewProjectDialog
           isDark={dark}
           onClose={() => close("newProject")}
+          onLearnMore={() => setExplainer(true)}
           onSelect={(starter, choice) => {
             close("newProject");
             void p.newProjectFromStructure(starter, choice);
           }}
         />
       )}
+      {explainer && <WritingRecordExplainer isDark={dark} onClose={() => setExplainer(false)} />}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

@@ -10,6 +10,7 @@ import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
+import { defineProgressCases } from "./progress.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -58,6 +59,7 @@ try {
   definePlannerCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
+  defineProgressCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
