@@ -11,15 +11,15 @@ import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
+import { usePlannerProject } from "./usePlannerProject";
+import { withSprintTimer } from "./sprintMount";
+import { withWordCount } from "./wordCountMount";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
   () => import("@/reports/views/WritingRecordExplainer").then((m) => m.WritingRecordExplainer),
   { ssr: false },
 );
-import { usePlannerProject } from "./usePlannerProject";
-import { withSprintTimer } from "./sprintMount";
-import { withWordCount } from "./wordCountMount";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps } = usePlannerProject();

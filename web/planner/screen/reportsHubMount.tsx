@@ -12,10 +12,10 @@ import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
 import type { ReportInputs, ReportLink } from "@/reports/model/reportInputs";
 import { senseReading } from "@/reports/model/senseReading";
 import { slotWordCounts, stackWordCounts } from "@/reports/model/sceneWords";
-import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { StoryReportsHub } from "@/reports/hub/StoryReportsHub";
 import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
+import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 const curveOf = (v: unknown): (number | null)[] | null =>
   Array.isArray(v) ? v.map((x) => (typeof x === "number" && Number.isFinite(x) ? x : null)) : null;
