@@ -174,7 +174,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         chapterActMap: p.chapterActMap,
         trackOrder: p.trackOrder,
         storyDateZones: extras.storyDateZones,
-        writingRecord: plannerRecord.get().record as OwnedRecord | null,
+        // A stored record this version cannot read is carried as it was, never dropped.
+        writingRecord: (plannerRecord.get().record as OwnedRecord | null) ?? extras.writingRecord,
         trackWritingRecord: plannerRecord.get().tracking,
         savedViews: extras.savedViews,
         defaultViewId: extras.defaultViewId,
