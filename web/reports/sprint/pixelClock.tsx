@@ -1,4 +1,4 @@
-// The sprint timer's pixel clocks: mm:ss drawn from a 5 × 7 bitmap font.
+// The sprint bar's pixel clock: mm:ss drawn from a 5 × 7 bitmap font.
 import type { SprintState } from "./sprintMachine";
 import { clockText } from "./sprintMachine";
 
@@ -16,21 +16,15 @@ export const PIXEL_DIGITS: Record<string, string[]> = {
   ":": ["00", "00", "01", "00", "01", "00", "00"],
 };
 
-type Look = "large" | "small";
-
-export function clockColours(
-  s: Pick<SprintState, "phase" | "paused">,
-  look: Look,
-): [string, string] {
+/** Lit and unlit cells by phase. */
+export function clockColours(s: Pick<SprintState, "phase" | "paused">): [string, string] {
   if (s.phase === "work")
     return [
       s.paused ? "rgba(160,175,200,0.60)" : "rgba(210,225,248,0.92)",
       "rgba(255,255,255,0.07)",
     ];
   if (s.phase === "break") return ["rgba(14,165,233,0.90)", "rgba(14,165,233,0.08)"];
-  return look === "large"
-    ? ["rgba(100,112,130,0.22)", "rgba(255,255,255,0.022)"]
-    : ["rgba(100,112,130,0.40)", "rgba(255,255,255,0.03)"];
+  return ["rgba(100,112,130,0.40)", "rgba(255,255,255,0.03)"];
 }
 
 export function PixelClock(p: {
@@ -38,7 +32,6 @@ export function PixelClock(p: {
   cell: number;
   pitch: number;
   gap: number;
-  radius?: number;
   colours: [string, string];
 }) {
   const glyphs = [...clockText(p.seconds)].map((g) => PIXEL_DIGITS[g]);
@@ -56,7 +49,6 @@ export function PixelClock(p: {
             y={r * p.pitch}
             width={p.cell}
             height={p.cell}
-            rx={p.radius ?? 0}
             fill={bit === "1" ? p.colours[0] : p.colours[1]}
           />,
         ),
@@ -83,11 +75,5 @@ export const SprintMiniClock = ({
 }: {
   ctx: Pick<SprintState, "phase" | "paused" | "secondsLeft">;
 }) => (
-  <PixelClock
-    seconds={ctx.secondsLeft}
-    cell={4}
-    pitch={6}
-    gap={5}
-    colours={clockColours(ctx, "small")}
-  />
+  <PixelClock seconds={ctx.secondsLeft} cell={4} pitch={6} gap={5} colours={clockColours(ctx)} />
 );
