@@ -1,7 +1,8 @@
 "use client";
 // The planner route: the page joined to its project, with the dialogs of saving, opening,
 // backups, new projects and revision history that belong to that project.
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
+import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
@@ -17,6 +18,14 @@ import { withSettings } from "./settingsMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+import { withSprintTimer } from "./sprintMount";
+import { withWordCount } from "./wordCountMount";
+
+// Opened from the New Project dialog only: its example record view loads when first asked for.
+const WritingRecordExplainer = dynamic(
+  () => import("@/reports/views/WritingRecordExplainer").then((m) => m.WritingRecordExplainer),
+  { ssr: false },
+);
 
 const TemplatesPanel = templatesPanel();
 
@@ -25,10 +34,16 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
-    () => withSettings(withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts })),
+    () =>
+      withSettings(
+        withReportsHub(
+          withWordCount(withSprintTimer({ TemplatesBrowser: TemplatesPanel, ...mounts })),
+        ),
+      ),
     [mounts],
   );
   const dialogs = model.screen.dialogs;
+  const [explainer, setExplainer] = useState(false);
   const setDialog = (
     flag: "newProject" | "history" | "compile" | "saveCollab" | "merge",
     open: boolean,
@@ -59,6 +74,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         <NewProjectDialog
           isDark={dark}
           onClose={() => close("newProject")}
+          onLearnMore={() => setExplainer(true)}
           onSelect={(starter, choice) => {
             close("newProject");
             void p.newProjectFromStructure(starter, choice);
@@ -75,6 +91,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           onClose={() => close("compile")}
         />
       )}
+      {explainer && <WritingRecordExplainer isDark={dark} onClose={() => setExplainer(false)} />}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

@@ -10,6 +10,8 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
+import { usePlannerSprint } from "./sprintMount";
+import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 export interface PlannerBeatWriterProps {
   planner: PlannerState | null;
@@ -63,6 +65,8 @@ export function PlannerBeatWriter({
     shownFor.current = projectId;
   }, [projectId, setRequest]);
   const open = !!guarded && !!planner;
+  const record = usePlannerRecord();
+  const sprint = usePlannerSprint();
 
   return (
     <BeatWriter
@@ -80,6 +84,10 @@ export function PlannerBeatWriter({
       onNavigateNext={() => go(next)}
       onBuildSplitRequest={build}
       onEditActivity={onEditActivity}
+      recordWriting={record.tracking}
+      onWritingSession={(s) => plannerRecord.onSession(s)}
+      sprintCtx={sprint.ctx}
+      sprintWordsWritten={sprint.words}
       writingStyle={board?.writingStyle ?? undefined}
       onOpenTech={onOpenTech}
     />

@@ -62,6 +62,7 @@ import {
 import { withProject } from "./plannerActions";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
+import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
 
 export interface ProjectHostDeps {
   store: PageStore;
@@ -113,6 +114,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   refreshTemplates();
   // The planner state a load put into the page: that change is not an edit to write back.
   let installed: PlannerState | null = null;
+  // The file a load reads from, whose record mirror it is reconciled with.
+  let loadingPath: string | null = null;
 
   const writer = createActiveBoardWriter({
     markDirty: () => deps.markDirty(),
@@ -133,6 +136,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
   const installHost = {
     openProject: () => openOf(store.get().planner),
     templateLibrary: readCustomTemplates,
+    reconcileStoredRecord: (projectId: string, record: OwnedRecord | null) =>
+      void plannerRecord.load(projectId, record, extras.trackWritingRecord, loadingPath),
     beginLoad(p: InstalledProject) {
       extras = pickProjectValues(p);
       beatVersions.reset();
@@ -168,9 +173,11 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const boards = writeBackBoards(b);
       writer.persist(boards, b.activeId);
       beatVersions.track(boards);
+      plannerRecord.countDevChange();
     }
     if (!a || a.story !== b.story) persistProjectStores(b.story);
     if (!a || a.chapterActMap !== b.chapterActMap) persistProjectValues(valuesOf(b));
+    if (a && a.story !== b.story) countStoryDevelopment(a.story, b.story);
     if (a && a.activeId !== b.activeId) noteActiveBoard(b.activeId);
     if (a && a.trackOrder !== b.trackOrder) saveTrackOrder(b.activeId, b.trackOrder);
   };
@@ -199,6 +206,9 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         activeId: p.activeId,
         story: p.story,
         trackOrder: p.trackOrder,
+        // The record as this run keeps it; one this version cannot read is carried as it was.
+        writingRecord: (plannerRecord.get().record as OwnedRecord | null) ?? extras.writingRecord,
+        trackWritingRecord: plannerRecord.get().tracking,
         customTemplates: templates ?? readCustomTemplates(),
         legacySnapshots: collectLegacyBeatSnapshots(pageStore()),
         beatVersions: beatVersions.kept(),
@@ -207,6 +217,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     },
     firstBoardName: () => store.get().planner?.boards[0]?.name ?? null,
     async installProject(project, source) {
+      loadingPath = source.path;
       try {
         await installProject(project, source, installHost);
       } finally {
@@ -218,6 +229,13 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const install = async (r: RestoredProject) => {
         extras = r.values;
         beatVersions.reset();
+        // No file is open after a restore, so the record goes on without a mirror to reconcile.
+        void plannerRecord.load(
+          r.projectId,
+          r.values.writingRecord,
+          r.values.trackWritingRecord,
+          null,
+        );
         planner = createPlannerState(r.boards, r.activeId, r.story, {
           projectId: r.projectId,
           chapterActMap: r.values.chapterActMap,
@@ -237,6 +255,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       extras = emptyProjectValues();
       beatVersions.reset();
       installed = null;
+      plannerRecord.close();
       store.update((m) => ({
         planner: null,
         screen: {
@@ -266,6 +285,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const story = emptyStoryRecords();
       extras = emptyProjectValues();
       beatVersions.reset();
+      plannerRecord.startNew(p, spec.keepRecord);
       try {
         put(createPlannerState(spec.boards, p, story, { chapterActMap: spec.chapterActMap }), {
           isDemo: false,

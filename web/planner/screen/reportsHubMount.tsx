@@ -14,6 +14,7 @@ import { senseReading } from "@/reports/model/senseReading";
 import { slotWordCounts, stackWordCounts } from "@/reports/model/sceneWords";
 import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
+import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 // The hub and its views load the first time it opens, not with the planner.
 const StoryReportsHub = lazy(() =>
@@ -85,6 +86,7 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
   const open = model.screen.reportsOpen;
   // Read only while the hub is open: the sense reading walks every text of the board.
   const inputs = useMemo(() => (open && planner ? reportInputsOf(planner) : null), [open, planner]);
+  const record = usePlannerRecord();
   if (!planner || !inputs) return null;
   const close = () => update((m) => ({ ...m, screen: { ...m.screen, reportsOpen: false } }));
   const edit = (op: (p: PlannerState) => PlannerState) =>
@@ -94,6 +96,10 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
       <StoryReportsHub
         {...inputs}
         initialView={model.screen.reportsView}
+        writingRecord={record.record}
+        trackWritingRecord={record.tracking}
+        recordFailing={record.failing}
+        onToggleTracking={(on) => plannerRecord.setTracking(on)}
         isDark={dark}
         topInset={IS_DESKTOP ? 28 : 0}
         onClose={close}

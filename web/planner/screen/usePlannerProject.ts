@@ -23,6 +23,7 @@ import { createImportController } from "@/export/import/importController";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
+import { plannerRecord } from "./writingRecordHost";
 
 const alertWriter = (message: string) => {
   try {
@@ -91,6 +92,16 @@ export function usePlannerProject() {
     options: { mayAutosave, templateStructure },
   });
   persistence.current = { p, state };
+
+  // Saved to a new file: the writing record is mirrored under that file's key.
+  useEffect(() => {
+    let last = p.store.get().filePath;
+    return p.store.subscribe(() => {
+      const path = p.store.get().filePath;
+      if (path !== last) void plannerRecord.setFilePath(path);
+      last = path;
+    });
+  }, [p]);
 
   const revisions = useRevisionHistory({
     ready,

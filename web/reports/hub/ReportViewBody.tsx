@@ -1,4 +1,5 @@
 // The body of the current view.
+import type { ReactNode } from "react";
 import type { EarlierVersion } from "../model/comparison";
 import type { ReportViewId } from "../model/reportViews";
 import { HealthView } from "../views/HealthView";
@@ -13,7 +14,6 @@ import { ProgressView } from "../views/ProgressView";
 import { DossierView } from "../views/DossierView";
 import { DiffView } from "../views/DiffView";
 import type { ViewProps } from "../views/viewProps";
-import { ReportEmpty, ReportViewHeading } from "./reportParts";
 
 export interface HubViewState {
   template: number;
@@ -21,19 +21,8 @@ export interface HubViewState {
   earlier: EarlierVersion | null;
   compareError: string | null;
   onCompareFile: (file: File) => void;
-}
-
-/** The Writing Record view's place; the writing record itself is not built yet. */
-export function WritingRecordSlot() {
-  return (
-    <>
-      <ReportViewHeading
-        title="Writing Record"
-        sub="A private, on-device record of how this project was written."
-      />
-      <ReportEmpty>The writing record is not available in this version.</ReportEmpty>
-    </>
-  );
+  /** The Writing Record view, made by the hub, which holds its demo flag. */
+  recordView: ReactNode;
 }
 
 export function ReportViewBody({
@@ -75,7 +64,7 @@ export function ReportViewBody({
     case "progress":
       return <ProgressView {...props} />;
     case "record":
-      return <WritingRecordSlot />;
+      return hub.recordView;
     case "dossier":
       return <DossierView {...props} />;
     case "diff":

@@ -16,18 +16,21 @@ import { buildReportModel, hubSummary, readinessLabel } from "../model/reportMod
 import { REPORT_RAIL, REPORT_TITLES, reportViewOf, type ReportViewId } from "../model/reportViews";
 import { REPORT_CSS } from "./reportCss";
 import { ReportInfoBox } from "./ReportInfoBox";
-import { ReportViewBody, WritingRecordSlot } from "./ReportViewBody";
+import { ReportViewBody } from "./ReportViewBody";
+import { WritingRecordView, type RecordViewInputs } from "../views/WritingRecordView";
 import { Ring } from "./reportParts";
 import { SceneDrawer } from "./SceneDrawer";
 
 export const PRINT_FAILED = "The report could not be opened for printing.";
 
-export interface StoryReportsHubProps extends ReportInputs {
+export interface StoryReportsHubProps extends ReportInputs, Partial<RecordViewInputs> {
   onClose: () => void;
   onOpenBeat: (slot: number) => void;
   /** Hands the print document to the system viewer; true once it was written and opened. */
   onPrint: (html: string) => Promise<boolean>;
   initialView?: string;
+  /** The page asks for the Writing Record's demonstration. */
+  initialRecDemo?: boolean;
   embedDemo?: boolean;
   isDark?: boolean;
   topInset?: number;
@@ -43,12 +46,17 @@ export function StoryReportsHub(props: StoryReportsHubProps) {
   const [compareError, setCompareError] = useState<string | null>(null);
   const [printError, setPrintError] = useState<string | null>(null);
   const [mounted, setMounted] = useState(false);
+  const [recDemo, setRecDemo] = useState(!!embedDemo || !!props.initialRecDemo);
   const canvas = useRef<HTMLDivElement>(null);
   const drawerOpen = useRef(false);
   drawerOpen.current = drawer !== null;
 
   useEffect(() => setMounted(true), []);
   useEffect(() => setView(reportViewOf(initialView)), [initialView]);
+  useEffect(
+    () => setRecDemo(!!embedDemo || !!props.initialRecDemo),
+    [embedDemo, props.initialRecDemo],
+  );
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       if (e.key !== "Escape") return;
@@ -61,11 +69,23 @@ export function StoryReportsHub(props: StoryReportsHubProps) {
   }, [onClose]);
 
   const theme = `rh${isDark ? " rh-theme-dark" : ""}`;
+  const recordView = (
+    <WritingRecordView
+      writingRecord={props.writingRecord ?? null}
+      trackWritingRecord={!!props.trackWritingRecord}
+      recordFailing={props.recordFailing}
+      onToggleTracking={props.onToggleTracking}
+      wordHistory={props.wordHistory}
+      demo={recDemo}
+      embedded={!!embedDemo}
+      onDemo={setRecDemo}
+    />
+  );
   if (embedDemo)
     return (
       <div className={`${theme} rh-embed`}>
         <style>{REPORT_CSS}</style>
-        <WritingRecordSlot />
+        {recordView}
       </div>
     );
   if (!mounted) return null;
@@ -207,6 +227,7 @@ export function StoryReportsHub(props: StoryReportsHubProps) {
               earlier,
               compareError,
               onCompareFile: (f) => void onCompareFile(f),
+              recordView,
             }}
           />
         </main>

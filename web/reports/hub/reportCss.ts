@@ -106,6 +106,25 @@ html.native-desktop .report-overlay{padding-top:28px;}
 @keyframes rh-fade{from{opacity:0}to{opacity:1}}
 @keyframes rh-slide{from{transform:translateX(100%)}to{transform:none}}
 @media (prefers-reduced-motion:reduce){.rh-scrim,.rh-drawer{animation:none;}.rh-bar>i{transition:none;}}
+.rh-badge{display:inline-block;border-radius:999px;padding:3px 10px;font-size:12px;font-weight:600;background:var(--rh-bg-deep);color:var(--rh-mute);}
+.rh-badge-on{background:var(--rh-good-bg);color:var(--rh-good);}
+.rh-btn-crit{background:var(--rh-crit);border-color:var(--rh-crit);color:#fff;}
+.rh-record-invite h3{margin:0 0 8px;font-size:18px;}
+.rh-integrity{display:flex;gap:12px;align-items:flex-start;}
+.rh-integrity-mark{font-size:22px;font-weight:700;width:28px;text-align:center;}
+.rh-integrity-intact .rh-integrity-mark{color:var(--rh-good);}
+.rh-integrity-broken .rh-integrity-mark,.rh-integrity-broken b{color:var(--rh-crit);}
+.rh-figures{display:flex;gap:24px;flex-wrap:wrap;margin-top:10px;}
+.rh-figures div{display:flex;flex-direction:column;}
+.rh-figures b{font-size:20px;}
+.rh-figures span{font-size:12px;color:var(--rh-mute);}
+.rh-calendar{display:grid;grid-template-rows:repeat(7,12px);grid-auto-flow:column;grid-auto-columns:12px;gap:3px;overflow-x:auto;}
+.rh-calendar i{border-radius:2px;display:block;}
+.rh-cal-blank{visibility:hidden;}
+.rh-cal-foot{margin-top:10px;font-size:12.5px;color:var(--rh-mute);}
+.rh-timelapse-head{display:flex;gap:12px;align-items:baseline;font-size:13px;}
+.rh-timelapse-controls{display:flex;gap:10px;align-items:center;}
+.rh-timelapse-controls input{flex:1;}
 @media print{
 @page{margin:14mm;}
 body>*:not(.report-overlay){display:none!important;}

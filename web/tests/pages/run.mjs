@@ -17,6 +17,7 @@ import { defineLibraryCases } from "./library.cases.mjs";
 import { defineCollabCases } from "./collab.cases.mjs";
 import { defineImportCases } from "./import.cases.mjs";
 import { defineSettingsCases } from "./settings.cases.mjs";
+import { defineProgressCases } from "./progress.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -72,6 +73,7 @@ try {
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);
+  defineProgressCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
