@@ -10,19 +10,7 @@ import { exportFileStem } from "./shared";
 import { exportText, exportTextAll } from "./text";
 import type { ExportFile } from "./types";
 import { buildWaveSvg } from "./waveSvg";
-
-export const EXPORT_FORMATS = [
-  "txt",
-  "opml",
-  "pdf-data",
-  "pdf-a4-visual",
-  "pdf-a3-visual",
-  "svg",
-  "img-a4",
-  "img-a3",
-] as const;
-export type ExportFormat = (typeof EXPORT_FORMATS)[number];
-export type ExportScope = "all" | "active";
+import type { ExportFormat, ExportScope } from "./formats";
 
 export interface BoardExportIo {
   save(text: string, fileName: string, filterName: string, extension: string): Promise<SaveOutcome>;

@@ -8,6 +8,7 @@ import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistory
 import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CompileMount } from "./compileMount";
+import { ExportMount } from "./exportMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
@@ -24,7 +25,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     [mounts],
   );
   const dialogs = model.screen.dialogs;
-  const close = (flag: "newProject" | "history" | "compile") =>
+  const close = (flag: "newProject" | "history" | "compile" | "exportBoard" | "storyBible") =>
     store.update((m) => ({
       ...m,
       screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: false } as DialogState },
@@ -54,6 +55,9 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           dark={dark}
           onClose={() => close("compile")}
         />
+      )}
+      {dialogs.exportBoard && model.planner && (
+        <ExportMount store={store} dark={dark} onClose={() => close("exportBoard")} />
       )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
