@@ -9,6 +9,7 @@ import { StorageFullNotice } from "@/project/workingCopy";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CompileMount } from "./compileMount";
 import { ExportMount } from "./exportMount";
+import { StoryBibleMount } from "./storyBibleMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
@@ -58,6 +59,9 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       )}
       {dialogs.exportBoard && model.planner && (
         <ExportMount store={store} dark={dark} onClose={() => close("exportBoard")} />
+      )}
+      {dialogs.storyBible && model.planner && (
+        <StoryBibleMount store={store} dark={dark} onClose={() => close("storyBible")} />
       )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
