@@ -14,6 +14,7 @@ import { defineTemplateCases } from "./templates.cases.mjs";
 import { defineCompileCases } from "./compile.cases.mjs";
 import { defineChaptersCases } from "./chapters.cases.mjs";
 import { defineLibraryCases } from "./library.cases.mjs";
+import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -66,6 +67,7 @@ try {
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
+  defineBoardExportCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
