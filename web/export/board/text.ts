@@ -25,11 +25,12 @@ function sdtLines(card: Card, indent: string): string[] {
   return out;
 }
 
-function listLines(note: string | null, indent: string): string[] | null {
-  const list = noteListText(note);
-  if (!list) return null;
-  return [...list.items.map((l) => indent + l), ...(list.progress ? [indent + list.progress] : [])];
-}
+type NoteList = NonNullable<ReturnType<typeof noteListText>>;
+
+const listLines = (list: NoteList, indent: string): string[] => [
+  ...list.items.map((l) => indent + l),
+  ...(list.progress ? [indent + list.progress] : []),
+];
 
 /** One scene's block, with its act banner when an act begins at it. */
 export function sceneTextBlock(s: ExportScene, markers: readonly number[], labels: string[]) {
@@ -67,7 +68,7 @@ export function sceneTextBlock(s: ExportScene, markers: readonly number[], label
   }
   const list = isList ? noteListText(s.note) : null;
   const note = exportNoteText(s.note);
-  if (list) out.push("", `${list.label}:`, ...(listLines(s.note, "  ") ?? []));
+  if (list) out.push("", `${list.label}:`, ...listLines(list, "  "));
   else if (note) out.push("", "Synopsis:", note);
   if (s.stacks.length) {
     out.push("", "Stacked Techniques:");
@@ -82,8 +83,8 @@ export function sceneTextBlock(s: ExportScene, markers: readonly number[], label
         if (st.location) out.push(`     Location:   ${st.location}`);
         if (st.chars.length) out.push(`     Characters: ${st.chars.join(", ")}`);
       }
-      const lines = stList ? listLines(st.note, "     ") : null;
-      if (lines) out.push(...lines);
+      const stListText = stList ? noteListText(st.note) : null;
+      if (stListText) out.push(...listLines(stListText, "     "));
       else {
         const text = exportNoteText(st.note);
         if (text) {
