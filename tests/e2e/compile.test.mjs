@@ -11,6 +11,7 @@ import { test } from "node:test";
 
 import {
   BOARD_ID,
+  answerSaveDialog,
   clickButton,
   freshHome,
   pastWhatsNew,
@@ -22,7 +23,6 @@ import { ROOT } from "./harness.mjs";
 
 const JSZip = createRequire(path.resolve(ROOT, "web", "package.json"))("jszip");
 const entry = async (file, name) => (await JSZip.loadAsync(readFileSync(file))).file(name).async("string");
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const KEPT = "0b6f3c1e-9a2d-4e5f-8a7b-1c2d3e4f5a6b";
 const BEATS = [
   "The ferry came in late, its horn low over the water.",
@@ -64,27 +64,6 @@ function writeProject(home) {
   };
   writeFileSync(file, JSON.stringify(project, null, 2));
   return file;
-}
-
-// The GTK save dialog, answered as a person would: the whole name replaced by an absolute path.
-async function answerSaveDialog(target) {
-  const id = await until(() => {
-    try {
-      return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Save$"], {
-        encoding: "utf8",
-      })
-        .split("\n")
-        .filter(Boolean)[0];
-    } catch {
-      return null;
-    }
-  }, "the save dialog");
-  execFileSync("xdotool", ["windowfocus", "--sync", id]);
-  await sleep(300);
-  execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);
-  execFileSync("xdotool", ["type", "--delay", "15", target]);
-  await sleep(200);
-  execFileSync("xdotool", ["key", "--clearmodifiers", "Return"]);
 }
 
 const pandocText = (file, from) =>

@@ -295,3 +295,24 @@ export async function closeWriter(app) {
     `return !document.querySelector('[data-testid="beat-writer"]')`,
   );
 }
+
+// The GTK save dialog, answered as a person would: the whole name replaced by an absolute path.
+export async function answerSaveDialog(target) {
+  const id = await until(() => {
+    try {
+      return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Save$"], {
+        encoding: "utf8",
+      })
+        .split("\n")
+        .filter(Boolean)[0];
+    } catch {
+      return null;
+    }
+  }, "the save dialog");
+  execFileSync("xdotool", ["windowfocus", "--sync", id]);
+  await sleep(300);
+  execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);
+  execFileSync("xdotool", ["type", "--delay", "15", target]);
+  await sleep(200);
+  execFileSync("xdotool", ["key", "--clearmodifiers", "Return"]);
+}

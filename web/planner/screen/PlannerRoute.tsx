@@ -11,6 +11,8 @@ import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
 import { CompileMount } from "./compileMount";
+import { ExportMount } from "./exportMount";
+import { StoryBibleMount } from "./storyBibleMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
@@ -45,14 +47,16 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
   const setDialog = (
-    flag: "newProject" | "history" | "compile" | "saveCollab" | "merge",
+    flag:
+      "newProject" | "history" | "compile" | "exportBoard" | "storyBible" | "saveCollab" | "merge",
     open: boolean,
   ) =>
     store.update((m) => ({
       ...m,
       screen: { ...m.screen, dialogs: { ...m.screen.dialogs, [flag]: open } as DialogState },
     }));
-  const close = (flag: "newProject" | "history" | "compile") => setDialog(flag, false);
+  const close = (flag: "newProject" | "history" | "compile" | "exportBoard" | "storyBible") =>
+    setDialog(flag, false);
 
   return (
     <>
@@ -92,6 +96,12 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         />
       )}
       {explainer && <WritingRecordExplainer isDark={dark} onClose={() => setExplainer(false)} />}
+      {dialogs.exportBoard && model.planner && (
+        <ExportMount store={store} dark={dark} onClose={() => close("exportBoard")} />
+      )}
+      {dialogs.storyBible && model.planner && (
+        <StoryBibleMount store={store} dark={dark} onClose={() => close("storyBible")} />
+      )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
           <RevisionHistoryPopover

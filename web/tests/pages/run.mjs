@@ -18,6 +18,7 @@ import { defineCollabCases } from "./collab.cases.mjs";
 import { defineImportCases } from "./import.cases.mjs";
 import { defineSettingsCases } from "./settings.cases.mjs";
 import { defineProgressCases } from "./progress.cases.mjs";
+import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -74,6 +75,7 @@ try {
   defineImportCases(h);
   defineSettingsCases(h);
   defineProgressCases(h);
+  defineBoardExportCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);
