@@ -73,3 +73,14 @@ describe("scene motivations", () => {
     expect(mergeStoredSceneMotivations(base())).toEqual(base());
   });
 });
+
+describe("stored scene maps", () => {
+  it("count in the derived view without changing the profiles", () => {
+    const s = fixtureState(3, { story: { charProfiles: { Ana: [entry("a1", [0])] } } });
+    s.board.slotCharMotivations[2] = { Ana: [entry("a1")], Cy: [entry("c9")] };
+    const m = sceneMotivations(s);
+    expect(m[2].Ana.map((e) => e.id)).toEqual(["a1"]);
+    expect(m[2].Cy.map((e) => e.sceneRefs)).toEqual([[2]]);
+    expect(s.story.charProfiles.Cy).toBeUndefined();
+  });
+});

@@ -7,10 +7,15 @@ import type { MotivationEntry } from "@/story/model/records";
 export type SceneMotivationMap = Record<string, MotivationEntry[]>;
 const own = (o: object, k: string) => Object.prototype.hasOwnProperty.call(o, k);
 
-/** Per slot of the active board: character → the entries whose scene links hold that slot. */
+/**
+ * Per slot of the active board: character → the entries whose scene links hold that slot.
+ * Scene maps stored on the board count as if merged into the profiles; they are merged for
+ * real when the scene's motivations are next set, so loading and saving leave the file alone.
+ */
 export function sceneMotivations(s: PlannerState): SceneMotivationMap[] {
   const out: SceneMotivationMap[] = s.board.slots.map(() => ({}));
-  for (const [name, list] of Object.entries(s.story.charProfiles)) {
+  const profiles = mergeStoredSceneMotivations(s).story.charProfiles;
+  for (const [name, list] of Object.entries(profiles)) {
     for (const e of list ?? []) {
       for (const slot of new Set(e.sceneRefs ?? [])) {
         if (slot < 0 || slot >= out.length) continue;
@@ -97,7 +102,7 @@ export function setSceneMotivations(
   };
 }
 
-/** Once after a load: every scene's stored motivations merged into the character profiles. */
+/** The profiles with every scene's stored motivations merged in. */
 export function mergeStoredSceneMotivations(s: PlannerState): PlannerState {
   let profiles = s.story.charProfiles;
   s.board.slotCharMotivations.forEach((m, slot) => {

@@ -10,6 +10,7 @@ import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { withReportsHub } from "./reportsHubMount";
+import { StorySidePanels } from "@/story/host/StorySidePanels";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
@@ -20,7 +21,8 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps, host } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
-    () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
+    () =>
+      withReportsHub({ TemplatesBrowser: TemplatesPanel, SidePanels: StorySidePanels, ...mounts }),
     [mounts],
   );
   const dialogs = model.screen.dialogs;

@@ -11,6 +11,7 @@ import { characterPhotoSize, locationPhotoSize } from "./photoSize";
 import { parseBioAge } from "./vocabularies";
 import { characterHasRecords, moveKey } from "./rename";
 import { emptyStoryRecords } from "./records";
+import { cycleZone, dropInZone, orderedCharacters } from "./charOrder";
 import type { CardLocator } from "./cardLocator";
 
 // A fixed afternoon: 15 June 2026, 16:30 local time.
@@ -171,5 +172,28 @@ describe("names that are object members", () => {
     const back = moveKey(moved, "Ines", name, (a) => a);
     expect(Object.prototype.hasOwnProperty.call(back, name)).toBe(true);
     expect(JSON.parse(JSON.stringify(back))[name][0].id).toBe("f");
+  });
+});
+
+describe("character order", () => {
+  const order = { mode: "manual" as const, zones: { main: ["A"], secondary: [], extras: [] } };
+  it("shows zones with unplaced names in extras and cycles a name", () => {
+    expect(orderedCharacters(["A", "B", "C"], order)).toEqual([
+      { name: "A", zone: "main" },
+      { name: "B", zone: "extras" },
+      { name: "C", zone: "extras" },
+    ]);
+    expect(cycleZone(["A", "B", "C"], order, "A").zones).toEqual({
+      main: [],
+      secondary: ["A"],
+      extras: ["B", "C"],
+    });
+  });
+  it("drops a dragged name beside its target, in the target's zone", () => {
+    expect(dropInZone(["A", "B", "C"], order, "C", "A", false).zones.main).toEqual(["C", "A"]);
+    expect(orderedCharacters(["b", "a"], { ...order, mode: "alpha" }).map((r) => r.name)).toEqual([
+      "a",
+      "b",
+    ]);
   });
 });

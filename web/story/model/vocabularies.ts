@@ -58,3 +58,17 @@ export function parseBioAge(age: string | undefined): number {
   const t = (age ?? "").trim();
   return /^\d+$/.test(t) ? parseInt(t, 10) : NaN;
 }
+
+/** The description of each motivation type, the prompt of its entry box. */
+export const MOTIVATION_DESCRIPTIONS: Record<string, string> = {
+  what: "What they want",
+  need: "What they lack",
+  fear: "What they avoid",
+  lie: "The false belief shaping decisions",
+  ghosts: "Secrets from the past",
+  strategy: "What they do to get what they want",
+  stakes: "What is at stake if they win/lose",
+  threshold: "What needs to happen to create change",
+  "facing-lie": "Confronting their false belief",
+  trajectory: "Who they become over time",
+};
