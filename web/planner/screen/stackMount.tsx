@@ -22,6 +22,7 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
+import { stackCharacterProps } from "./stackCharacterRows";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
 
 export interface FanCardProps {
@@ -111,6 +112,7 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCard
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
         {...stackTagProps(planner, edit, slot, k)}
         onOpenTech={onOpenTech}
+        characters={stackCharacterProps(planner, edit, slot, k)}
       />
       <div
         style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 10, padding: "0 6px" }}

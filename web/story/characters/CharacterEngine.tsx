@@ -54,7 +54,8 @@ export default function CharacterEngine(p: CharacterEngineProps) {
     input.current?.click();
   };
   const onFile = async (file: File | undefined) => {
-    const name = photoFor.current;
+    // A file that reaches the input without a photo button goes to the open profile.
+    const name = photoFor.current ?? selected;
     if (input.current) input.current.value = "";
     if (!file || !name) return;
     if (!isAcceptedPhoto(file)) {

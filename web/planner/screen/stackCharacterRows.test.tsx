@@ -1,0 +1,25 @@
+import { describe, expect, it } from "vitest";
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { fixtureState } from "@/planner/model/testing/boardFixture";
+import type { PlannerState } from "@/planner/model/boardTypes";
+import { FanCard } from "./stackMount";
+
+describe("a stacked card's characters and location rows", () => {
+  it("adds a character and sets the location of that stack card only", () => {
+    let s: PlannerState = fixtureState(2, { stacks: [2, 0] });
+    s.board.stackChars[0] = [null, null];
+    s.board.stackLocations[0] = [null, null];
+    const edit = (op: (p: PlannerState) => PlannerState) => void (s = op(s));
+    render(<FanCard planner={s} edit={edit} slot={0} k={1} compact={false} />);
+    const input = screen.getByPlaceholderText("characters…");
+    fireEvent.change(input, { target: { value: "Ines," } });
+    fireEvent.keyDown(input, { key: "Enter" });
+    expect(s.board.stackChars[0]).toEqual([null, ["Ines"]]);
+    fireEvent.click(screen.getByText(/\+ location/));
+    const loc = screen.getByPlaceholderText("location name…");
+    fireEvent.change(loc, { target: { value: " Harbour Inn " } });
+    fireEvent.blur(loc);
+    expect(s.board.stackLocations[0]).toEqual([null, "Harbour Inn"]);
+    cleanup();
+  });
+});
