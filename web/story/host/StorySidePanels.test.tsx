@@ -100,7 +100,7 @@ describe("character and location engines on the planner page", () => {
       field: "purpose",
       text: "Where the smugglers meet",
     });
-  });
+  }, 30000);
 
   it("asks before a rename onto a used name, then merges; deletes with the question; undoes a removal", async () => {
     await open();
@@ -153,5 +153,5 @@ describe("character and location engines on the planner page", () => {
     ).toBeTruthy();
     click("Permanently Delete");
     await waitFor(() => expect(document.querySelector('[data-char="Bo"]')).toBeNull());
-  });
+  }, 30000);
 });

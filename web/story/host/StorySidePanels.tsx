@@ -1,7 +1,7 @@
 "use client";
 // The planner page's side panels for characters and locations. Each engine is fetched the
 // first time it opens, so neither is part of the planner's start bundle.
-import { lazy, Suspense, useRef, useState } from "react";
+import { lazy, Suspense, useEffect, useRef, useState } from "react";
 import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import {
@@ -24,6 +24,7 @@ import {
   setNamed,
 } from "./pageStory";
 import { useRenameMerge } from "./useRenameMerge";
+import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
@@ -46,6 +47,26 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
     setLocFilter((l) => (l === from ? to : l));
   };
   const { rename, dialog } = useRenameMerge(edit, read, renameFilters);
+
+  // Photo Cards that name a character give it their picture while it has none.
+  const board = p?.board;
+  useEffect(() => {
+    const cur = latest.current;
+    if (!cur || !Object.keys(photosFromPhotoCards(cur)).length) return;
+    update((m) => {
+      if (!m.planner) return m;
+      const found = photosFromPhotoCards(m.planner);
+      if (!Object.keys(found).length) return m;
+      const story = m.planner.story;
+      return {
+        ...m,
+        planner: {
+          ...m.planner,
+          story: { ...story, charPhotos: { ...story.charPhotos, ...found } },
+        },
+      };
+    });
+  }, [board, p?.boards, p?.story.extraChars, p?.story.charProfiles, p?.story.charPhotos, update]);
 
   if (!p) return dialog;
   const b = p.board;
@@ -76,7 +97,6 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
     stackCounts: b.stacks.map((st) => st?.length ?? 0),
   };
   const st = p.story;
-  const chars = pillOrderedChars(p);
 
   return (
     <>
@@ -85,7 +105,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
           <CharacterEngine
             state={s.charEngineState}
             onStateChange={(v) => setEngine("char", v)}
-            allChars={chars}
+            allChars={pillOrderedChars(p)}
             charColors={st.charColors}
             onColorChange={(n, c) => edit((x) => setNamed(x, "charColors", n, c))}
             charProfiles={st.charProfiles}
