@@ -22,7 +22,8 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
-import { stackCharacterProps } from "./stackCharacterRows";
+import { pileCharacterProps, stackCharacterProps } from "./stackCharacterRows";
+import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
 
 export interface FanCardProps {
@@ -153,9 +154,7 @@ export function showSlotInTrack(update: PlannerHostProps["update"], slot: number
   }));
   // The board re-renders synchronously; scroll once the popup is gone from the layout.
   requestAnimationFrame(() =>
-    document
-      .getElementById(`scene-card-${slot}`)
-      ?.scrollIntoView?.({ behavior: "smooth", block: "center", inline: "center" }),
+    scrollToSceneCard(slot, { behavior: "smooth", block: "center", inline: "center" }),
   );
   setTimeout(
     () =>
@@ -198,6 +197,7 @@ export function PlannerStackPopup({
       onShowInTrack={() => showSlotInTrack(update, slot)}
       {...pileTagProps(p, edit, slot)}
       onOpenTech={onOpenTech}
+      charactersOf={(i) => pileCharacterProps(p, edit, slot, i)}
     />
   );
 }
