@@ -16,6 +16,8 @@ export interface CharacterRowsProps {
   locations?: string[];
   onLocationChange?: (name: string | null) => void;
   allLocationNames?: string[];
+  /** A right-click sets or clears the point of view at once instead of opening the menu. */
+  povOnRightClick?: boolean;
 }
 
 const GREY = "#94a3b8";
@@ -59,7 +61,8 @@ export function CharacterRows(p: CharacterRowsProps) {
         onContextMenu={(e) => {
           if (!mine || !p.onPovCharChange) return;
           e.preventDefault();
-          setMenu(name);
+          if (p.povOnRightClick) p.onPovCharChange(isPov ? null : name);
+          else setMenu(name);
         }}
         style={{
           display: "inline-flex",

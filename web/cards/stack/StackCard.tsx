@@ -10,6 +10,7 @@ import { isHtmlNote, notePlainText } from "@/writer/format/noteText";
 import { parseColorSpec, textColorOnFill, type ColorSpec } from "@/writer/format/cardColor";
 import { StackColorPicker } from "./StackColorPicker";
 import { LinkedElements } from "./LinkedElements";
+import { CharacterRows, type CharacterRowsProps } from "@/cards/scene/CharacterRows";
 import { linkedRows } from "./linkedRows";
 import type { ArcElement, KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
@@ -68,6 +69,8 @@ export interface StackCardProps {
   onAddActZone?: (name: string) => void;
   /** Opens a catalogue card's full view (the "🎓" of its label line). */
   onOpenTech?: (id: number) => void;
+  /** The characters and location rows (full height only). */
+  characters?: CharacterRowsProps;
 }
 
 const KIND_LABELS: Record<number, string> = {
@@ -226,6 +229,7 @@ function StackCardView(p: StackCardProps) {
             style={{ font: "inherit", color: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
           />
         )}
+        {p.characters && !p.compact && <CharacterRows {...p.characters} />}
         {linked && (
           <>
             <LinkedElements rows={linked.sq} onOpen={p.onOpenSqPath} />

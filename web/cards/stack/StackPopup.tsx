@@ -11,6 +11,7 @@ import { chartPoints, plural, popupWidth } from "./stackLogic";
 import { SdtColumns } from "./StackCard";
 import { StageMarker } from "@/cards/stage/StageMarker";
 import { ChapterTagPicker } from "@/cards/tags/ChapterTagPicker";
+import { CharacterRows, type CharacterRowsProps } from "@/cards/scene/CharacterRows";
 
 export interface PopupCard {
   tech: Card;
@@ -48,6 +49,8 @@ export interface StackPopupProps {
   allChapterNames?: string[];
   usedChapterTagNames?: string[];
   chapterColorMap?: Record<string, string>;
+  /** The characters of each pile entry by stack index (−1 = the slot card). */
+  charactersOf?: (i: number) => CharacterRowsProps | null;
 }
 
 const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
@@ -148,6 +151,7 @@ export function StackPopup(p: StackPopupProps) {
                   ) : (
                     <textarea placeholder="stack notes…" style={{ minHeight: 64 }} value={c.note ?? ""} onChange={(e) => p.onNoteChange?.(i, e.target.value)} />
                   )}
+                  <PopupCharacters props={p.charactersOf?.(i) ?? null} />
                   <div style={{ display: "flex", gap: 4 }}>
                     <button title="Expand notes" onClick={() => writer && req && writer.openBeatWriter(req)}>✎</button>
                     <button title="Open Beat Writer" onClick={() => writer && req && writer.openBeatWriter(req)}>
@@ -172,4 +176,8 @@ export function StackPopup(p: StackPopupProps) {
       </div>
     </div>
   );
+}
+
+function PopupCharacters({ props }: { props: CharacterRowsProps | null }) {
+  return props ? <CharacterRows {...props} povOnRightClick /> : null;
 }

@@ -5,6 +5,7 @@ import { noteVisibleOn } from "./stickyNotes";
 import {
   deleteCharacterInRecords,
   deleteLocationInRecords,
+  hasName,
   moveKey,
   renameCharacterInRecords,
   renameInList,
@@ -117,7 +118,7 @@ export function renameCharacterEverywhere(
       slotPovChars: b.slotPovChars.map((v) => one(v, oldName, to)),
       stackPovChars: stackOnes(b.stackPovChars, oldName, to),
       slotCharMotivations: b.slotCharMotivations.map((m) =>
-        isMap(m) && oldName in m ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
+        isMap(m) && hasName(m, oldName) ? moveKey(m, oldName, to, (a, c) => [...a, ...c]) : m,
       ),
     }),
     "chars",
@@ -152,7 +153,7 @@ export function deleteCharacter(s: PlannerState, name: string): PlannerState {
   const board = {
     ...b,
     slotCharMotivations: b.slotCharMotivations.map((m) => {
-      if (!isMap(m) || !(name in m)) return m;
+      if (!isMap(m) || !hasName(m, name)) return m;
       const out = { ...m };
       delete out[name];
       return out;

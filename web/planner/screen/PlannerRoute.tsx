@@ -17,6 +17,7 @@ import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
 import { withSettings } from "./settingsMount";
+import { StorySidePanels } from "@/story/host/StorySidePanels";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
@@ -39,7 +40,13 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     () =>
       withSettings(
         withReportsHub(
-          withWordCount(withSprintTimer({ TemplatesBrowser: TemplatesPanel, ...mounts })),
+          withWordCount(
+            withSprintTimer({
+              TemplatesBrowser: TemplatesPanel,
+              SidePanels: StorySidePanels,
+              ...mounts,
+            }),
+          ),
         ),
       ),
     [mounts],

@@ -7,6 +7,7 @@ import type { DraftStatus } from "@/writer/format/draftStatus";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
+import { setSceneMotivations } from "@/planner/model/sceneMotivations";
 
 export type PlannerEdit = (op: (p: PlannerState) => PlannerState) => void;
 
@@ -35,7 +36,7 @@ export function buildBeatRequest(
   if (!card) return null;
   const motivations = (b.slotCharMotivations[slot] ?? null) as Req["slotMotivations"];
   const onMotivationsChange = (m: Record<string, unknown[]>) =>
-    edit((s) => setSlotField(s, "slotCharMotivations", slot, Object.keys(m).length ? m : null));
+    edit((s) => setSceneMotivations(s, slot, m).state);
   if (stack >= 0) {
     const tech = b.stacks[slot]?.[stack];
     if (!tech) return null;

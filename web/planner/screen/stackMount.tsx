@@ -22,6 +22,8 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
+import { pileCharacterProps, stackCharacterProps } from "./stackCharacterRows";
+import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
 
 export interface FanCardProps {
@@ -111,6 +113,7 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCard
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
         {...stackTagProps(planner, edit, slot, k)}
         onOpenTech={onOpenTech}
+        characters={stackCharacterProps(planner, edit, slot, k)}
       />
       <div
         style={{ display: "flex", gap: 6, alignItems: "center", fontSize: 10, padding: "0 6px" }}
@@ -151,9 +154,7 @@ export function showSlotInTrack(update: PlannerHostProps["update"], slot: number
   }));
   // The board re-renders synchronously; scroll once the popup is gone from the layout.
   requestAnimationFrame(() =>
-    document
-      .getElementById(`scene-card-${slot}`)
-      ?.scrollIntoView?.({ behavior: "smooth", block: "center", inline: "center" }),
+    scrollToSceneCard(slot, { behavior: "smooth", block: "center", inline: "center" }),
   );
   setTimeout(
     () =>
@@ -196,6 +197,7 @@ export function PlannerStackPopup({
       onShowInTrack={() => showSlotInTrack(update, slot)}
       {...pileTagProps(p, edit, slot)}
       onOpenTech={onOpenTech}
+      charactersOf={(i) => pileCharacterProps(p, edit, slot, i)}
     />
   );
 }

@@ -19,25 +19,29 @@ export const renameInList = (
   return out;
 };
 
+/** Own keys only: names like "constructor" or "__proto__" must not meet inherited members. */
+export const hasName = (map: object, name: string) =>
+  Object.prototype.hasOwnProperty.call(map, name);
+
 const dropFromList = (list: string[], name: string) =>
   list.includes(name) ? list.filter((n) => n !== name) : list;
 
 /** Records that hold something of a character under this name. */
 export function characterHasRecords(r: StoryRecords, name: string): boolean {
   return (
-    name in r.charProfiles ||
-    name in r.charBios ||
-    name in r.charFacts ||
-    name in r.charBackstory ||
-    name in r.charNotes ||
-    name in r.charPhotos ||
-    name in r.charColors ||
+    hasName(r.charProfiles, name) ||
+    hasName(r.charBios, name) ||
+    hasName(r.charFacts, name) ||
+    hasName(r.charBackstory, name) ||
+    hasName(r.charNotes, name) ||
+    hasName(r.charPhotos, name) ||
+    hasName(r.charColors, name) ||
     r.extraChars.includes(name)
   );
 }
 
 export function locationHasRecords(r: StoryRecords, name: string): boolean {
-  return name in r.locationProfiles || r.extraLocations.includes(name);
+  return hasName(r.locationProfiles, name) || r.extraLocations.includes(name);
 }
 
 type Merge<V> = (kept: V, moved: V) => V;
@@ -57,12 +61,11 @@ export function moveKey<V>(
   to: string,
   merge: Merge<V>,
 ): Record<string, V> {
-  if (!(from in map)) return map;
-  const out = { ...map };
-  const moved = out[from];
-  delete out[from];
-  out[to] = to in map ? merge(map[to], moved) : moved;
-  return out;
+  if (!hasName(map, from)) return map;
+  const moved = map[from];
+  const value = hasName(map, to) ? merge(map[to], moved) : moved;
+  const rest = Object.entries(map).filter(([k]) => k !== from && k !== to);
+  return Object.fromEntries([...rest, [to, value]]);
 }
 
 function renameCmm(cmm: CmmState, from: string, to: string): CmmState {
@@ -189,7 +192,7 @@ export function renameLocationInRecords(
 }
 
 function without<V>(map: Record<string, V>, key: string): Record<string, V> {
-  if (!(key in map)) return map;
+  if (!hasName(map, key)) return map;
   const out = { ...map };
   delete out[key];
   return out;

@@ -19,6 +19,7 @@ import { defineImportCases } from "./import.cases.mjs";
 import { defineSettingsCases } from "./settings.cases.mjs";
 import { defineProgressCases } from "./progress.cases.mjs";
 import { defineBoardExportCases } from "./boardExport.cases.mjs";
+import { defineStoryCases } from "./story.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -68,6 +69,7 @@ try {
   defineTemplateCases(h);
   defineChaptersCases(h);
   defineLibraryCases(h);
+  defineStoryCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);

@@ -1,0 +1,18 @@
+import { describe, expect, it, vi } from "vitest";
+import { scrollToSceneCard } from "./scrollToSceneCard";
+
+describe("scrollToSceneCard", () => {
+  it.each([
+    ["block", "scene-card-3"],
+    ["contents", "inner"],
+  ])("a %s wrapper scrolls %s", (display, scrolled) => {
+    document.body.innerHTML = `<div id="scene-card-3" style="display:${display}"><div id="inner"></div></div>`;
+    const calls: string[] = [];
+    for (const el of document.querySelectorAll("div"))
+      el.scrollIntoView = vi.fn(() => void calls.push(el.id));
+    scrollToSceneCard(3, { block: "center" });
+    expect(calls).toEqual([scrolled]);
+    scrollToSceneCard(9, { block: "center" });
+    expect(calls).toEqual([scrolled]);
+  });
+});

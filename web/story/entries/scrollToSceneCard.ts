@@ -1,0 +1,8 @@
+// Brings a slot's scene card into view; a wrapper laid out with display "contents" has no box
+// of its own, so its first child is scrolled instead.
+export function scrollToSceneCard(slot: number, options: ScrollIntoViewOptions): void {
+  const el = document.getElementById(`scene-card-${slot}`);
+  if (!el) return;
+  const target = getComputedStyle(el).display === "contents" ? (el.firstElementChild ?? el) : el;
+  target.scrollIntoView?.(options);
+}
