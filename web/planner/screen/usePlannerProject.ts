@@ -22,6 +22,10 @@ import type { PlannerPageProps } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
+import { DEMO_TITLES } from "@/templates/examples/exampleCards";
+import { loadDemoStories, welcomeExampleCards } from "@/templates/examples/loadExamples";
+import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
+import type { ExampleCard } from "./WelcomeScreen";
 
 const alertWriter = (message: string) => {
   try {
@@ -117,6 +121,19 @@ export function usePlannerProject() {
     if (startScreen) p.refreshRecentMeta();
   }, [p, startScreen]);
 
+  // The example cards and their counts come with the stories, loaded when the start screen shows.
+  const [examples, setExamples] = useState<ExampleCard[]>([]);
+  useEffect(() => {
+    if (!startScreen || examples.length) return;
+    let live = true;
+    loadDemoStories()
+      .then((m) => live && setExamples(welcomeExampleCards(m.DEMO_STORIES)))
+      .catch((e) => console.error("[examples] could not load the example stories", e));
+    return () => {
+      live = false;
+    };
+  }, [startScreen, examples.length]);
+
   // Leaving the page writes what is pending; unloading it too (only while a project is open).
   useEffect(() => {
     const story = () => store.get().planner?.story;
@@ -155,14 +172,37 @@ export function usePlannerProject() {
       setBackupSpacing: (d) => p.setBackupSpacing(d),
       browseBackups: () => p.browseBackups(),
       hasNewProjectDialog: true,
+      demoTitles: DEMO_TITLES,
+      loadDemoStory: (title) =>
+        new Promise<void>((resolve) => {
+          flushPendingEdits();
+          p.guardUnsaved(async () => {
+            try {
+              const { DEMO_STORIES } = await loadDemoStories();
+              const story = DEMO_STORIES.find((s) => s.title === title);
+              if (!story) return;
+              await host.installExampleStory(story);
+              p.adoptExampleStory();
+            } catch (e) {
+              console.error("[examples] could not open the example story", e);
+            } finally {
+              resolve();
+            }
+          });
+        }),
     }),
-    [p],
+    [p, host],
   );
 
   const pageProps: PlannerPageProps = {
     store,
     ops,
-    restoreWorkingCopy: host.restore,
+    // A working copy of an example reads its beat texts back from the stories, so they load first.
+    restoreWorkingCopy: async () => {
+      if (readKey(BOARD_LIST_KEY)?.includes('"demo-')) await loadDemoStories().catch(() => null);
+      return host.restore();
+    },
+    examples,
     recentFiles: state.recentFiles,
     missingRecentPaths: [...state.missingRecentPaths],
     openRecentFile: (path) => {
