@@ -133,6 +133,7 @@ export interface NotebookEntry {
   beats?: [string, string][];
 }
 
+/** The stacked pages after a character's overview; only the overview joins the chapter layer. */
 export const CHARACTER_STACK = ["Ghost and Wound", "The Lie", "Turning Point", "Resolution"];
 
 /** A plain board of Photo Cards (or Blank Scene Cards without a photo) with fixed stacks. */

@@ -25,6 +25,30 @@ interface Row {
 
 const TABLE: Row[] = [
   {
+    title: "Hamlet",
+    medium: "Theatre",
+    boards: [
+      ["demo-hamlet-play", "Hamlet", "play", 20, ["The Play"]],
+      ["demo-ham-court", "The Court's Counter-Plot", "plain", 8, ["The Counter-Plot"]],
+      ["demo-hamlet-chars", "Hamlet: Characters", "plain", 8, []],
+      ["demo-hamlet-locs", "Hamlet: Locations and Themes", "plain", 9, []],
+    ],
+    structure: "Five-Act Pyramid",
+    counts: {
+      charProfiles: 9,
+      charBios: 8,
+      charFacts: 8,
+      charBackstory: 8,
+      charPhotos: 16,
+      locationProfiles: 5,
+      storyDateZones: 5,
+      storyQuestions: 5,
+      plantPayoffs: 5,
+      knowledgeItems: 5,
+    },
+    tags: [["demo-hamlet-play", "beat", 32, 10]],
+  },
+  {
     title: "The Glass Key",
     medium: "Books",
     boards: [

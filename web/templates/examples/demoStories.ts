@@ -2,11 +2,15 @@
 // order: each board's sticky notes and tagged phrases, then the arc notes. The registry holds
 // the very board objects the steps change, and any inconsistency stops the load with an error.
 import type { Board } from "@/project/boardRecord";
-import { applyArcNotesTo, tagDemoPhrases } from "./demoMarkup";
+import { applyArcNotesTo, tagDemoBeatPhrases, tagDemoPhrases } from "./demoMarkup";
 import type { DemoArcNotes, DemoStory } from "./demoTypes";
 import { GLASS_KEY, GLASS_KEY_TAGS } from "./stories/glassKey";
+import { HAMLET, HAMLET_TAGS } from "./stories/hamlet";
 
-export const DEMO_STORIES: DemoStory[] = [GLASS_KEY];
+// Before the registry: the stories' own boards.
+tagDemoBeatPhrases(HAMLET.planners[0], HAMLET_TAGS);
+
+export const DEMO_STORIES: DemoStory[] = [HAMLET, GLASS_KEY];
 
 export function demoBoard(title: string, boardId: string): Board {
   const story = DEMO_STORIES.find((s) => s.title === title);
