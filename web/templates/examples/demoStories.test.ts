@@ -25,6 +25,30 @@ interface Row {
 
 const TABLE: Row[] = [
   {
+    title: "The Wizard of Oz",
+    medium: "Books",
+    boards: [
+      ["demo-woz-main", "The Wonderful Wizard of Oz", "book", 24, ["The Road to Oz"]],
+      ["demo-woz-witch", "The Witch's Counter-Campaign", "book", 8, ["The Campaign"]],
+      ["demo-woz-chars", "Characters", "plain", 12, []],
+      ["demo-woz-locs", "Locations and Themes", "plain", 15, []],
+    ],
+    structure: "Hero's Journey (12 Stages)",
+    counts: {
+      charProfiles: 7,
+      charBios: 7,
+      charFacts: 7,
+      charBackstory: 5,
+      charPhotos: 12,
+      locationProfiles: 10,
+      storyDateZones: 5,
+      storyQuestions: 5,
+      plantPayoffs: 6,
+      knowledgeItems: 6,
+    },
+    tags: [["demo-woz-main", "slot", 26, 12]],
+  },
+  {
     title: "Hamlet",
     medium: "Theatre",
     boards: [

@@ -6,11 +6,13 @@ import { applyArcNotesTo, tagDemoBeatPhrases, tagDemoPhrases } from "./demoMarku
 import type { DemoArcNotes, DemoStory } from "./demoTypes";
 import { GLASS_KEY, GLASS_KEY_TAGS } from "./stories/glassKey";
 import { HAMLET, HAMLET_TAGS } from "./stories/hamlet";
+import { OZ, OZ_TAGS } from "./stories/oz";
 
 // Before the registry: the stories' own boards.
 tagDemoBeatPhrases(HAMLET.planners[0], HAMLET_TAGS);
+tagDemoPhrases(OZ.planners[0], OZ_TAGS);
 
-export const DEMO_STORIES: DemoStory[] = [HAMLET, GLASS_KEY];
+export const DEMO_STORIES: DemoStory[] = [OZ, HAMLET, GLASS_KEY];
 
 export function demoBoard(title: string, boardId: string): Board {
   const story = DEMO_STORIES.find((s) => s.title === title);
