@@ -95,6 +95,28 @@ const TABLE: Row[] = [
       ["demo-tour-subplot", "slot", 2, 1],
     ],
   },
+  {
+    title: "Dracula",
+    medium: "Movies",
+    boards: [
+      ["demo-dracula-main", "Dracula", "script", 40, ["The Screenplay"]],
+      ["demo-dracula-chars", "Dracula: Characters", "plain", 8, []],
+      ["demo-dracula-locs", "Dracula: Locations and Themes", "plain", 16, ["Locations", "Themes"]],
+    ],
+    structure: "Fifteen-Beat Structure",
+    counts: {
+      charProfiles: 8,
+      charBios: 8,
+      charFacts: 8,
+      charBackstory: 8,
+      locationProfiles: 12,
+      storyDateZones: 5,
+      storyQuestions: 6,
+      plantPayoffs: 10,
+      knowledgeItems: 8,
+    },
+    tags: [["demo-dracula-main", "beat", 17, 7]],
+  },
 ];
 
 const size = (v: unknown) => (Array.isArray(v) ? v.length : Object.keys(v ?? {}).length);

@@ -7,12 +7,13 @@ import type { DemoArcNotes, DemoStory } from "./demoTypes";
 import { GLASS_KEY, GLASS_KEY_TAGS } from "./stories/glassKey";
 import { HAMLET, HAMLET_TAGS } from "./stories/hamlet";
 import { OZ, OZ_TAGS } from "./stories/oz";
+import { DRACULA, DRACULA_ARC_NOTES, DRACULA_MAIN, DRACULA_TAGS } from "./stories/dracula";
 
 // Before the registry: the stories' own boards.
 tagDemoBeatPhrases(HAMLET.planners[0], HAMLET_TAGS);
 tagDemoPhrases(OZ.planners[0], OZ_TAGS);
 
-export const DEMO_STORIES: DemoStory[] = [OZ, HAMLET, GLASS_KEY];
+export const DEMO_STORIES: DemoStory[] = [OZ, HAMLET, GLASS_KEY, DRACULA];
 
 export function demoBoard(title: string, boardId: string): Board {
   const story = DEMO_STORIES.find((s) => s.title === title);
@@ -25,6 +26,10 @@ export function demoBoard(title: string, boardId: string): Board {
 export const applyDemoArcNotes = (title: string, notes: DemoArcNotes) =>
   applyArcNotesTo(DEMO_STORIES, title, notes);
 
+applyDemoArcNotes("Dracula", DRACULA_ARC_NOTES);
+const draculaMain = demoBoard("Dracula", DRACULA_MAIN);
+draculaMain.stickyNotes = DRACULA_TAGS.notes;
+tagDemoBeatPhrases(draculaMain, DRACULA_TAGS.tags);
 tagDemoPhrases(demoBoard("The Glass Key", "demo-tour-main"), GLASS_KEY_TAGS.main);
 tagDemoPhrases(demoBoard("The Glass Key", "demo-tour-subplot"), GLASS_KEY_TAGS.subplot);
 
