@@ -96,6 +96,30 @@ const TABLE: Row[] = [
     ],
   },
   {
+    title: "The Adventures of Sherlock Holmes",
+    medium: "Books",
+    boards: [
+      ["demo-sh-season", "Season One", "book", 58, 7],
+      ["demo-sh-chars", "Characters", "plain", 10, []],
+      ["demo-sh-places", "London and the Cases", "plain", 13, []],
+      ["demo-sh-dev", "Development", "plain", 12, 3],
+    ],
+    structure: "Mystery Structure",
+    counts: {
+      charProfiles: 4,
+      charBios: 4,
+      charFacts: 4,
+      charBackstory: 4,
+      charPhotos: 10,
+      locationProfiles: 4,
+      storyDateZones: 5,
+      storyQuestions: 5,
+      plantPayoffs: 5,
+      knowledgeItems: 3,
+    },
+    tags: [["demo-sh-season", "slot", 13, 5]],
+  },
+  {
     title: "Dracula",
     medium: "Movies",
     boards: [
@@ -129,6 +153,19 @@ const THREAD_TYPES = new Set(["sq", "plant", "knowledge"]);
 const techniqueIds = new Set((techniques as { id: number }[]).map((t) => t.id));
 
 describe("example stories", () => {
+  it("are registered in menu order, each checked below", () => {
+    expect(DEMO_STORIES.map((s) => s.title)).toEqual([...DEMO_TITLES]);
+    expect(DEMO_TITLES).toEqual([
+      "The Wizard of Oz",
+      "Hamlet",
+      "The Glass Key",
+      "The Adventures of Sherlock Holmes",
+      "Dracula",
+    ]);
+    expect(TABLE.map((r) => r.title).sort()).toEqual([...DEMO_TITLES].sort());
+    expect(DEMO_STORIES.every((s) => !s.hidden)).toBe(true);
+  });
+
   it.each(TABLE)("$title holds the registry's boards", (row) => {
     const s = story(row.title);
     expect(s.medium).toBe(row.medium);

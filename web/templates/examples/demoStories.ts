@@ -7,13 +7,14 @@ import type { DemoArcNotes, DemoStory } from "./demoTypes";
 import { GLASS_KEY, GLASS_KEY_TAGS } from "./stories/glassKey";
 import { HAMLET, HAMLET_TAGS } from "./stories/hamlet";
 import { OZ, OZ_TAGS } from "./stories/oz";
+import { HOLMES, HOLMES_SEASON, HOLMES_TAGS } from "./stories/holmes";
 import { DRACULA, DRACULA_ARC_NOTES, DRACULA_MAIN, DRACULA_TAGS } from "./stories/dracula";
 
 // Before the registry: the stories' own boards.
 tagDemoBeatPhrases(HAMLET.planners[0], HAMLET_TAGS);
 tagDemoPhrases(OZ.planners[0], OZ_TAGS);
 
-export const DEMO_STORIES: DemoStory[] = [OZ, HAMLET, GLASS_KEY, DRACULA];
+export const DEMO_STORIES: DemoStory[] = [OZ, HAMLET, GLASS_KEY, HOLMES, DRACULA];
 
 export function demoBoard(title: string, boardId: string): Board {
   const story = DEMO_STORIES.find((s) => s.title === title);
@@ -30,6 +31,9 @@ applyDemoArcNotes("Dracula", DRACULA_ARC_NOTES);
 const draculaMain = demoBoard("Dracula", DRACULA_MAIN);
 draculaMain.stickyNotes = DRACULA_TAGS.notes;
 tagDemoBeatPhrases(draculaMain, DRACULA_TAGS.tags);
+const season = demoBoard("The Adventures of Sherlock Holmes", HOLMES_SEASON);
+season.stickyNotes = HOLMES_TAGS.notes;
+tagDemoPhrases(season, HOLMES_TAGS.tags);
 tagDemoPhrases(demoBoard("The Glass Key", "demo-tour-main"), GLASS_KEY_TAGS.main);
 tagDemoPhrases(demoBoard("The Glass Key", "demo-tour-subplot"), GLASS_KEY_TAGS.subplot);
 
