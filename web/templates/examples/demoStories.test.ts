@@ -11,6 +11,9 @@ import techniques from "@/cards/data/techniques.json";
 import { DEMO_STORIES, demoBoard, exampleBoardById } from "./demoStories";
 import { DEMO_TITLES, exampleCounts, STORY_EXAMPLE_CARDS } from "./exampleCards";
 import type { DemoStory } from "./demoTypes";
+import { readdirSync, statSync } from "node:fs";
+import { join, relative } from "node:path";
+import { DEMO_IMAGE_BASE } from "./demoBuild";
 
 type BoardRow = [id: string, name: string, style: string, slots: number, tracks: string[] | number];
 interface Row {
@@ -273,6 +276,53 @@ describe("example stories", () => {
   it("The Glass Key opens with a scene card on its first slot", () => {
     const first = story("The Glass Key").planners[0].slotIds[0];
     expect(first === -1 || techniqueIds.has(first!)).toBe(true);
+  });
+});
+
+describe("example photos", () => {
+  const root = join(__dirname, "..", "..", "public", "demo story images");
+  const files = (dir: string): string[] =>
+    readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+      e.isDirectory() ? files(join(dir, e.name)) : [join(dir, e.name)],
+    );
+  const onDisk = files(root).map((f) => relative(root, f));
+  const used = new Set<string>();
+  const use = (url: unknown) => {
+    if (typeof url !== "string") return;
+    expect(url.startsWith(`${DEMO_IMAGE_BASE}/`), url).toBe(true);
+    used.add(decodeURIComponent(url.slice(DEMO_IMAGE_BASE.length + 1)));
+  };
+  for (const s of DEMO_STORIES) {
+    Object.values(s.charPhotos ?? {}).forEach(use);
+    Object.values(s.locationProfiles).forEach((l) => use(l.photo));
+    for (const b of s.planners) {
+      (b.slotPhotos ?? []).forEach((p) => use(p?.dataUrl));
+      (b.stackPhotos ?? []).flat().forEach((p) => use(p?.dataUrl));
+    }
+  }
+  STORY_EXAMPLE_CARDS.forEach((c) => use(c.image));
+
+  it("name only files that exist, and every file is used", () => {
+    expect([...used].filter((u) => !onDisk.includes(u))).toEqual([]);
+    expect(onDisk.filter((f) => !used.has(f))).toEqual([]);
+  });
+
+  it("are WebP files under 40 KB, as many per story as the registry lists", () => {
+    const per: Record<string, number> = {};
+    for (const f of onDisk) {
+      expect(f.endsWith(".webp"), f).toBe(true);
+      expect(statSync(join(root, f)).size, f).toBeLessThan(40 * 1024);
+      const folder = f.split("/")[0];
+      per[folder] = (per[folder] ?? 0) + 1;
+    }
+    expect(per).toEqual({
+      Oz: 22,
+      hamlet: 21,
+      "sherlock-holmes": 18,
+      dracula: 20,
+      "the-glass-key": 1,
+    });
+    expect(onDisk).toContain("the-glass-key/the-glass-key.webp");
   });
 });
 
