@@ -291,3 +291,18 @@ export async function closeWriter(app) {
     `return !document.querySelector('[data-testid="beat-writer"]')`,
   );
 }
+
+/** The id of the visible GTK file dialog titled "Save …", or null. */
+export function saveDialogWindow() {
+  try {
+    return (
+      execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Save"], {
+        encoding: "utf8",
+      })
+        .split("\n")
+        .filter(Boolean)[0] ?? null
+    );
+  } catch {
+    return null;
+  }
+}
