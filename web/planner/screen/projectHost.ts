@@ -136,6 +136,24 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     });
   };
 
+  // A new project or an example replaces the open one: its stores go, the new boards' keys are
+  // claimed, and the board list is written. Returns the new project id (the first board's).
+  const takeOver = (boards: Board[]): string => {
+    const open = openOf(store.get().planner);
+    writer.commitHeld();
+    if (open) leaveProjectStores(open.projectId, open.boardIds);
+    const ids = boards.map((b) => b.id);
+    const p = ids[0];
+    pruneStorageKeys(p, ids);
+    prunePhotoKeys(ids);
+    clearProjectClosed();
+    setCurrentProjectId(p);
+    setBoardsMissingTexts([]);
+    setSessionFlags({ startScreen: false, loading: true });
+    saveBoardList(boards, p);
+    return p;
+  };
+
   const installHost = {
     openProject: () => openOf(store.get().planner),
     templateLibrary: readCustomTemplates,
@@ -249,18 +267,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       }));
     },
     async installNewProject(spec) {
-      const open = openOf(store.get().planner);
-      writer.commitHeld();
-      if (open) leaveProjectStores(open.projectId, open.boardIds);
-      const ids = spec.boards.map((b) => b.id);
-      const p = ids[0];
-      pruneStorageKeys(p, ids);
-      prunePhotoKeys(ids);
-      clearProjectClosed();
-      setCurrentProjectId(p);
-      setBoardsMissingTexts([]);
-      setSessionFlags({ startScreen: false, loading: true });
-      saveBoardList(spec.boards, p);
+      const p = takeOver(spec.boards);
       const story = emptyStoryRecords();
       extras = emptyProjectValues();
       beatVersions.reset();
@@ -280,22 +287,11 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       }
     },
     async installExampleStory(story) {
-      const open = openOf(store.get().planner);
-      writer.commitHeld();
-      if (open) leaveProjectStores(open.projectId, open.boardIds);
-      setSessionFlags({ startScreen: false, loading: true });
       store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
       try {
         // Copies: the page's edits must never reach the built-in records.
         const boards = structuredClone(story.planners).map(exampleBoardRecord);
-        const ids = boards.map((b) => b.id);
-        const p = ids[0];
-        pruneStorageKeys(p, ids);
-        prunePhotoKeys(ids);
-        clearProjectClosed();
-        setCurrentProjectId(p);
-        setBoardsMissingTexts([]);
-        saveBoardList(boards, p);
+        const p = takeOver(boards);
         const records = structuredClone({ ...story, planners: [] });
         const base = emptyStoryRecords();
         const own = Object.fromEntries(
