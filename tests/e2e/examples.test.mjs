@@ -107,9 +107,9 @@ test("the welcome screen lists the five examples; each menu event opens its stor
           "The Glass Key",
         ],
       );
-      assert.match(
-        await app.execute(`return document.body.innerText`),
-        /4 boards · 20 scenes · 5 acts · 9 characters/,
+      // Shown once the panel has opened (its height animates).
+      await app.waitFor(
+        `return document.body.innerText.includes("4 boards · 20 scenes · 5 acts · 9 characters")`,
       );
       await app.screenshot("examples-welcome.png");
 
