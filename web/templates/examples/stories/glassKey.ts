@@ -1,6 +1,6 @@
 // The Glass Key: a short noir written for the program, and the story the guided tour opens.
 // Every panel the tour shows finds content here.
-import { demoBoard, demoPhoto, dateZones } from "../demoBuild";
+import { demoBoard, dateZones } from "../demoBuild";
 import {
   knowledge,
   matrix,
@@ -594,5 +594,3 @@ export const GLASS_KEY: DemoStory = {
     { "Mara Vell": "Inquiry agent", "Judge Orrin Sayle": "Magistrate" },
   ),
 };
-
-export const GLASS_KEY_IMAGE = demoPhoto("the-glass-key", "the-glass-key");
