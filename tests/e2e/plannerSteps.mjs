@@ -296,19 +296,25 @@ export async function closeWriter(app) {
   );
 }
 
+/** The id of the first visible window whose title matches `title` (a regular expression), or null. */
+function visibleWindow(title) {
+  try {
+    return (
+      execFileSync("xdotool", ["search", "--onlyvisible", "--name", title], { encoding: "utf8" })
+        .split("\n")
+        .filter(Boolean)[0] ?? null
+    );
+  } catch {
+    return null;
+  }
+}
+
+/** The id of the visible GTK file dialog titled "Save …", or null. */
+export const saveDialogWindow = () => visibleWindow("^Save");
+
 // The GTK save dialog, answered as a person would: the whole name replaced by an absolute path.
 export async function answerSaveDialog(target) {
-  const id = await until(() => {
-    try {
-      return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Save$"], {
-        encoding: "utf8",
-      })
-        .split("\n")
-        .filter(Boolean)[0];
-    } catch {
-      return null;
-    }
-  }, "the save dialog");
+  const id = await until(() => visibleWindow("^Save$"), "the save dialog");
   execFileSync("xdotool", ["windowfocus", "--sync", id]);
   await sleep(300);
   execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);

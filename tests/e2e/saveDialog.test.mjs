@@ -13,6 +13,7 @@ import {
   freshHome,
   newBlankProject,
   pastWhatsNew,
+  saveDialogWindow,
   until,
   welcomeScreen,
   withApp,
@@ -24,19 +25,7 @@ const projectsIn = (dir) => readdirSync(dir).filter((f) => f.endsWith(".tlwp"));
 /** Ctrl+Shift+S, Return in the GTK dialog, then "Save" in the page's copy dialog. */
 async function saveAsWithSuggestedName(app) {
   await app.keys("ctrl+shift+s");
-  const dialog = await until(() => {
-    try {
-      return execFileSync(
-        "xdotool",
-        ["search", "--onlyvisible", "--name", "^Save"],
-        { encoding: "utf8" },
-      )
-        .split("\n")
-        .filter(Boolean)[0];
-    } catch {
-      return null;
-    }
-  }, "the save dialog");
+  const dialog = await until(saveDialogWindow, "the save dialog");
   execFileSync("xdotool", ["windowfocus", "--sync", dialog]);
   execFileSync("xdotool", ["key", "--clearmodifiers", "Return"]);
   await clickButton(app, "Save");

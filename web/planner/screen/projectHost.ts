@@ -2,7 +2,6 @@
 // restored or new project into the page, closing it, building its project file, and writing
 // every board and story change back to the working copy. Plain functions over the page store.
 import type { PlannerState } from "@/planner/model/boardTypes";
-import type { OwnedRecord } from "@/project/boardRecord";
 import {
   createPlannerState,
   prepareBoardCards,
@@ -10,7 +9,8 @@ import {
   writeBackBoards,
 } from "@/planner/model/boards";
 import { normalizeBoardNotes } from "@/planner/model/stickyNotes";
-import { emptyStoryRecords } from "@/story/model/records";
+import { emptyStoryRecords, type StoryRecords } from "@/story/model/records";
+import type { Board, OwnedRecord } from "@/project/boardRecord";
 import { createBeatVersionGatherer } from "@/project/beatVersionGatherer";
 import {
   buildProjectFile,
@@ -22,6 +22,7 @@ import {
 } from "@/project/projectFile";
 import { emptyProjectValues, pickProjectValues } from "@/project/projectValues";
 import type { LoadedProject } from "@/project/projectLoad";
+import { readBoardRecord } from "@/project/boardRead";
 import type { InstallSource, NewProjectSpec } from "@/project/persistence/persistenceHost";
 import {
   clearProjectClosed,
@@ -44,7 +45,7 @@ import {
   type InstalledProject,
   type RestoredProject,
 } from "@/project/workingCopy";
-import { primeProjectStores } from "@/project/workingCopy/projectStores";
+import { installProjectStores, primeProjectStores } from "@/project/workingCopy/projectStores";
 import {
   persistProjectValues,
   primeProjectValues,
@@ -63,6 +64,13 @@ import { withProject } from "./plannerActions";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
 import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
+
+/** What an example story brings: its boards and every story-level record it fills. */
+export interface ExampleStory extends Partial<Omit<StoryRecords, "charPhotos">> {
+  planners: Board[];
+  charPhotos?: Record<string, string>;
+  storyDateZones?: OwnedRecord[];
+}
 
 export interface ProjectHostDeps {
   store: PageStore;
@@ -83,6 +91,8 @@ export interface ProjectHost {
   restore(): Promise<PlannerState | null>;
   closeProject(): void;
   installNewProject(spec: NewProjectSpec): Promise<void>;
+  /** Replaces the open project with an example story's boards and records. */
+  installExampleStory(story: ExampleStory): Promise<void>;
   /** Starts writing page changes to the working copy; returns the function that stops it. */
   watch(): () => void;
 }
@@ -131,6 +141,24 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const next = withProject(m, planner);
       return { ...next, screen: { ...next.screen, dialogs: initialDialogs(), ...screen } };
     });
+  };
+
+  // A new project or an example replaces the open one: its stores go, the new boards' keys are
+  // claimed, and the board list is written. Returns the new project id (the first board's).
+  const takeOver = (boards: Board[]): string => {
+    const open = openOf(store.get().planner);
+    writer.commitHeld();
+    if (open) leaveProjectStores(open.projectId, open.boardIds);
+    const ids = boards.map((b) => b.id);
+    const p = ids[0];
+    pruneStorageKeys(p, ids);
+    prunePhotoKeys(ids);
+    clearProjectClosed();
+    setCurrentProjectId(p);
+    setBoardsMissingTexts([]);
+    setSessionFlags({ startScreen: false, loading: true });
+    saveBoardList(boards, p);
+    return p;
   };
 
   const installHost = {
@@ -270,18 +298,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       }));
     },
     async installNewProject(spec) {
-      const open = openOf(store.get().planner);
-      writer.commitHeld();
-      if (open) leaveProjectStores(open.projectId, open.boardIds);
-      const ids = spec.boards.map((b) => b.id);
-      const p = ids[0];
-      pruneStorageKeys(p, ids);
-      prunePhotoKeys(ids);
-      clearProjectClosed();
-      setCurrentProjectId(p);
-      setBoardsMissingTexts([]);
-      setSessionFlags({ startScreen: false, loading: true });
-      saveBoardList(spec.boards, p);
+      const p = takeOver(spec.boards);
       const story = emptyStoryRecords();
       extras = emptyProjectValues();
       beatVersions.reset();
@@ -301,8 +318,59 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
         setSessionFlags({ loading: false, loaded: true });
       }
     },
+    async installExampleStory(story) {
+      store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: true } }));
+      try {
+        // Copies: the page's edits must never reach the built-in records.
+        const boards = structuredClone(story.planners).map(exampleBoardRecord);
+        const p = takeOver(boards);
+        const records = structuredClone({ ...story, planners: [] });
+        const base = emptyStoryRecords();
+        const own = Object.fromEntries(
+          (Object.keys(base) as (keyof StoryRecords)[]).map((k) => [k, records[k] ?? base[k]]),
+        ) as unknown as StoryRecords;
+        const views = boards.flatMap((b) =>
+          ((b.savedViews ?? []) as Record<string, unknown>[]).map((v) => ({
+            ...v,
+            boardId: v.boardId ?? b.id,
+            boardName: v.boardName ?? b.name,
+          })),
+        );
+        extras = {
+          ...emptyProjectValues(),
+          storyDateZones: records.storyDateZones ?? [],
+          savedViews: views,
+          defaultViewId: boards.find((b) => b.defaultViewId)?.defaultViewId ?? null,
+        };
+        beatVersions.reset();
+        installProjectStores(p, own);
+        primeProjectStores(p, own);
+        saveProjectValues(p, extras, null);
+        primeProjectValues(p, extras);
+        await prepareBoardCards(boards[0]);
+        put(createPlannerState(boards, p, own, { projectId: p }), {
+          isDemo: true,
+          fileName: null,
+          chapterView: false,
+        });
+        beatVersions.track(boards);
+      } finally {
+        store.update((m) => ({ ...m, screen: { ...m.screen, boardLoading: false } }));
+        setSessionFlags({ loading: false, loaded: true });
+      }
+    },
     watch: () => store.subscribe(onChange),
   };
+}
+
+/** An example board as the page installs it: missing lists given their defaults, notes normalised. */
+function exampleBoardRecord(b: Board): Board {
+  const out = readBoardRecord(b as unknown as Record<string, unknown>, "file");
+  const n = out.slotIds.length;
+  if (!Array.isArray(out.slotModes)) out.slotModes = new Array(n).fill("writing");
+  if (!Array.isArray(out.actZones)) out.actZones = ["Act 1", "Act 2", "Act 3"];
+  out.stickyNotes = normalizeBoardNotes(out);
+  return out;
 }
 
 /** Another board becomes active, with the track order the working copy keeps for it. */

@@ -24,6 +24,10 @@ import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
 import { plannerRecord } from "./writingRecordHost";
+import { DEMO_TITLES } from "@/templates/examples/exampleCards";
+import { loadDemoStories, welcomeExampleCards } from "@/templates/examples/loadExamples";
+import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
+import type { ExampleCard } from "./WelcomeScreen";
 
 const alertWriter = (message: string) => {
   try {
@@ -137,6 +141,19 @@ export function usePlannerProject() {
     if (startScreen) p.refreshRecentMeta();
   }, [p, startScreen, recentList]);
 
+  // The example cards and their counts come with the stories, loaded when the start screen shows.
+  const [examples, setExamples] = useState<ExampleCard[]>([]);
+  useEffect(() => {
+    if (!startScreen || examples.length) return;
+    let live = true;
+    loadDemoStories()
+      .then((m) => live && setExamples(welcomeExampleCards(m.DEMO_STORIES)))
+      .catch((e) => console.error("[examples] could not load the example stories", e));
+    return () => {
+      live = false;
+    };
+  }, [startScreen, examples.length]);
+
   // Leaving the page writes what is pending; unloading it too (only while a project is open).
   useEffect(() => {
     const story = () => store.get().planner?.story;
@@ -177,15 +194,38 @@ export function usePlannerProject() {
       importOutline: () => imports.openOutlineImport(),
       importScrivPlus: () => imports.importScrivenerPackage(),
       hasNewProjectDialog: true,
+      demoTitles: DEMO_TITLES,
+      loadDemoStory: (title) =>
+        new Promise<void>((resolve) => {
+          flushPendingEdits();
+          p.guardUnsaved(async () => {
+            try {
+              const { DEMO_STORIES } = await loadDemoStories();
+              const story = DEMO_STORIES.find((s) => s.title === title);
+              if (!story) return;
+              await host.installExampleStory(story);
+              p.adoptExampleStory();
+            } catch (e) {
+              console.error("[examples] could not open the example story", e);
+            } finally {
+              resolve();
+            }
+          });
+        }),
     }),
-    [p, imports],
+    [p, imports, host],
   );
 
   const pageProps: PlannerPageProps = {
     store,
     ops,
-    // A file handed over while another page showed opens once the working copy is back.
-    restoreWorkingCopy: () => host.restore().finally(() => p.openHandedOverWhileAway()),
+    // A working copy of an example reads its beat texts back from the stories, so they load first;
+    // a file handed over while another page showed opens once the working copy is back.
+    restoreWorkingCopy: async () => {
+      if (readKey(BOARD_LIST_KEY)?.includes('"demo-')) await loadDemoStories().catch(() => null);
+      return host.restore().finally(() => p.openHandedOverWhileAway());
+    },
+    examples,
     recentFiles: state.recentFiles,
     missingRecentPaths: [...state.missingRecentPaths],
     openRecentFile: (path) => {
