@@ -95,3 +95,21 @@ export function renameTrackInViews(
   });
   return touched ? { ...l, views } : l;
 }
+
+/** The one track a change of the track titles renamed, or null when it did anything else. */
+export function renamedTrack(
+  before: readonly (string | null)[],
+  after: readonly (string | null)[],
+): { from: string; to: string } | null {
+  if (before.length !== after.length) return null;
+  let found: { from: string; to: string } | null = null;
+  for (let i = 0; i < before.length; i++) {
+    if (before[i] === after[i]) continue;
+    const from = before[i];
+    const to = after[i];
+    if (found || from == null || to == null || after.includes(from) || before.includes(to))
+      return null;
+    found = { from, to };
+  }
+  return found;
+}

@@ -17,16 +17,21 @@ import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
 
-const TemplatesPanel = templatesPanel();
+const UNREADABLE_TEMPLATE = "This template's board could not be read, so no board was added.";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
     usePlannerProject();
   const dark = useTheme().theme === "obsidian";
-  const pageMounts = useMemo(
-    () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
-    [mounts],
-  );
+  const pageMounts = useMemo(() => {
+    const TemplatesPanel = templatesPanel({
+      save: host.saveBoardAsTemplate,
+      remove: host.deleteCustomTemplate,
+      applyWithCards: (t) =>
+        void host.applyCustomTemplateWithCards(t).then((ok) => ok || alert(UNREADABLE_TEMPLATE)),
+    });
+    return withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts });
+  }, [mounts, host, alert]);
   const dialogs = model.screen.dialogs;
   const setDialog = (
     flag: "newProject" | "history" | "compile" | "saveCollab" | "merge",

@@ -14,7 +14,7 @@ import {
   type ViewTrack,
 } from "@/planner/model/savedViewList";
 import { isPlainObject } from "@/project/plainObject";
-import { showBoard } from "./projectHost";
+import { showBoard } from "./boardSwitch";
 import type { PageModel } from "./screenState";
 
 const HEIGHTS: ReadonlySet<string> = new Set(["full", "mini", "compact"]);

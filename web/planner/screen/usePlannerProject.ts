@@ -22,7 +22,7 @@ import type { PlannerPageProps } from "./PlannerPage";
 import { createImportController } from "@/export/import/importController";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
-import { openSavedView } from "./savedViews";
+import { createSavedViewOps } from "./savedViewOps";
 
 const alertWriter = (message: string) => {
   try {
@@ -55,6 +55,7 @@ export function usePlannerProject() {
       }),
     [store],
   );
+  const views = useMemo(() => createSavedViewOps(store, host), [store, host]);
   useEffect(() => {
     const stop = host.watch();
     return () => {
@@ -183,10 +184,7 @@ export function usePlannerProject() {
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
     savedViewCount: values.savedViews.length,
-    openSavedView: (index) => {
-      const view = host.values().savedViews[index];
-      if (view) store.update((m) => openSavedView(m, view));
-    },
+    openSavedView: views.open,
     // Typing in the beat writer counts as an edit for autosave's pause.
     onEditActivity: () => p.onEditActivity(),
   };
@@ -200,6 +198,7 @@ export function usePlannerProject() {
     setPlanner,
     pageProps,
     host,
+    views,
     imports,
     alert: alertWriter,
   };
