@@ -25,6 +25,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(() => {
     const TemplatesPanel = templatesPanel({
+      list: host.customTemplates,
       save: host.saveBoardAsTemplate,
       remove: host.deleteCustomTemplate,
       applyWithCards: (t) =>

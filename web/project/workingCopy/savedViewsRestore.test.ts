@@ -21,7 +21,7 @@ const boards = [
 describe("saved views at a restore", () => {
   it.each([
     ["the key", { key: JSON.stringify(stored("key")), file: stored("file") }, "key"],
-    ["the file when the key is missing", { file: stored("file") }, "file"],
+    ["the file when the key is missing", { key: null, file: stored("file") }, "file"],
     ["the file when the key does not parse", { key: "{broken", file: stored("file") }, "file"],
   ])("come from %s", async (_, put, from) => {
     if (put.key) localStorage.setItem(KEY, put.key);
