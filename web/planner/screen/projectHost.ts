@@ -64,7 +64,7 @@ import {
   saveBeatSnapshots,
 } from "@/writer/versions/snapshotStore";
 import { withProject } from "./plannerActions";
-import { boardOfView, openSavedView } from "./savedViews";
+import { openSavedView, viewBoardReady } from "./savedViews";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
 
@@ -163,8 +163,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     const id = extras.defaultViewId;
     const view = id ? extras.savedViews.find((v) => idOf(v) === id) : undefined;
     if (!view) return none;
-    const target = planner.boards.find((b) => b.id === boardOfView(planner, view));
-    if (target && target.id !== planner.activeId) await prepareBoardCards(target);
+    await viewBoardReady(planner, view);
     const m = openSavedView({ ...store.get(), planner }, view);
     return { planner: m.planner ?? planner, activeViewId: m.screen.activeViewId };
   };

@@ -10,14 +10,21 @@ import {
 } from "@/planner/model/savedViewList";
 import type { PageStore } from "./pageStore";
 import type { ProjectHost } from "./projectHost";
-import { isViewModified, openSavedView, saveCurrentView, updateSavedView } from "./savedViews";
+import {
+  isViewModified,
+  openSavedView,
+  saveCurrentView,
+  updateSavedView,
+  viewBoardReady,
+} from "./savedViews";
 
 export interface SavedViewOps {
   list(): ViewList;
   /** The layout differs from the active view's. */
   modified(): boolean;
-  /** Opens the view at this place of the list (nothing past its end). */
-  open(index: number): void;
+  /** Opens the view at this place of the list (nothing past its end), once its board's cards
+   * are loaded. */
+  open(index: number): Promise<void>;
   save(name: string, policy?: NewTrackPolicy): void;
   update(): void;
   rename(id: string, text: string): void;
@@ -37,9 +44,12 @@ export function createSavedViewOps(store: PageStore, host: Views): SavedViewOps 
   return {
     list: host.savedViews,
     modified: () => isViewModified(store.get(), host.savedViews()),
-    open(index) {
+    async open(index) {
       const view = host.savedViews().views[index];
-      if (view) store.update((m) => openSavedView(m, view));
+      const p = store.get().planner;
+      if (!view || !p) return;
+      await viewBoardReady(p, view);
+      store.update((m) => openSavedView(m, view));
     },
     save(name, policy) {
       if (!store.get().planner) return;

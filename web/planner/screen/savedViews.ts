@@ -13,6 +13,7 @@ import {
   type ViewList,
   type ViewTrack,
 } from "@/planner/model/savedViewList";
+import { prepareBoardCards } from "@/planner/model/boards";
 import { isPlainObject } from "@/project/plainObject";
 import { showBoard } from "./boardSwitch";
 import type { PageModel } from "./screenState";
@@ -74,6 +75,12 @@ export function boardOfView(s: PlannerState, view: object): string | null {
     s.boards.find((x) => x.id === text(v.boardId)) ??
     s.boards.find((x) => x.name === text(v.boardName));
   return b?.id ?? null;
+}
+
+/** Loads the cards of the view's board when it is not the active one, before the switch. */
+export async function viewBoardReady(s: PlannerState, view: object): Promise<void> {
+  const target = s.boards.find((b) => b.id === boardOfView(s, view));
+  if (target && target.id !== s.activeId) await prepareBoardCards(target);
 }
 
 /**

@@ -184,7 +184,7 @@ export function usePlannerProject() {
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
     savedViewCount: values.savedViews.length,
-    openSavedView: views.open,
+    openSavedView: (index) => void views.open(index),
     // Typing in the beat writer counts as an edit for autosave's pause.
     onEditActivity: () => p.onEditActivity(),
   };
