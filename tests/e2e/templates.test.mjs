@@ -1,6 +1,7 @@
 // The template library end to end: File ▸ Templates opens the panel on its tab, a structure
 // builds the track on a blank project and survives Ctrl+S, and a new project from a starter
-// with a structure gets that structure's stages.
+// with a structure gets that structure's stages, and a template saved with its scene cards adds
+// its board after a restart.
 import assert from "node:assert/strict";
 import { rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -15,7 +16,9 @@ import {
   sceneTitles,
   typeInto,
   until,
+  welcomeScreen,
   withApp,
+  writeProjectFile,
 } from "./plannerSteps.mjs";
 
 const BOARD = "9a3e5c71-2b4d-4f60-8e1a-5c7d9b0f2e34";
@@ -172,6 +175,59 @@ test("a new Novel: Three-Act project gets its template's stages", async () => {
         board.structureMarkers,
         [3, 5, 8, 10, 13, 15, 18, 20, 23, 25, 28],
       );
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test("a template saved with scene cards adds its board after a restart", async () => {
+  const home = freshHome();
+  const file = writeProjectFile(home, "Coast.tlwp", {
+    titles: ["Opening", null, "Storm at sea"],
+  });
+  const titled = (app, title) =>
+    app.waitFor(
+      `return [...document.querySelectorAll('[data-track-lane] [data-scene-card] [aria-label="Scene title"]')].some((t) => t.value === arguments[0])`,
+      { timeout: 20000 },
+      title,
+    );
+  try {
+    await withApp({ home, args: [file] }, async (app) => {
+      await pastWhatsNew(app);
+      await titled(app, "Storm at sea");
+      await templatesMenu(app, 0);
+      await panelShows(app, "Story Structures");
+      await clickButton(app, "Save current project as template");
+      await typeInto(app, 'input[placeholder="Template name…"]', "Coast");
+      await click(app, '[data-save-template] input[type="checkbox"]');
+      await click(app, "[data-save-template] button");
+      await app.waitFor(
+        `return JSON.parse(localStorage.getItem("qx-custom-templates-v1") || "[]").length === 1`,
+      );
+    });
+    await withApp({ home }, async (app) => {
+      await welcomeScreen(app);
+      await click(app, '.kw-recent-tile[title$="/Coast.tlwp"]');
+      await titled(app, "Storm at sea");
+      await templatesMenu(app, 0);
+      await panelShows(app, "Story Structures");
+      await clickButton(app, "Custom (1)");
+      await clickButton(app, "Use template");
+      const list = await app.waitFor(
+        `const l = JSON.parse(localStorage.getItem("qx-planners-v1") || "null");
+         return l?.planners?.length === 2 ? l : null`,
+        { timeout: 15000 },
+      );
+      const added = list.planners[1];
+      assert.equal(added.name, "Coast");
+      assert.equal(list.activeId, added.id);
+      assert.deepEqual(added.titles.slice(0, 3), [
+        "Opening",
+        null,
+        "Storm at sea",
+      ]);
+      await titled(app, "Storm at sea");
     });
   } finally {
     rmSync(home, { recursive: true, force: true });

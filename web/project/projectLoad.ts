@@ -18,7 +18,7 @@ import type {
 import { formatMegabytesOf, PROJECT_TEXT_LIMIT, tooLargeMessage } from "./projectLimits";
 import { isLegacySnapshotKey, isSafeId, LEGACY_SNAPSHOT_PREFIX } from "./safeIds";
 import { isPlainObject } from "./plainObject";
-import { readProjectValues } from "./projectValues";
+import { readProjectValues, savedViewsOfBoards } from "./projectValues";
 
 export const INVALID_FILE_MESSAGE = "Invalid .tlwp file.";
 
@@ -133,19 +133,10 @@ function readSavedViews(
   boards: Board[],
 ): { views: OwnedRecord[]; defaultViewId: string | null } {
   const fileViews = list<OwnedRecord>(raw.savedViews);
-  let defaultViewId = typeof raw.defaultViewId === "string" ? raw.defaultViewId : null;
+  const defaultViewId = typeof raw.defaultViewId === "string" ? raw.defaultViewId : null;
   if (fileViews.length > 0) return { views: fileViews, defaultViewId };
-  const views: OwnedRecord[] = [];
-  for (const b of boards) {
-    for (const v of list<unknown>(b.savedViews)) {
-      if (!isPlainObject(v)) continue;
-      views.push({ ...v, boardId: v.boardId ?? b.id, boardName: v.boardName ?? b.name });
-    }
-    if (defaultViewId === null && typeof b.defaultViewId === "string" && b.defaultViewId) {
-      defaultViewId = b.defaultViewId;
-    }
-  }
-  return { views, defaultViewId };
+  const older = savedViewsOfBoards(boards);
+  return { views: older.savedViews, defaultViewId: defaultViewId ?? older.defaultViewId };
 }
 
 // Only keys of the legacy form are taken: anything else could overwrite unrelated storage.

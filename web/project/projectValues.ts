@@ -41,3 +41,23 @@ export function pickProjectValues(from: ProjectValues): ProjectValues {
   for (const k of PROJECT_VALUE_KEYS) out[k] = from[k];
   return out as unknown as ProjectValues;
 }
+
+/**
+ * The views older projects kept per board: each view takes its board's id and name where it
+ * lacks them, and the first board's default view id found is the project's.
+ */
+export function savedViewsOfBoards(
+  boards: readonly object[],
+): Pick<ProjectValues, "savedViews" | "defaultViewId"> {
+  const savedViews: OwnedRecord[] = [];
+  let defaultViewId: string | null = null;
+  for (const b of boards as Obj[]) {
+    for (const v of list(b.savedViews)) {
+      if (!isPlainObject(v)) continue;
+      savedViews.push({ ...v, boardId: v.boardId ?? b.id, boardName: v.boardName ?? b.name });
+    }
+    if (defaultViewId === null && typeof b.defaultViewId === "string" && b.defaultViewId)
+      defaultViewId = b.defaultViewId;
+  }
+  return { savedViews, defaultViewId };
+}

@@ -124,6 +124,16 @@ export function addBoard(s: PlannerState, resolve: CardResolver = defaultResolve
   return { ...next, view: { ...next.view, activeTrack: 0 } };
 }
 
+/** A board record joins the project as the active board; the outgoing board is written back. */
+export function appendBoard(
+  s: PlannerState,
+  record: Board,
+  resolve: CardResolver = defaultResolver,
+): PlannerState {
+  const boards = writeBackBoards(s);
+  return installBoard({ ...s, boards: [...boards, record] }, record, resolve, []);
+}
+
 export function renameBoard(s: PlannerState, id: string, text: string): PlannerState {
   const name = text.trim();
   if (!name || !s.boards.some((b) => b.id === id)) return s;

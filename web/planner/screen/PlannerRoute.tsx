@@ -30,27 +30,32 @@ const WritingRecordExplainer = dynamic(
   { ssr: false },
 );
 
-const TemplatesPanel = templatesPanel();
+const UNREADABLE_TEMPLATE = "This template's board could not be read, so no board was added.";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
     usePlannerProject();
   const dark = useTheme().theme === "obsidian";
-  const pageMounts = useMemo(
-    () =>
-      withSettings(
-        withReportsHub(
-          withWordCount(
-            withSprintTimer({
-              TemplatesBrowser: TemplatesPanel,
-              SidePanels: StorySidePanels,
-              ...mounts,
-            }),
-          ),
+  const pageMounts = useMemo(() => {
+    const TemplatesPanel = templatesPanel({
+      list: host.customTemplates,
+      save: host.saveBoardAsTemplate,
+      remove: host.deleteCustomTemplate,
+      applyWithCards: (t) =>
+        void host.applyCustomTemplateWithCards(t).then((ok) => ok || alert(UNREADABLE_TEMPLATE)),
+    });
+    return withSettings(
+      withReportsHub(
+        withWordCount(
+          withSprintTimer({
+            TemplatesBrowser: TemplatesPanel,
+            SidePanels: StorySidePanels,
+            ...mounts,
+          }),
         ),
       ),
-    [mounts],
-  );
+    );
+  }, [mounts, host, alert]);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
   const setDialog = (

@@ -3,11 +3,13 @@
 // every board and story change back to the working copy. Plain functions over the page store.
 import type { PlannerState } from "@/planner/model/boardTypes";
 import {
+  appendBoard,
   createPlannerState,
   prepareBoardCards,
-  switchBoard,
   writeBackBoards,
 } from "@/planner/model/boards";
+import { boardFromTemplateText, templateFromBoard } from "@/planner/model/customTemplateBoard";
+import { renamedTrack, renameTrackInViews, type ViewList } from "@/planner/model/savedViewList";
 import { normalizeBoardNotes } from "@/planner/model/stickyNotes";
 import { emptyStoryRecords, type StoryRecords } from "@/story/model/records";
 import type { Board, OwnedRecord } from "@/project/boardRecord";
@@ -35,9 +37,10 @@ import {
   prunePhotoKeys,
   pruneStorageKeys,
   readCustomTemplates,
-  readTrackOrder,
+  removeTemplateFile,
   restoreWorkingCopy,
   saveBoardList,
+  saveCustomTemplates,
   saveTrackOrder,
   setSessionFlags,
   templatesWithBoards,
@@ -45,6 +48,7 @@ import {
   type InstalledProject,
   type RestoredProject,
 } from "@/project/workingCopy";
+import { IS_DESKTOP } from "@/project/bridge/isDesktop";
 import { installProjectStores, primeProjectStores } from "@/project/workingCopy/projectStores";
 import {
   persistProjectValues,
@@ -61,6 +65,7 @@ import {
   saveBeatSnapshots,
 } from "@/writer/versions/snapshotStore";
 import { withProject } from "./plannerActions";
+import { openSavedView, viewBoardReady } from "./savedViews";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
 import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
@@ -79,12 +84,28 @@ export interface ProjectHostDeps {
   clearRevisions?(): void;
 }
 
+/** What applying a template needs of it; its board is read from its file when not given. */
+export type TemplateRef = Pick<
+  StoredCustomTemplate,
+  "id" | "name" | "includesCards" | "plannerData"
+>;
+
 export interface ProjectHost {
   writer: ActiveBoardWriter;
   /** The open project's project-level values (saved views, date zones, writing record …). */
   values(): ProjectValues;
   /** Replaces the export snapshots the file carries; the project becomes unsaved. */
   setExportSnapshots(list: OwnedRecord[]): void;
+  /** The saved views and the default view id. */
+  savedViews(): ViewList;
+  /** Replaces them (both stores are written); the project becomes unsaved. */
+  setSavedViews(list: ViewList): void;
+  /** The template library, each template with its board where it has one. */
+  customTemplates(): StoredCustomTemplate[];
+  saveBoardAsTemplate(name: string, description: string, includeCards: boolean): void;
+  deleteCustomTemplate(id: string): void;
+  /** Adds the template's board as the active board; false when its board cannot be read. */
+  applyCustomTemplateWithCards(t: TemplateRef): Promise<boolean>;
   buildProjectFile(): ProjectFile;
   firstBoardName(): string | null;
   installProject(project: LoadedProject, source: InstallSource): Promise<void>;
@@ -96,6 +117,12 @@ export interface ProjectHost {
   /** Starts writing page changes to the working copy; returns the function that stops it. */
   watch(): () => void;
 }
+
+// The project whose default view was last opened: a later load of it (another page of the
+// program and back, the same file again) keeps the layout the writer left.
+let defaultViewShownFor = "";
+
+const idOf = (v: object) => (v as { id?: unknown }).id;
 
 const openOf = (p: PlannerState | null) =>
   p ? { projectId: p.projectId, boardIds: p.boards.map((b) => b.id) } : null;
@@ -132,6 +159,27 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     // The page's board list is derived on demand (`writeBackBoards`), so nothing waits on it.
     commit: () => {},
   });
+
+  const viewList = (): ViewList => ({
+    views: extras.savedViews,
+    defaultViewId: extras.defaultViewId,
+  });
+  const takeViews = (l: ViewList) => {
+    extras = { ...extras, savedViews: l.views as OwnedRecord[], defaultViewId: l.defaultViewId };
+  };
+
+  /** A newly loaded project opens on its default view, its board first. */
+  const withDefaultView = async (planner: PlannerState) => {
+    const none = { planner, activeViewId: null };
+    if (planner.projectId === defaultViewShownFor) return none;
+    defaultViewShownFor = planner.projectId;
+    const id = extras.defaultViewId;
+    const view = id ? extras.savedViews.find((v) => idOf(v) === id) : undefined;
+    if (!view) return none;
+    await viewBoardReady(planner, view);
+    const m = openSavedView({ ...store.get(), planner }, view);
+    return { planner: m.planner ?? planner, activeViewId: m.screen.activeViewId };
+  };
 
   const put = (planner: PlannerState, screen: Partial<PageModel["screen"]> = {}) => {
     installed = planner;
@@ -175,13 +223,14 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       void saveBeatSnapshots(versions as BeatSnapshot[], beatId),
     async apply(p: InstalledProject) {
       await prepareBoardCards(p.activeBoard);
-      put(
+      const shown = await withDefaultView(
         createPlannerState(p.boards, p.activeId, p.story, {
           projectId: p.projectId,
           chapterActMap: p.chapterActMap,
           trackOrder: p.trackOrder,
         }),
       );
+      put(shown.planner, { activeViewId: shown.activeViewId });
       beatVersions.track(p.boards);
       refreshTemplates();
     },
@@ -208,7 +257,27 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
     if (a && a.story !== b.story) countStoryDevelopment(a.story, b.story);
     if (a && a.activeId !== b.activeId) noteActiveBoard(b.activeId);
     if (a && a.trackOrder !== b.trackOrder) saveTrackOrder(b.activeId, b.trackOrder);
+    if (a && a.activeId === b.activeId && a.board.chapterTitles !== b.board.chapterTitles) {
+      const r = renamedTrack(a.board.chapterTitles, b.board.chapterTitles);
+      const before = viewList();
+      const after = r
+        ? renameTrackInViews(
+            before,
+            b.board,
+            b.boards.map((x) => x.id),
+            r.from,
+            r.to,
+          )
+        : before;
+      if (after !== before) {
+        takeViews(after);
+        persistProjectValues(valuesOf(b));
+      }
+    }
   };
+
+  // The library changed: the page draws the browser again.
+  const redraw = () => store.update((m) => ({ ...m }));
 
   return {
     writer,
@@ -222,6 +291,44 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const p = store.get().planner;
       if (p) persistProjectValues(valuesOf(p));
       deps.markDirty();
+    },
+    savedViews: viewList,
+    setSavedViews(l) {
+      takeViews(l);
+      const p = store.get().planner;
+      if (p) persistProjectValues(valuesOf(p));
+      deps.markDirty();
+      redraw();
+    },
+    customTemplates: () => templates ?? readCustomTemplates(),
+    saveBoardAsTemplate(name, description, includeCards) {
+      flushPendingEdits();
+      const p = store.get().planner;
+      const record = p && writeBackBoards(p).find((b) => b.id === p.activeId);
+      if (!record) return;
+      // The board as it stands now, every field of it, not the list last written.
+      const t = templateFromBoard(record, name, description, includeCards);
+      const resolved = [...(templates ?? readCustomTemplates()), t];
+      saveCustomTemplates([...readCustomTemplates(), t]);
+      templatesRun++;
+      templates = resolved;
+      redraw();
+    },
+    deleteCustomTemplate(id) {
+      saveCustomTemplates(readCustomTemplates().filter((t) => t.id !== id));
+      if (IS_DESKTOP) removeTemplateFile(id);
+      templatesRun++;
+      templates = (templates ?? readCustomTemplates()).filter((t) => t.id !== id);
+      redraw();
+    },
+    async applyCustomTemplateWithCards(t) {
+      const known = templates?.find((x) => x.id === t.id);
+      const [full] = await templatesWithBoards([known?.plannerData ? known : { ...t }]);
+      const record = boardFromTemplateText(full.plannerData, t.name);
+      if (!record) return false;
+      await prepareBoardCards(record);
+      store.update((m) => (m.planner ? { ...m, planner: appendBoard(m.planner, record) } : m));
+      return true;
     },
     buildProjectFile() {
       flushPendingEdits();
@@ -264,12 +371,15 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           r.values.trackWritingRecord,
           null,
         );
-        planner = createPlannerState(r.boards, r.activeId, r.story, {
-          projectId: r.projectId,
-          chapterActMap: r.values.chapterActMap,
-          trackOrder: r.trackOrder,
-        });
-        put(planner, { chapterView: r.chapterView });
+        const shown = await withDefaultView(
+          createPlannerState(r.boards, r.activeId, r.story, {
+            projectId: r.projectId,
+            chapterActMap: r.values.chapterActMap,
+            trackOrder: r.trackOrder,
+          }),
+        );
+        planner = shown.planner;
+        put(planner, { chapterView: r.chapterView, activeViewId: shown.activeViewId });
         beatVersions.track(r.boards);
       };
       const out = await restoreWorkingCopy({ install });
@@ -293,6 +403,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           fileName: null,
           isDemo: false,
           openSidePanels: [],
+          activeViewId: null,
           dialogs: initialDialogs(),
         },
       }));
@@ -308,6 +419,7 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           isDemo: false,
           fileName: null,
           chapterView: false,
+          activeViewId: null,
         });
         if (spec.blank) deps.clearRevisions?.();
       } finally {
@@ -373,12 +485,7 @@ function exampleBoardRecord(b: Board): Board {
   return out;
 }
 
-/** Another board becomes active, with the track order the working copy keeps for it. */
-export function showBoard(m: PageModel, boardId: string): PageModel {
-  if (!m.planner) return m;
-  const planner = switchBoard(m.planner, boardId, { trackOrder: readTrackOrder(boardId) });
-  return planner === m.planner ? m : { ...m, planner };
-}
+export { showBoard } from "./boardSwitch";
 
 /** What the project loader needs of the board model. */
 export const loadDeps = { normalizeBoardNotes };

@@ -47,6 +47,8 @@ export interface ScreenState {
   arcBandOn: boolean;
   starterBarOn: boolean;
   cardHeight: CardHeight;
+  /** The saved view last opened or saved, or null. */
+  activeViewId: string | null;
   fannedChapters: Record<string, boolean>;
   openSidePanels: PanelKey[];
   charEngineState: EngineState;
@@ -113,6 +115,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     arcBandOn: true,
     starterBarOn: true,
     cardHeight: "full",
+    activeViewId: null,
     fannedChapters: {},
     openSidePanels: [],
     charEngineState: "closed",

@@ -8,6 +8,7 @@ import { newBoardFromTemplate } from "@/planner/model/boards";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { appendTemplateBeats, overlayStructure } from "@/planner/model/structureStages";
 import { buildTrackFromTemplate, isBoardEmpty } from "@/planner/model/templateTrack";
+import type { StoredCustomTemplate } from "@/project/projectFileTypes";
 import { readCustomTemplates } from "@/project/workingCopy";
 import { ApplyTemplateDialog } from "@/templates/browser/ApplyTemplateDialog";
 import { customAsStructure, type ApplyTemplate } from "@/templates/browser/applyChoices";
@@ -17,6 +18,8 @@ import type { PageModel } from "./screenState";
 
 /** The board side of custom templates; the panel offers saving and deleting only when given. */
 export interface CustomTemplateOps {
+  /** The library as the page holds it; the stored list when not given. */
+  list?(): StoredCustomTemplate[];
   save?(name: string, description: string, includeCards: boolean): void;
   remove?(id: string): void;
   /** Adds the template's stored board, cards and all, as a new active board. */
@@ -38,8 +41,8 @@ const closePanel = (update: Update) =>
   }));
 
 /** Stored templates that carry what the browser shows; anything else is left out. */
-function customTemplateViews(): CustomTemplateView[] {
-  return readCustomTemplates().flatMap((t) => {
+function customTemplateViews(list: StoredCustomTemplate[]): CustomTemplateView[] {
+  return list.flatMap((t) => {
     const beats = Array.isArray(t.beats)
       ? t.beats.map((b) => (typeof b === "string" ? b : ""))
       : [];
@@ -59,7 +62,7 @@ export function templatesPanel(ops: CustomTemplateOps = {}) {
         <LibraryBrowser
           onSelect={(t) => choose(update, t)}
           onClose={() => closePanel(update)}
-          customTemplates={customTemplateViews()}
+          customTemplates={customTemplateViews(ops.list?.() ?? readCustomTemplates())}
           onDeleteCustomTemplate={ops.remove}
           onSaveTemplate={ops.save}
           onSelectCustomTemplate={(c) => {

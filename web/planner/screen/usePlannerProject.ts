@@ -28,6 +28,7 @@ import { DEMO_TITLES } from "@/templates/examples/exampleCards";
 import { loadDemoStories, welcomeExampleCards } from "@/templates/examples/loadExamples";
 import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
 import type { ExampleCard } from "./WelcomeScreen";
+import { createSavedViewOps } from "./savedViewOps";
 
 const alertWriter = (message: string) => {
   try {
@@ -60,6 +61,7 @@ export function usePlannerProject() {
       }),
     [store],
   );
+  const views = useMemo(() => createSavedViewOps(store, host), [store, host]);
   useEffect(() => {
     const stop = host.watch();
     return () => {
@@ -234,10 +236,7 @@ export function usePlannerProject() {
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
     savedViewCount: values.savedViews.length,
-    openSavedView: (index) => {
-      const view = host.values().savedViews[index];
-      if (view) store.update((m) => openSavedView(m, view));
-    },
+    openSavedView: (index) => void views.open(index),
     // Typing in the beat writer counts as an edit for autosave's pause.
     onEditActivity: () => p.onEditActivity(),
   };
@@ -251,6 +250,7 @@ export function usePlannerProject() {
     setPlanner,
     pageProps,
     host,
+    views,
     imports,
     alert: alertWriter,
   };

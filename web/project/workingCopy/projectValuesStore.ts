@@ -5,7 +5,12 @@
 import { IS_DESKTOP } from "../bridge/isDesktop";
 import { isPlainObject } from "../plainObject";
 import type { ProjectValues } from "../projectFileTypes";
-import { emptyProjectValues, PROJECT_VALUE_KEYS, readProjectValues } from "../projectValues";
+import {
+  emptyProjectValues,
+  PROJECT_VALUE_KEYS,
+  readProjectValues,
+  savedViewsOfBoards,
+} from "../projectValues";
 import { isSafeId } from "../safeIds";
 import { saveSavedViews } from "./globalStores";
 import { readMirror } from "./mirrorFiles";
@@ -46,20 +51,24 @@ export function persistProjectValues(values: ProjectValues): void {
   baseline = { projectId: p, values };
 }
 
-/** The restore's read: the values key, and saved views from their key or else their file. */
-export async function restoreProjectValues(p: string): Promise<ProjectValues> {
+/**
+ * The restore's read: the values key, and saved views from their key, else their file, else
+ * the lists older projects kept in the board records. An unreadable key counts as none.
+ */
+export async function restoreProjectValues(
+  p: string,
+  boards: readonly object[] = [],
+): Promise<ProjectValues> {
   if (!isSafeId(p)) return emptyProjectValues();
   const stored = readJsonKey(StorageKeys.projectValues(p));
   const viewsKey = StorageKeys.savedViews(p);
   let views = readJsonKey(viewsKey);
   if (!isPlainObject(views) && IS_DESKTOP)
     views = await readMirror(mirrorFileOf(viewsKey), "object");
-  const v = isPlainObject(views) ? views : {};
-  return readProjectValues({
-    ...(isPlainObject(stored) ? stored : {}),
-    savedViews: v.views,
-    defaultViewId: v.defaultViewId,
-  });
+  const own = isPlainObject(views)
+    ? { savedViews: views.views, defaultViewId: views.defaultViewId }
+    : savedViewsOfBoards(boards);
+  return readProjectValues({ ...(isPlainObject(stored) ? stored : {}), ...own });
 }
 
 /** Forgets what was written (tests; a fresh start). */

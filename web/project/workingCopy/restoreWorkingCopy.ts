@@ -153,7 +153,7 @@ export async function restoreWorkingCopy(host: RestoreHost): Promise<RestoreOutc
   const chapterView = readChapterView();
   const safeP = isSafeId(p);
   const story = safeP ? readProjectStores(p) : emptyStoryRecords();
-  const values = await restoreProjectValues(p);
+  const values = await restoreProjectValues(p, raw);
 
   const lists = await Promise.all(raw.map((b) => restoreBoardLists(b, !!stored)));
   for (const r of lists) {

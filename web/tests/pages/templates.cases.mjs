@@ -108,10 +108,7 @@ export function defineTemplateCases(h) {
       await menu(page, "native-tmpl-structures");
       const panel = page.locator('[data-tour="templates-panel"]');
       await panel.getByRole("tab", { name: "Custom (1)" }).click();
-      expectTrue(
-        (await panel.getByText("✕ Delete").count()) === 0,
-        "no delete without the board side",
-      );
+      expectEqual(await panel.getByText("✕ Delete").count(), 1, "the board side offers delete");
       await panel.getByPlaceholder("Search all templates…").fill("lighthouse");
       await panel.getByRole("heading", { name: "Custom Templates (1)" }).waitFor();
       await panel.getByRole("button", { name: "Use template" }).click();
