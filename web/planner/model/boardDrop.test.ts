@@ -1,13 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { PlannerState } from "./boardTypes";
 import { fieldsFollowCards, fixtureState, lengthsAgree } from "./testing/boardFixture";
-import {
-  autoScrollStep,
-  dropInGap,
-  dropOnSlot,
-  reorderFavourites,
-  type DragPayload,
-} from "./boardDrop";
+import { autoScrollStep, dropInGap, dropOnSlot, type DragPayload } from "./boardDrop";
 import { syncAnchors } from "./anchors";
 import { BLANK_SCENE_CARD, type Card } from "./external";
 import { storyQuestion } from "@/story/model/testing/storyFixtures";
@@ -278,16 +272,7 @@ describe("dropInGap", () => {
   });
 });
 
-describe("favourites and auto-scroll", () => {
-  it.each([
-    [[1, 2, 3, 4], 1, 3, [2, 3, 1, 4]],
-    [[1, 2, 3, 4], 4, 1, [4, 1, 2, 3]],
-    [[1, 2, 3], 2, 2, [1, 2, 3]],
-    [[1, 2, 3], 9, 2, [1, 2, 3]],
-  ])("%j: %i over %i gives %j", (order, dragged, over, want) => {
-    expect(reorderFavourites(order, dragged, over)).toEqual(want);
-  });
-
+describe("auto-scroll", () => {
   it.each([
     [500, 500, 0, 0],
     [0, 500, -18, 0],

@@ -176,16 +176,6 @@ export function dropInGap(st: PlannerState, p: DragPayload, i: number, force = f
   return libraryIntoGap(st, card, i, p.source === "note" ? (p.noteText ?? "") : null);
 }
 
-/** The favourites order with `dragged` moved to `over`'s place; the same order when nothing moves. */
-export function reorderFavourites(order: readonly number[], dragged: number, over: number) {
-  const from = order.indexOf(dragged);
-  const to = order.indexOf(over);
-  if (from < 0 || to < 0 || from === to) return order;
-  const next = order.filter((x) => x !== dragged);
-  next.splice(to, 0, dragged);
-  return next;
-}
-
 /** Auto-scroll step for a pointer at (x, y) in a window of w × h: ∓18 px per frame at the edges. */
 export function autoScrollStep(x: number, y: number, w: number, h: number) {
   const EDGE = 80;

@@ -6,6 +6,7 @@ import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
+import { projectFileText } from "@/project/projectFile";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CompileMount } from "./compileMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
@@ -13,6 +14,8 @@ import { withReportsHub } from "./reportsHubMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+import { BoardDialogs } from "./dialogs/BoardDialogs";
+import { useBoardIngredients } from "./boardIngredients";
 
 const TemplatesPanel = templatesPanel();
 
@@ -23,6 +26,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     () => withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts }),
     [mounts],
   );
+  const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const close = (flag: "newProject" | "history" | "compile") =>
     store.update((m) => ({
@@ -32,7 +36,14 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={pageMounts} />
+      <PlannerPage {...pageProps} mounts={pageMounts} ingredients={ingredients} />
+      <BoardDialogs
+        model={model}
+        update={store.update}
+        runAfterTaggedBackup={p.runAfterTaggedBackup}
+        hasFile={!!state.filePath}
+        projectText={() => projectFileText(host.buildProjectFile())}
+      />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       {dialogs.newProject && (

@@ -2,6 +2,8 @@
 // the board model's `PlannerState`; this is the state around it.
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
 import type { ApplyTemplate } from "@/templates/browser/applyChoices";
+import type { StyleConfirm } from "@/planner/model/tracks";
+import type { WritingStyle } from "@/writer/format";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
@@ -29,6 +31,14 @@ export interface DialogState {
   unsaved: boolean;
   quickAdd: { kind: QuickAddKind; name: string } | null;
   guidedTour: boolean;
+  /** A track header's or the tracks list's remove action, waiting for its answer. */
+  removeTrack: { chapterIdx: number | null; gi: number; trackTitle: string } | null;
+  /** A style change that crosses between script and prose, with its question. */
+  writingStyle: {
+    track: string | null;
+    next: WritingStyle | null;
+    confirm: StyleConfirm;
+  } | null;
 }
 
 export interface ScreenState {
@@ -95,6 +105,8 @@ export const initialDialogs = (): DialogState => ({
   unsaved: false,
   quickAdd: null,
   guidedTour: false,
+  removeTrack: null,
+  writingStyle: null,
 });
 
 export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState {

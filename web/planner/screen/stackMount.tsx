@@ -1,7 +1,7 @@
 "use client";
 // The stacked beats of the board: one stack card per fan cell of the Develop view, and the stack
 // popup of one slot, both wired to the active board.
-import type { CSSProperties } from "react";
+import { useState, type CSSProperties, type DragEvent } from "react";
 import { StackCard } from "@/cards/stack/StackCard";
 import { StackPopup } from "@/cards/stack/StackPopup";
 import type { PlannerState } from "@/planner/model/boardTypes";
@@ -31,7 +31,19 @@ export interface FanCardProps {
   k: number;
   compact: boolean;
   onOpenTech?: (id: number) => void;
+  /** Board drag and drop: the card drags out as a stacked card; a drop lands before or after it. */
+  drag?: {
+    onDragStart: (e: DragEvent) => void;
+    onDragEnd: () => void;
+    onDrop: (e: DragEvent, after: boolean) => void;
+  };
 }
+
+/** Whether the pointer is over the right half of the element. */
+const rightHalf = (e: DragEvent) => {
+  const r = e.currentTarget.getBoundingClientRect();
+  return e.clientX > r.left + r.width / 2;
+};
 
 const half = (side: "left" | "right"): CSSProperties => ({
   position: "absolute",
@@ -49,7 +61,8 @@ const half = (side: "left" | "right"): CSSProperties => ({
 });
 
 /** One cell of a slot's inline fan: the stacked card, its manuscript line and the insert halves. */
-export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCardProps) {
+export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: FanCardProps) {
+  const [edge, setEdge] = useState<"before" | "after" | null>(null);
   const b = planner.board;
   const tech = b.stacks[slot]?.[k];
   if (!tech) return null;
@@ -63,7 +76,30 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCard
     <div
       className="qx-fan-card qx-card-cv"
       data-fan-card={`${slot}.${k}`}
-      style={{ position: "relative", flex: "none" }}
+      style={{
+        position: "relative",
+        flex: "none",
+        boxShadow:
+          edge === "before"
+            ? "inset 3px 0 0 #6366f1"
+            : edge === "after"
+              ? "inset -3px 0 0 #6366f1"
+              : undefined,
+      }}
+      {...(drag && {
+        draggable: true,
+        onDragStart: drag.onDragStart,
+        onDragEnd: () => (setEdge(null), drag.onDragEnd()),
+        onDragOver: (e: DragEvent) => {
+          e.preventDefault();
+          setEdge(rightHalf(e) ? "after" : "before");
+        },
+        onDragLeave: () => setEdge(null),
+        onDrop: (e: DragEvent) => {
+          setEdge(null);
+          drag.onDrop(e, rightHalf(e));
+        },
+      })}
       onClick={(e) => {
         e.stopPropagation();
         if (tech.uid) edit((s) => ({ ...s, view: { ...s.view, selectedCardUid: tech.uid! } }));
