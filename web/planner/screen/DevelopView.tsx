@@ -145,8 +145,8 @@ export function DevelopView(p: DevelopViewProps) {
   const dragged = drag?.payload ?? null;
   const fromSlot =
     dragged && (dragged.source === "slot" || dragged.source === "empty-slot")
-      ? (dragged.slotIndex ?? -1)
-      : -1;
+      ? (dragged.slotIndex ?? -2)
+      : -2; // no gap sits beside -2, so drags from elsewhere may use every gap
   const headerDrag = useRef<string | null>(null);
   const gapAt = (i: number) =>
     dragged && dragged.source !== "note" && drag ? (
