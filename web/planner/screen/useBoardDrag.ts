@@ -135,7 +135,8 @@ export function useBoardDrag(edit: Edit, onStackDragStart?: () => void): BoardDr
       overSlot: (e, slot) => {
         if (!ref.current) return;
         e.preventDefault();
-        e.dataTransfer.dropEffect = "move";
+        // A search result is offered as a copy only; a "move" would refuse its drop.
+        e.dataTransfer.dropEffect = ref.current.source === "search" ? "copy" : "move";
         setHoverSlot(slot);
       },
       leaveSlot: (e) => {

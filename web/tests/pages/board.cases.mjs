@@ -85,6 +85,32 @@ export function defineBoardCases(h) {
     },
   );
 
+  h.test(
+    "board drag: a search result fills an empty cell; a favourite opens a cell in a gap",
+    async () => {
+      const { page, lane } = await board(h, { cards: 1, empty: 1 });
+      await page.getByRole("searchbox", { name: "Search techniques" }).fill("ticking");
+      await page.clock.runFor(300);
+      const row = page.locator('[data-technique-row="3"]');
+      await row.waitFor();
+      await pointerDrag(page, row, async () => cell(page, 1));
+      await eventually(
+        async () => (await cell(page, 1).locator("[data-scene-card]").count()) === 1,
+        "the search result fills the empty cell",
+      );
+      await row.getByRole("button", { name: "♡ Favourites" }).click();
+      await page.getByRole("tab", { name: "Favourites · 1" }).click();
+      const tile = page.locator('[data-library-tile="3"]');
+      await tile.waitFor();
+      await pointerDrag(page, tile, async () => lane.locator('[data-gap-index="0"] > div'));
+      await eventually(
+        async () => (await lane.locator("[data-scene-card]").count()) === 3,
+        "a new first cell",
+      );
+      expectTrue(await cell(page, 0).locator("[data-scene-card]").isVisible(), "at the start");
+    },
+  );
+
   h.test("board drag: the window scrolls near its edge while a drag runs", async () => {
     const { page } = await board(h, { cards: 2, viewport: { width: 900, height: 600 } });
     const before = await page.evaluate(() => window.scrollY);

@@ -75,7 +75,6 @@ export function BoardDialogs(props: BoardDialogsProps) {
         <ClearTrackDialog
           {...props}
           planner={planner}
-          edit={edit}
           onClose={() => close({ clearTrack: false })}
         />
       )}
@@ -110,10 +109,20 @@ export function BoardDialogs(props: BoardDialogsProps) {
   );
 }
 
+/** Clear Track, and the chapters it took leave the Chapters view's expanded set. */
+function clearTrackOnPage(m: PageModel): PageModel {
+  if (!m.planner) return m;
+  const planner = clearTrack(m.planner);
+  const kept = new Set(planner.board.chapterOrder);
+  const fannedChapters = Object.fromEntries(
+    Object.entries(m.screen.fannedChapters).filter(([name]) => kept.has(name)),
+  );
+  return { ...m, planner, screen: { ...m.screen, fannedChapters } };
+}
+
 function ClearTrackDialog(
   p: BoardDialogsProps & {
     planner: PlannerState;
-    edit: (op: (s: PlannerState) => PlannerState) => void;
     onClose: () => void;
   },
 ) {
@@ -144,7 +153,7 @@ function ClearTrackDialog(
           style={buttonStyle("danger")}
           onClick={() => {
             p.onClose();
-            void p.runAfterTaggedBackup("clear-track", label, () => p.edit(clearTrack));
+            void p.runAfterTaggedBackup("clear-track", label, () => p.update(clearTrackOnPage));
           }}
         >
           Clear track
