@@ -442,6 +442,7 @@ export function PlannerPage(props: PlannerPageProps) {
               slot={p.view.stackPopupSlot}
               suppressEscape={!!writerRequest || s.settingsTab !== null}
               onOpenTech={preview.openCardPreview}
+              onCardDragStart={(e, card, k) => drag.startStack(e, p.view.stackPopupSlot!, k, card)}
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}

@@ -5,6 +5,7 @@ import { useState, type CSSProperties, type DragEvent } from "react";
 import { StackCard } from "@/cards/stack/StackCard";
 import { StackPopup } from "@/cards/stack/StackPopup";
 import type { PlannerState } from "@/planner/model/boardTypes";
+import type { Card } from "@/cards/model";
 import { duplicateIntoStack, reorderPile } from "@/planner/model/pileOps";
 import type { ColorSpec } from "@/writer/format/cardColor";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
@@ -174,6 +175,8 @@ export type StackPopupMountProps = PlannerHostProps & {
   /** A dialog above the popup (the beat writer, settings) owns the Escape key. */
   suppressEscape?: boolean;
   onOpenTech?: (id: number) => void;
+  /** A stacked card dragged out of the popup onto the board. */
+  onCardDragStart?: (e: DragEvent, card: Card, stackIndex: number) => void;
 };
 
 export const SHOW_IN_TRACK_FLASH_MS = 2600;
@@ -208,6 +211,7 @@ export function PlannerStackPopup({
   onClose,
   suppressEscape,
   onOpenTech,
+  onCardDragStart,
 }: StackPopupMountProps) {
   const p = model.planner;
   if (!p) return null;
@@ -228,6 +232,7 @@ export function PlannerStackPopup({
       onRemove={(i) => edit((s) => removeFromStack(s, slot, i))}
       onDuplicate={(i) => edit((s) => duplicateIntoStack(s, slot, i))}
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
+      onCardDragStart={onCardDragStart}
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
       {...pileTagProps(p, edit, slot)}
