@@ -5,7 +5,7 @@ import type { Card } from "./external";
 import { stripBeatIdMarker, withCardUid } from "./external";
 import type { BeatRef, BoardState, PlannerState } from "./boardTypes";
 import { padArray, trackRange, orphanTrackStart } from "./boardState";
-import { boardOp } from "./anchors";
+import { boardOp, syncAnchors } from "./anchors";
 import { pushUndo } from "./undo";
 import { editStack, fieldsOf, forEachSlotField, insertionIndexMap } from "./registryOps";
 import { reorderSlots, insertFn } from "./slotMap";
@@ -82,7 +82,7 @@ function stackEntries(b: BoardState, i: number): PileEntry[] {
 }
 
 /** Empties a cell: card and stack gone, every non-structural field at its fill. */
-function blankCell(b: BoardState, i: number): BoardState {
+export function blankCell(b: BoardState, i: number): BoardState {
   const out = forEachSlotField(b, (a, f) => {
     if (f.structural || i >= a.length) return a;
     const next = a.slice();
@@ -222,7 +222,8 @@ export const reorderPile = boardOp((st: PlannerState, slot: number, from: number
 export const stackSlotOnto = boardOp((st: PlannerState, s: number, t: number) => {
   if (s === t || !st.board.slots[s] || !st.board.slots[t]) return st;
   let next = pushUndo(st);
-  next = { ...next, board: pileOnto(next.board, s, t) };
+  // Anchors follow the moved pile first, so removing the emptied cell unlinks nothing of it.
+  next = syncAnchors(st, { ...next, board: pileOnto(next.board, s, t) });
   const o = orphanTrackStart(next.board);
   if (o != null) {
     const r = trackRange(next.board, o);
@@ -264,18 +265,26 @@ export const unstackIntoGap = boardOp((st: PlannerState, s: number, p: number, g
       stackEntries(next.board, s).filter((_, k) => k !== p),
     ),
   };
-  const n = next.board.slots.length;
+  next = openCellInGap(next, gap);
+  return { ...next, board: writeSlotEntry(next.board, gap, e) };
+});
+
+/**
+ * Opens an empty cell at `gap`; dropped before a track's first cell, the new cell opens that
+ * track. Everything positional shifts from `gap`.
+ */
+export function openCellInGap(st: PlannerState, gap: number): PlannerState {
+  const n = st.board.slots.length;
   const f = insertFn(gap);
-  next = reorderSlots(next, insertionIndexMap(n, gap), { f, markers: f, trackKeys: f });
+  let next = reorderSlots(st, insertionIndexMap(n, gap), { f, markers: f, trackKeys: f });
   if (next.board.chapterTitles[gap + 1] != null && gap + 1 < next.board.slots.length) {
-    // The new cell opens the track whose first cell it was dropped before.
     const titles = next.board.chapterTitles.slice();
     titles[gap] = titles[gap + 1];
     titles[gap + 1] = null;
     next = { ...next, board: { ...next.board, chapterTitles: titles } };
   }
-  return { ...next, board: writeSlotEntry(next.board, gap, e) };
-});
+  return next;
+}
 
 /** A stacked card dropped into a stack at position k keeps every per-stack value. */
 export const moveStackCardTo = boardOp(

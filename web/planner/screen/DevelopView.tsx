@@ -5,11 +5,15 @@ import {
   useRef,
   type ComponentType,
   type CSSProperties,
+  type DragEvent,
   type ReactNode,
 } from "react";
+import { CardDropGap } from "@/cards/scene/CardDropGap";
+import type { WritingStyle } from "@/writer/format";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
   ORPHAN_TRACK,
+  boardStyle,
   displaySlotCount,
   orphanTrackStart,
   type TrackGroup,
@@ -23,7 +27,7 @@ import {
   removeCard,
   trackGroupsOf,
 } from "@/planner/model/slotOps";
-import { renameTrack, toggleCollapsed } from "@/planner/model/tracks";
+import { renameTrack, reorderTracks, toggleCollapsed } from "@/planner/model/tracks";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
 import { CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
@@ -35,67 +39,10 @@ import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
 import { useProgressiveCells } from "./useProgressiveCells";
+import { BoardTrackHeader, type TrackHeaderProps } from "./trackHeaderMount";
+import type { BoardDrag } from "./useBoardDrag";
 
-export interface TrackHeaderProps {
-  title: string;
-  collapsed: boolean;
-  active: boolean;
-  titled: boolean;
-  trackIdx: number | null;
-  onActivate: () => void;
-  onToggle: () => void;
-  onRename?: (text: string) => void;
-  onRemove?: () => void;
-}
-
-/** A plain header until the full track header is mounted: title, select and collapse. */
-export function PlainTrackHeader(p: TrackHeaderProps) {
-  return (
-    <div
-      role="group"
-      aria-label={`Track ${p.title}`}
-      style={{
-        display: "flex",
-        alignItems: "center",
-        gap: 8,
-        padding: "6px 4px",
-        fontSize: 12,
-        fontWeight: 700,
-        letterSpacing: 0.4,
-        textTransform: "uppercase",
-        position: "sticky",
-        left: 0,
-        width: "max-content",
-      }}
-    >
-      <button
-        type="button"
-        aria-pressed={p.active}
-        onClick={p.onActivate}
-        style={{
-          border: "none",
-          background: p.active ? "rgba(91,106,191,0.12)" : "none",
-          borderRadius: 6,
-          padding: "2px 6px",
-          cursor: "pointer",
-          color: "inherit",
-          font: "inherit",
-        }}
-      >
-        {p.title}
-      </button>
-      <button
-        type="button"
-        aria-expanded={!p.collapsed}
-        aria-label={p.collapsed ? `Show ${p.title}` : `Hide ${p.title}`}
-        onClick={p.onToggle}
-        style={{ border: "none", background: "none", cursor: "pointer", color: "inherit" }}
-      >
-        {p.collapsed ? "▸" : "▾"}
-      </button>
-    </div>
-  );
-}
+export type { TrackHeaderProps };
 
 export interface DevelopViewProps {
   planner: PlannerState;
@@ -118,6 +65,10 @@ export interface DevelopViewProps {
   charColors?: Record<string, string>;
   /** Asked before a card takes a chapter another slot already uses. */
   onChapterConflict?: ChapterConflict;
+  /** The board's drag and drop; cells are not draggable without it. */
+  drag?: BoardDrag;
+  /** A track's own writing style, or null to follow the project's. */
+  onTrackStyle?: (title: string, style: WritingStyle | null) => void;
 }
 
 const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: 12 };
@@ -187,7 +138,7 @@ export function DevelopView(p: DevelopViewProps) {
   const groups = trackGroupsOf(planner);
   const labels = labelsShown(groups);
   const letters = trackLetters(groups);
-  const Header = p.TrackHeader ?? PlainTrackHeader;
+  const Header = p.TrackHeader ?? BoardTrackHeader;
   const scroller = useRef<HTMLDivElement>(null);
   const view = planner.view;
   const firstCardSlot = b.slots.findIndex((c) => !!c);
@@ -195,6 +146,31 @@ export function DevelopView(p: DevelopViewProps) {
     .filter((x) => x.id !== planner.activeId)
     .map((x) => ({ id: x.id, name: x.name }));
   const markers = useMarkerControls(edit);
+  const drag = p.drag;
+  const dragged = drag?.payload ?? null;
+  const fromSlot =
+    dragged && (dragged.source === "slot" || dragged.source === "empty-slot")
+      ? (dragged.slotIndex ?? -2)
+      : -2; // no gap sits beside -2, so drags from elsewhere may use every gap
+  const headerDrag = useRef<string | null>(null);
+  const gapAt = (i: number) =>
+    dragged && dragged.source !== "note" && drag ? (
+      <CardDropGap
+        key={`gap-${i}`}
+        gapIndex={i}
+        fromIndex={fromSlot}
+        isActive={drag.gap === i}
+        onDragOver={() => drag.overGap(i)}
+        onDragLeave={drag.leaveGap}
+        onDrop={(e) => drag.dropInGap(e, i)}
+      />
+    ) : null;
+  const cellDrop = (e: DragEvent, slot: number, stackPos?: number) => {
+    if (markers.active) {
+      e.preventDefault();
+      markers.drop(slot);
+    } else drag?.dropOnSlot(e, slot, stackPos);
+  };
 
   useEffect(() => {
     const el = scroller.current;
@@ -251,6 +227,14 @@ export function DevelopView(p: DevelopViewProps) {
       isTemplateStart: view.templateStartSlot === slot,
       isFirstCard: slot === firstCardSlot,
       parts: p.parts,
+      ...(drag && {
+        isDraggingThis: fromSlot === slot,
+        onDragStart: (e) => drag.startSlot(e, slot, card),
+        onDragEnd: drag.end,
+        onDragOver: (e) => (markers.active ? e.preventDefault() : drag.overSlot(e, slot)),
+        onDragLeave: drag.leaveSlot,
+        onDrop: (e) => cellDrop(e, slot),
+      }),
     };
     const cellMarkers = orphan ? [] : markersAt(b.storyMarkers, slot);
     return (
@@ -259,6 +243,7 @@ export function DevelopView(p: DevelopViewProps) {
           <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
         ))}
         {!orphan && markers.active && <MarkerDropZone position={slot} onDrop={markers.drop} />}
+        {!orphan && gapAt(slot)}
         <div
           id={`scene-card-${slot}`}
           data-slot={slot}
@@ -294,6 +279,13 @@ export function DevelopView(p: DevelopViewProps) {
                   k={k}
                   compact={height !== "full"}
                   onOpenTech={p.onOpenCard}
+                  drag={
+                    drag && {
+                      onDragStart: (e) => drag.startStack(e, slot, k, stack[k]),
+                      onDragEnd: drag.end,
+                      onDrop: (e, after) => cellDrop(e, slot, after ? k + 1 : k),
+                    }
+                  }
                 />
               ),
             )}
@@ -336,6 +328,7 @@ export function DevelopView(p: DevelopViewProps) {
         <Header
           title={ORPHAN_TRACK}
           titled
+          orphan
           trackIdx={orphanGroupIdx >= 0 ? orphanGroupIdx : null}
           collapsed={orphanCollapsed}
           active={orphanGroupIdx >= 0 && view.activeTrack === orphanGroupIdx}
@@ -420,11 +413,30 @@ export function DevelopView(p: DevelopViewProps) {
                     onToggle={() => edit((s) => toggleCollapsed(s, key))}
                     onRename={(text) => edit((s) => renameTrack(s, g.slotIndices[0], text))}
                     onRemove={g.title != null ? () => p.onRemoveTrack?.(idx, title) : undefined}
+                    inScroller
+                    {...(g.title != null && {
+                      style: b.trackStyles[g.title] ?? boardStyle(b),
+                      styleInherited: !b.trackStyles[g.title],
+                      onStyleChange: (st: WritingStyle | null) => p.onTrackStyle?.(g.title!, st),
+                      onHeaderDragStart: (e: DragEvent) => {
+                        headerDrag.current = g.title;
+                        e.dataTransfer.effectAllowed = "move";
+                      },
+                      onHeaderDrop: (e: DragEvent) => {
+                        const from = headerDrag.current;
+                        headerDrag.current = null;
+                        if (!from) return;
+                        e.preventDefault();
+                        e.stopPropagation();
+                        edit((s) => reorderTracks(s, from, g.title!));
+                      },
+                    })}
                   />
                 </div>
               </div>
             );
           })}
+          {gapAt(b.slots.length)}
         </div>
       </div>
     </div>

@@ -9,6 +9,7 @@ import {
   type ReactNode,
 } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
+import { trackGroupsOf } from "@/planner/model/slotOps";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { getSettings, subscribeSettings } from "@/project/settingsStore";
 import { nativeOpenDashboard, openGuideWindow } from "@/project/bridge/desktopBridge";
@@ -47,6 +48,8 @@ import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
+import { useBoardDrag } from "./useBoardDrag";
+import { trackStyleEdit } from "./trackStyleEdit";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
   PlannerLibraryPanel,
@@ -292,6 +295,11 @@ export function PlannerPage(props: PlannerPageProps) {
     () => ({ openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r) }),
     [],
   );
+  // A stacked card dragged out closes the stack popup it came from.
+  const drag = useBoardDrag(edit, () =>
+    edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } })),
+  );
+  const libraryDrag = m.libraryDrag ?? drag.library;
 
   return (
     <BeatWriterContext.Provider value={writer}>
@@ -338,7 +346,7 @@ export function PlannerPage(props: PlannerPageProps) {
                   edit={edit}
                   projectOpen={!!p && !s.noProjectOpen}
                   onJumpToFavourites={libraryView.jumpToFavourites}
-                  drag={m.libraryDrag}
+                  drag={libraryDrag}
                 />
               )}
             </header>
@@ -369,7 +377,7 @@ export function PlannerPage(props: PlannerPageProps) {
               (m.ChaptersView ? (
                 <m.ChaptersView {...host} />
               ) : (
-                <PlannerChaptersView {...host} parts={cardParts} />
+                <PlannerChaptersView {...host} parts={cardParts} drag={drag} />
               ))}
             {area === "develop" && p && (
               <DevelopView
@@ -391,6 +399,26 @@ export function PlannerPage(props: PlannerPageProps) {
                 onOpenCard={preview.openCardPreview}
                 parts={cardParts}
                 TrackHeader={m.TrackHeader}
+                drag={drag}
+                onRemoveTrack={(gi, trackTitle) =>
+                  store.update((mm) => ({
+                    ...mm,
+                    screen: {
+                      ...mm.screen,
+                      dialogs: {
+                        ...mm.screen.dialogs,
+                        removeTrack: {
+                          chapterIdx: trackGroupsOf(p)[gi]?.chapterIdx ?? null,
+                          gi,
+                          trackTitle,
+                        },
+                      },
+                    },
+                  }))
+                }
+                onTrackStyle={(title, style) =>
+                  store.update((mm) => trackStyleEdit(mm, title, style))
+                }
                 renderFanCard={
                   m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined
                 }
@@ -405,7 +433,7 @@ export function PlannerPage(props: PlannerPageProps) {
               openCardPreview={preview.openCardPreview}
               templates={m.libraryTemplates?.templates}
               onOpenTemplate={m.libraryTemplates?.open}
-              drag={m.libraryDrag}
+              drag={libraryDrag}
             />
           )}
           {p && p.view.stackPopupSlot != null && p.board.slots[p.view.stackPopupSlot] && (
@@ -414,6 +442,7 @@ export function PlannerPage(props: PlannerPageProps) {
               slot={p.view.stackPopupSlot}
               suppressEscape={!!writerRequest || s.settingsTab !== null}
               onOpenTech={preview.openCardPreview}
+              onCardDragStart={(e, card, k) => drag.startStack(e, p.view.stackPopupSlot!, k, card)}
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}

@@ -7,6 +7,7 @@ import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { StorageFullNotice } from "@/project/workingCopy";
+import { projectFileText } from "@/project/projectFile";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
@@ -23,6 +24,8 @@ import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
 import { withWordCount } from "./wordCountMount";
+import { BoardDialogs } from "./dialogs/BoardDialogs";
+import { useBoardIngredients } from "./boardIngredients";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -56,6 +59,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       ),
     );
   }, [mounts, host, alert]);
+  const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
   const setDialog = (
@@ -72,7 +76,14 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={pageMounts} />
+      <PlannerPage {...pageProps} mounts={pageMounts} ingredients={ingredients} />
+      <BoardDialogs
+        model={model}
+        update={store.update}
+        runAfterTaggedBackup={p.runAfterTaggedBackup}
+        hasFile={!!state.filePath}
+        projectText={() => projectFileText(host.buildProjectFile())}
+      />
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />

@@ -29,13 +29,8 @@ import {
 } from "./screenState";
 import { autosaveMenuItem, backupMenuItem, setAutosaveMenu, setBackupMenu } from "./menuBridge";
 
-export type TitleTransform =
-  | "stripChapterNumbering"
-  | "sentenceCase"
-  | "titleCase"
-  | "upperCase"
-  | "sentenceCaseWithNames"
-  | "convertSmartQuotes";
+import type { TitleTransform } from "@/planner/model/titleTransforms";
+export type { TitleTransform };
 
 export interface MenuIngredients {
   /** Title transforms of the board model; `names` only for sentence case with names. */

@@ -161,7 +161,10 @@ export function isBoardEmpty(p: PlannerState): boolean {
   );
 }
 
-type DialogFlag = Exclude<keyof DialogState, "compilePurpose" | "quickAdd">;
+type DialogFlag = Exclude<
+  keyof DialogState,
+  "compilePurpose" | "quickAdd" | "removeTrack" | "writingStyle"
+>;
 
 export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): PlannerActions {
   let pending: (() => unknown) | null = null;

@@ -3,6 +3,8 @@
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
 import type { ApplyTemplate } from "@/templates/browser/applyChoices";
 import type { SettingsTabId } from "@/settings/model/settingsTabs";
+import type { StyleConfirm } from "@/planner/model/tracks";
+import type { WritingStyle } from "@/writer/format";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
@@ -30,6 +32,14 @@ export interface DialogState {
   unsaved: boolean;
   quickAdd: { kind: QuickAddKind; name: string } | null;
   guidedTour: boolean;
+  /** A track header's or the tracks list's remove action, waiting for its answer. */
+  removeTrack: { chapterIdx: number | null; gi: number; trackTitle: string } | null;
+  /** A style change that crosses between script and prose, with its question. */
+  writingStyle: {
+    track: string | null;
+    next: WritingStyle | null;
+    confirm: StyleConfirm;
+  } | null;
 }
 
 export interface ScreenState {
@@ -98,6 +108,8 @@ export const initialDialogs = (): DialogState => ({
   unsaved: false,
   quickAdd: null,
   guidedTour: false,
+  removeTrack: null,
+  writingStyle: null,
 });
 
 export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState {

@@ -1,10 +1,11 @@
 "use client";
 // The stacked beats of the board: one stack card per fan cell of the Develop view, and the stack
 // popup of one slot, both wired to the active board.
-import type { CSSProperties } from "react";
+import { useState, type CSSProperties, type DragEvent } from "react";
 import { StackCard } from "@/cards/stack/StackCard";
 import { StackPopup } from "@/cards/stack/StackPopup";
 import type { PlannerState } from "@/planner/model/boardTypes";
+import type { Card } from "@/cards/model";
 import { duplicateIntoStack, reorderPile } from "@/planner/model/pileOps";
 import type { ColorSpec } from "@/writer/format/cardColor";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
@@ -33,7 +34,19 @@ export interface FanCardProps {
   k: number;
   compact: boolean;
   onOpenTech?: (id: number) => void;
+  /** Board drag and drop: the card drags out as a stacked card; a drop lands before or after it. */
+  drag?: {
+    onDragStart: (e: DragEvent) => void;
+    onDragEnd: () => void;
+    onDrop: (e: DragEvent, after: boolean) => void;
+  };
 }
+
+/** Whether the pointer is over the right half of the element. */
+const rightHalf = (e: DragEvent) => {
+  const r = e.currentTarget.getBoundingClientRect();
+  return e.clientX > r.left + r.width / 2;
+};
 
 const half = (side: "left" | "right"): CSSProperties => ({
   position: "absolute",
@@ -51,7 +64,8 @@ const half = (side: "left" | "right"): CSSProperties => ({
 });
 
 /** One cell of a slot's inline fan: the stacked card, its manuscript line and the insert halves. */
-export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCardProps) {
+export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: FanCardProps) {
+  const [edge, setEdge] = useState<"before" | "after" | null>(null);
   const b = planner.board;
   const tech = b.stacks[slot]?.[k];
   if (!tech) return null;
@@ -65,7 +79,30 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech }: FanCard
     <div
       className="qx-fan-card qx-card-cv"
       data-fan-card={`${slot}.${k}`}
-      style={{ position: "relative", flex: "none" }}
+      style={{
+        position: "relative",
+        flex: "none",
+        boxShadow:
+          edge === "before"
+            ? "inset 3px 0 0 #6366f1"
+            : edge === "after"
+              ? "inset -3px 0 0 #6366f1"
+              : undefined,
+      }}
+      {...(drag && {
+        draggable: true,
+        onDragStart: drag.onDragStart,
+        onDragEnd: () => (setEdge(null), drag.onDragEnd()),
+        onDragOver: (e: DragEvent) => {
+          e.preventDefault();
+          setEdge(rightHalf(e) ? "after" : "before");
+        },
+        onDragLeave: () => setEdge(null),
+        onDrop: (e: DragEvent) => {
+          setEdge(null);
+          drag.onDrop(e, rightHalf(e));
+        },
+      })}
       onClick={(e) => {
         e.stopPropagation();
         if (tech.uid) edit((s) => ({ ...s, view: { ...s.view, selectedCardUid: tech.uid! } }));
@@ -141,6 +178,8 @@ export type StackPopupMountProps = PlannerHostProps & {
   /** A dialog above the popup (the beat writer, settings) owns the Escape key. */
   suppressEscape?: boolean;
   onOpenTech?: (id: number) => void;
+  /** A stacked card dragged out of the popup onto the board. */
+  onCardDragStart?: (e: DragEvent, card: Card, stackIndex: number) => void;
 };
 
 export const SHOW_IN_TRACK_FLASH_MS = 2600;
@@ -173,6 +212,7 @@ export function PlannerStackPopup({
   onClose,
   suppressEscape,
   onOpenTech,
+  onCardDragStart,
 }: StackPopupMountProps) {
   const p = model.planner;
   if (!p) return null;
@@ -193,6 +233,7 @@ export function PlannerStackPopup({
       onRemove={(i) => edit((s) => removeFromStack(s, slot, i))}
       onDuplicate={(i) => edit((s) => duplicateIntoStack(s, slot, i))}
       onReorder={(from, to) => edit((s) => reorderPile(s, slot, from, to))}
+      onCardDragStart={onCardDragStart}
       onClose={onClose}
       onShowInTrack={() => showSlotInTrack(update, slot)}
       {...pileTagProps(p, edit, slot)}

@@ -14,7 +14,7 @@ async function blankProject(h, opts = {}) {
   // Track 1 has no empty cell, so added cards land in Orphan Scenes: keep it open.
   await page
     .locator("[data-orphan-lane]")
-    .getByRole("button", { name: "Show Orphan Scenes" })
+    .getByRole("button", { name: "Expand track" })
     .click();
   return page;
 }

@@ -73,7 +73,7 @@ export function definePlannerCases(h) {
     const page = await blankProject(h);
     const orphan = page.locator("[data-orphan-lane]");
     expectEqual(await orphan.locator("[data-scene-card]").count(), 0, "collapsed at first");
-    await orphan.getByRole("button", { name: "Show Orphan Scenes" }).click();
+    await orphan.getByRole("button", { name: "Expand track" }).click();
     await eventually(
       async () => (await orphan.locator("[data-scene-card]").count()) === 1,
       "orphan card shown",

@@ -20,6 +20,7 @@ import { defineSettingsCases } from "./settings.cases.mjs";
 import { defineProgressCases } from "./progress.cases.mjs";
 import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
+import { defineBoardCases } from "./board.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -70,6 +71,7 @@ try {
   defineChaptersCases(h);
   defineLibraryCases(h);
   defineStoryCases(h);
+  defineBoardCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);

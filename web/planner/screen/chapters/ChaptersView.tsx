@@ -33,7 +33,9 @@ import { stackTagProps, type ChapterConflict } from "../cardTagProps";
 import { buildBeatRequest } from "../beatRequests";
 import { MarkerDropZone, StoryMarkerChip } from "../StoryMarkers";
 import { useMarkerControls } from "../useMarkerControls";
-import { AddTile, PlainTrackHeader, type TrackHeaderProps } from "../DevelopView";
+import { AddTile } from "../DevelopView";
+import { BoardTrackHeader, type TrackHeaderProps } from "../trackHeaderMount";
+import type { BoardDrag } from "../useBoardDrag";
 import { ChapterBlock } from "./ChapterBlock";
 import { ZoneHeader, type ZoneSegment } from "./ZoneHeader";
 import { UnallocatedShelf } from "./UnallocatedShelf";
@@ -192,7 +194,7 @@ export function ChaptersView(p: ChaptersViewProps) {
   });
   const lastSeg = segments[segments.length - 1];
   const prevSeg = segments[segments.length - 2];
-  const Header = p.TrackHeader ?? PlainTrackHeader;
+  const Header = p.TrackHeader ?? BoardTrackHeader;
 
   return (
     <div
@@ -394,6 +396,7 @@ export function ChaptersView(p: ChaptersViewProps) {
       <Header
         title="Unallocated Scenes"
         titled
+        orphan
         trackIdx={null}
         collapsed={shelfCollapsed}
         active={false}
@@ -470,12 +473,14 @@ export function PlannerChaptersView({
   model,
   update,
   parts,
+  drag,
 }: {
   model: import("../screenState").PageModel;
   update: (
     f: (m: import("../screenState").PageModel) => import("../screenState").PageModel,
   ) => void;
   parts?: SceneCardParts;
+  drag?: BoardDrag;
 }) {
   const p = model.planner;
   if (!p) return null;
@@ -499,6 +504,8 @@ export function PlannerChaptersView({
       }
       arcBandOn={model.screen.arcBandOn}
       waveformExpanded={model.screen.waveformExpanded}
+      boardDrag={drag?.payload}
+      dropOnSlot={drag?.boardDrop}
       onShowInDevelop={(slot) => {
         update((m) => ({ ...m, screen: { ...m.screen, chapterView: false, flashSlot: slot } }));
         setTimeout(
