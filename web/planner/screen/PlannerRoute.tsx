@@ -17,12 +17,24 @@ import { withSettings } from "./settingsMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+import { WordReviewMount } from "./wordReviewMount";
 
 const TemplatesPanel = templatesPanel();
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
-    usePlannerProject();
+  const {
+    store,
+    model,
+    p,
+    state,
+    revisions,
+    setPlanner,
+    pageProps,
+    host,
+    imports,
+    wordReview,
+    alert,
+  } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(
     () => withSettings(withReportsHub({ TemplatesBrowser: TemplatesPanel, ...mounts })),
@@ -45,6 +57,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />
+      <WordReviewMount review={wordReview} dark={dark} />
       <CollaborationDialogs
         p={p}
         buildProjectFile={host.buildProjectFile}

@@ -23,6 +23,7 @@ import { createImportController } from "@/export/import/importController";
 import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
+import { createWordReview } from "./wordReview";
 
 const alertWriter = (message: string) => {
   try {
@@ -63,6 +64,17 @@ export function usePlannerProject() {
       stop();
     };
   }, [host]);
+
+  const [wordReview] = useState(() =>
+    createWordReview({
+      store,
+      exportSnapshots: () => host.values().exportSnapshots,
+      saveProjectAs: () => (flushPendingEdits(), persistence.current!.p.saveProjectAs()),
+      markDirty: () => persistence.current?.p.markDirty(),
+      autosaveNow: async () => persistence.current?.p.autosaveNow(),
+      alert: alertWriter,
+    }),
+  );
 
   const planner = model.planner;
   const values = host.values();
@@ -165,9 +177,10 @@ export function usePlannerProject() {
       browseBackups: () => p.browseBackups(),
       importOutline: () => imports.openOutlineImport(),
       importScrivPlus: () => imports.importScrivenerPackage(),
+      importWord: () => wordReview.importWord(),
       hasNewProjectDialog: true,
     }),
-    [p, imports],
+    [p, imports, wordReview],
   );
 
   const pageProps: PlannerPageProps = {
@@ -201,6 +214,7 @@ export function usePlannerProject() {
     pageProps,
     host,
     imports,
+    wordReview,
     alert: alertWriter,
   };
 }
