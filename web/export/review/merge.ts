@@ -186,13 +186,7 @@ export function mergeReturnedText(
   edits.write();
   for (const para of emptied) {
     const block = para.length ? blockOf(nodeOf(para[0])) : null;
-    if (
-      block &&
-      block.isConnected !== undefined &&
-      !/\S/.test(block.textContent ?? "") &&
-      !block.querySelector("img")
-    )
-      block.remove();
+    if (block && !/\S/.test(block.textContent ?? "") && !block.querySelector("img")) block.remove();
   }
   for (const { before, text } of added) {
     if (!/\S/.test(text)) continue;
