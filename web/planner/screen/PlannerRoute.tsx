@@ -26,6 +26,7 @@ import { withSprintTimer } from "./sprintMount";
 import { withWordCount } from "./wordCountMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
+import { WordReviewMount } from "./wordReviewMount";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -36,8 +37,19 @@ const WritingRecordExplainer = dynamic(
 const UNREADABLE_TEMPLATE = "This template's board could not be read, so no board was added.";
 
 export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
-  const { store, model, p, state, revisions, setPlanner, pageProps, host, imports, alert } =
-    usePlannerProject();
+  const {
+    store,
+    model,
+    p,
+    state,
+    revisions,
+    setPlanner,
+    pageProps,
+    host,
+    imports,
+    wordReview,
+    alert,
+  } = usePlannerProject();
   const dark = useTheme().theme === "obsidian";
   const pageMounts = useMemo(() => {
     const TemplatesPanel = templatesPanel({
@@ -87,6 +99,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />
+      <WordReviewMount review={wordReview} dark={dark} />
       <CollaborationDialogs
         p={p}
         buildProjectFile={host.buildProjectFile}

@@ -29,6 +29,7 @@ import { loadDemoStories, welcomeExampleCards } from "@/templates/examples/loadE
 import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
 import type { ExampleCard } from "./WelcomeScreen";
 import { createSavedViewOps } from "./savedViewOps";
+import { createWordReview } from "./wordReview";
 
 const alertWriter = (message: string) => {
   try {
@@ -70,6 +71,17 @@ export function usePlannerProject() {
       stop();
     };
   }, [host]);
+
+  const [wordReview] = useState(() =>
+    createWordReview({
+      store,
+      exportSnapshots: () => host.values().exportSnapshots,
+      saveProjectAs: () => (flushPendingEdits(), persistence.current!.p.saveProjectAs()),
+      markDirty: () => persistence.current?.p.markDirty(),
+      autosaveNow: async () => persistence.current?.p.autosaveNow(),
+      alert: alertWriter,
+    }),
+  );
 
   const planner = model.planner;
   const values = host.values();
@@ -195,6 +207,7 @@ export function usePlannerProject() {
       browseBackups: () => p.browseBackups(),
       importOutline: () => imports.openOutlineImport(),
       importScrivPlus: () => imports.importScrivenerPackage(),
+      importWord: () => wordReview.importWord(),
       hasNewProjectDialog: true,
       demoTitles: DEMO_TITLES,
       loadDemoStory: (title) =>
@@ -215,7 +228,7 @@ export function usePlannerProject() {
           });
         }),
     }),
-    [p, imports, host],
+    [p, imports, host, wordReview],
   );
 
   const pageProps: PlannerPageProps = {
@@ -252,6 +265,7 @@ export function usePlannerProject() {
     host,
     views,
     imports,
+    wordReview,
     alert: alertWriter,
   };
 }

@@ -39,6 +39,8 @@ export interface ReadFile {
 export interface OpenedWordFile {
   name: string;
   bytes: Uint8Array;
+  /** The file's size passed the caller's bound; it was not read (`bytes` is empty). */
+  tooLarge?: true;
 }
 export interface ScrivenerPackage {
   name: string;
@@ -403,10 +405,16 @@ export async function nativeRemoveFile(name: string): Promise<void> {
 
 // ---- Other file dialogs ----
 
-export async function nativeOpenDocxFile(): Promise<OpenedWordFile | null> {
+/** A chosen .docx; one whose size alone passes `maxBytes` is refused before it is read. */
+export async function nativeOpenDocxFile(maxBytes?: number): Promise<OpenedWordFile | null> {
   try {
     const path = await openDialog([{ name: "Word document", extensions: ["docx"] }]);
     if (!path) return null;
+    if (maxBytes !== undefined) {
+      const st = (await invoke("plugin:fs|stat", { path }).catch(() => null)) as FsStat | null;
+      if (st && typeof st.size === "number" && st.size > maxBytes)
+        return { name: lastSegment(path), bytes: new Uint8Array(0), tooLarge: true };
+    }
     const b64 = await invoke("plugin:fs|read_file", { path });
     return { name: lastSegment(path), bytes: base64ToBytes(String(b64)) };
   } catch (err) {

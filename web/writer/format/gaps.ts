@@ -310,3 +310,12 @@ function flattenByRegex(html: string, mode: GapExportMode): string {
     return r === inner ? inner : escapeHtml(r);
   });
 }
+
+/** What an export writes for `el` when it is a gap span (as `flattenGapsForExport`), else null. */
+export function gapExportText(el: Element, mode: GapExportMode = "marker"): string | null {
+  if (!isGap(el)) return null;
+  return gapReplacement(
+    { filled: isFilled(el), text: el.textContent ?? "", label: el.getAttribute(GAP_LABEL_ATTR) },
+    mode,
+  ).replace(/[\u200B\u200C\u200D\uFEFF]/g, "");
+}
