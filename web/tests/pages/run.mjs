@@ -14,6 +14,7 @@ import { defineTemplateCases } from "./templates.cases.mjs";
 import { defineCompileCases } from "./compile.cases.mjs";
 import { defineChaptersCases } from "./chapters.cases.mjs";
 import { defineLibraryCases } from "./library.cases.mjs";
+import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -63,6 +64,7 @@ try {
   defineTemplateCases(h);
   defineChaptersCases(h);
   defineLibraryCases(h);
+  defineLibraryPageCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);

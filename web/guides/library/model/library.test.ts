@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { archiveRequests, archiveSummary, NO_POWER, type ArchiveState } from "./archiveQuery";
 import { currentArea, topBarTitle } from "./atlasTables";
 import { areaCountLine, filterArea, type AreaCard } from "./areaFilters";
 import { cutDescription, groupProblems, type ClinicProblemItem } from "./clinicGroups";
@@ -226,4 +227,46 @@ describe("library top bar title", () => {
     expect(topBarTitle(path, title)).toBe(expected),
   );
   it("highlights nothing outside the navigation", () => expect(currentArea("/help")).toBeNull());
+});
+
+describe("index requests", () => {
+  const state = (over: Partial<ArchiveState>): ArchiveState => ({
+    filter: { kind: "category", id: 7, name: "Hooks & Bait" },
+    search: "",
+    page: 1,
+    level: "All",
+    power: NO_POWER,
+    ...over,
+  });
+  it.each([
+    [
+      "a category with power filters",
+      state({ power: { ...NO_POWER, minSuspense: 3, pacingDelta: "Static" }, page: 2 }),
+      {
+        techniques: "/api/techniques?categoryId=7&page=2&limit=20&minSuspense=3&pacingDelta=Static",
+      },
+      "41 techniques in Hooks & Bait",
+    ],
+    [
+      "a search ignores the filter and encodes the text",
+      state({ search: " a&b=c ", power: { ...NO_POWER, minLogic: 2 } }),
+      {
+        techniques: "/api/techniques?search=a%26b%3Dc&page=1&limit=20",
+        psych: "/api/psych-cards/search?search=a%26b%3Dc&page=1&limit=20",
+      },
+      '20 techniques · 1 psychology card matching "a&b=c"',
+    ],
+    [
+      "an area with a level",
+      state({
+        filter: { kind: "area", slug: "depths", label: "Depths", color: "" },
+        level: "Terminal",
+      }),
+      { psych: "/api/psych-cards/search?area=depths&level=Terminal&page=1&limit=20" },
+      "41 cards · Breaking Point",
+    ],
+  ])("%s", (_, s, requests, summary) => {
+    expect(archiveRequests(s)).toEqual(requests);
+    expect(archiveSummary(s, { techniques: 20, psych: 1 }, 41)).toBe(summary);
+  });
 });
