@@ -187,7 +187,8 @@ export function defineLibraryPageCases(h) {
     await page.getByRole("tab", { name: "Polishing" }).click();
     const progress = page.locator("[data-deck-progress]");
     await eventually(async () => expectEqual(await text(progress), "1 remaining · 0%", "one card"));
-    await page.getByRole("button", { name: "Next technique" }).click();
+    // Dimmed, so forced: the press must still do nothing.
+    await page.getByRole("button", { name: "Next technique" }).click({ force: true });
     expectEqual(await text(progress), "1 remaining · 0%", "stays on the last");
     expectEqual(await page.evaluate(() => localStorage.getItem("qx-seen")), null, "nothing seen");
     await page.getByRole("tab", { name: "Refining" }).click();
