@@ -237,4 +237,19 @@ export function defineLibraryPageCases(h) {
     expectTrue(await letters.getByRole("button", { name: "Z" }).isDisabled(), "Z has no names");
     expectTrue(!(await letters.getByRole("button", { name: "B" }).isDisabled()), "B has names");
   });
+
+  h.test("fonts: the emoji and symbols of the library have served faces", async () => {
+    const page = await h.open("/talewright/development/", { seed: SEEN, clock: false });
+    const faces = await page.evaluate(async () => {
+      const loaded = async (font, text) => (await document.fonts.load(font, text)).length > 0;
+      return [
+        await loaded('16px "Noto Color Emoji"', "🎯"),
+        ...(await Promise.all(
+          ["⊞", "☰", "≡", "✕", "▸", "▾"].map((c) => loaded('16px "Noto Sans Symbols 2"', c)),
+        )),
+      ];
+    });
+    expectEqual(faces, [true, true, true, true, true, true, true], "faces loaded");
+    expectEqual(page.outsideRequests, [], "requests outside loopback");
+  });
 }
