@@ -1,8 +1,13 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { Suspense } from "react";
+import { ArchiveScreen } from "@/guides/library/archive/ArchiveScreen";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="Index" route="/archive" />;
+  return (
+    <Suspense>
+      <ArchiveScreen />
+    </Suspense>
+  );
 }

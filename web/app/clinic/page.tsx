@@ -1,8 +1,13 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { Suspense } from "react";
+import { ClinicScreen } from "@/guides/library/clinic/ClinicScreen";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="The Clinic" route="/clinic" />;
+  return (
+    <Suspense>
+      <ClinicScreen />
+    </Suspense>
+  );
 }

@@ -1,8 +1,12 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { DeckScreen } from "@/guides/library/deck/DeckScreen";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="Study Deck" route="/discover" />;
+  return (
+    <main className="route-shell" data-route="/discover">
+      <DeckScreen />
+    </main>
+  );
 }

@@ -1,8 +1,8 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { FavouritesScreen } from "@/guides/library/favourites/FavouritesScreen";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="Favourites" route="/favourites" />;
+  return <FavouritesScreen />;
 }

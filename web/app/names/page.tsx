@@ -1,5 +1,5 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { NamesScreen } from "@/guides/library/names/NamesScreen";
 
 export const metadata = pageMeta(
   "Character Names | Talewright",
@@ -7,5 +7,5 @@ export const metadata = pageMeta(
 );
 
 export default function Page() {
-  return <RoutePlaceholder title="Character Names" route="/names" />;
+  return <NamesScreen />;
 }

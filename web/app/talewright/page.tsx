@@ -1,8 +1,8 @@
+import { AtlasIndex } from "@/guides/library/atlas/AtlasIndex";
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
 
 export const metadata = pageMeta();
 
 export default function Page() {
-  return <RoutePlaceholder title="Story Atlas" route="/talewright" />;
+  return <AtlasIndex />;
 }

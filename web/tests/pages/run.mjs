@@ -21,6 +21,7 @@ import { defineProgressCases } from "./progress.cases.mjs";
 import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
+import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -72,6 +73,7 @@ try {
   defineLibraryCases(h);
   defineStoryCases(h);
   defineBoardCases(h);
+  defineLibraryPageCases(h);
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);

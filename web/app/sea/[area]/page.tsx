@@ -1,6 +1,7 @@
 import { PSYCH_AREAS } from "@/cards/catalogue/tables";
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { Suspense } from "react";
+import { AreaScreen } from "@/guides/library/atlas/AreaScreen";
 
 export const metadata = pageMeta();
 export const dynamicParams = false;
@@ -11,6 +12,9 @@ export function generateStaticParams() {
 
 export default async function Page({ params }: { params: Promise<{ area: string }> }) {
   const { area } = await params;
-  const label = PSYCH_AREAS.find((a) => a.slug === area)?.label ?? area;
-  return <RoutePlaceholder title={label} route={`/sea/${area}`} />;
+  return (
+    <Suspense>
+      <AreaScreen slug={area} />
+    </Suspense>
+  );
 }

@@ -1,6 +1,7 @@
 import { STAGE_SLUGS } from "@/cards/catalogue/tables";
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { Suspense } from "react";
+import { StageScreen } from "@/guides/library/atlas/StageScreen";
 
 export const metadata = pageMeta();
 export const dynamicParams = false;
@@ -11,5 +12,9 @@ export function generateStaticParams() {
 
 export default async function Page({ params }: { params: Promise<{ stage: string }> }) {
   const { stage } = await params;
-  return <RoutePlaceholder title={STAGE_SLUGS[stage]} route={`/talewright/${stage}`} />;
+  return (
+    <Suspense>
+      <StageScreen slug={stage} />
+    </Suspense>
+  );
 }
