@@ -98,6 +98,8 @@ export function defineReportsCases(h) {
       "opened beat",
     );
     await page.evaluate(() => window.__reports.open({}));
+    // The hub listens for keys once it is on screen again.
+    await page.getByRole("dialog", { name: "Story Reports" }).waitFor();
     await page.keyboard.press("Escape");
     await eventually(
       async () => (await page.evaluate(() => window.__reports.closed)) === 2,
