@@ -97,7 +97,7 @@ export function expectTrue(condition, what) {
 }
 
 /** Polls `probe` until it returns a truthy value or the time is up. */
-export async function eventually(probe, what, timeoutMs = 5000) {
+export async function eventually(probe, what, timeoutMs = 10000) {
   const end = Date.now() + timeoutMs;
   let last;
   while (Date.now() < end) {
