@@ -152,6 +152,23 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
         "the print hand-over",
       );
       assert.deepEqual(app.openedUrls(), [`file://${printed}`]);
+      const page = readFileSync(printed, "utf8");
+      const faces = [
+        ...page.matchAll(
+          /@font-face \{ font-family: "(\w+)";[^}]*url\(data:font\/woff2;base64,([A-Za-z0-9+/=]+)\)/g,
+        ),
+      ];
+      assert.deepEqual(
+        faces.map((f) => f[1]).sort(),
+        ["Inter", "Marcellus"],
+        "the sheet carries its fonts",
+      );
+      for (const f of faces)
+        assert.equal(
+          Buffer.from(f[2], "base64").subarray(0, 4).toString(),
+          "wOF2",
+          f[1],
+        );
       const pdf = path.join(out, "sheet.pdf");
       run(
         "chromium",

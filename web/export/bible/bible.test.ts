@@ -1,8 +1,9 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import JSZip from "jszip";
 import { storyBibleMarkdownFiles } from "./markdown";
 import { bibleSlug, bibleStatusClass, bibleStatusLabel } from "./model";
 import { storyBiblePrintHtml } from "./printDocument";
+import { runStoryBible } from "./runBible";
 import { bibleData } from "./testing/fixture";
 import { offeredSections, type BibleOptions } from "./types";
 import { bibleZipName, storyBibleZip } from "./zip";
@@ -99,6 +100,24 @@ describe("print bible", () => {
     expect(html).toContain('<span class="tag done">draft 3 ✓</span>');
     expect(html.match(/<h2/g)).toHaveLength(13);
     await expect(html).toMatchFileSnapshot("golden/bible.html");
+  });
+  it.each([
+    ["embeds the fonts given", async () => "@font-face { x }", "<style>@font-face { x }@page"],
+    [
+      "prints without fonts that cannot be read",
+      () => Promise.reject(new Error("no")),
+      "<style>@page",
+    ],
+  ] satisfies Array<[string, () => Promise<string>, string]>)("%s", async (_, printFonts, head) => {
+    const io = {
+      save: vi.fn(),
+      print: vi.fn(async (_html: string) => true),
+      printFonts,
+      alert: vi.fn(),
+    };
+    await runStoryBible(bibleData(), ALL, "pdf", io);
+    expect(io.print.mock.calls[0][0]).toContain(head);
+    expect(io.alert).not.toHaveBeenCalled();
   });
   it("leaves the chapter outline out without chapters", () => {
     const d = bibleData({ chapterOrder: [] });

@@ -251,8 +251,8 @@ function projectNotes(d: StoryBibleData): string {
   );
 }
 
-/** The whole print document for the chosen sections and filters. */
-export function storyBiblePrintHtml(d: StoryBibleData, o: BibleOptions): string {
+/** The whole print document for the chosen sections and filters; fontCss embeds its fonts. */
+export function storyBiblePrintHtml(d: StoryBibleData, o: BibleOptions, fontCss = ""): string {
   const has = (id: BibleSection) => o.sections.includes(id);
   const parts: string[] = [];
   if (has("overview")) parts.push(overview(d));
@@ -268,7 +268,7 @@ export function storyBiblePrintHtml(d: StoryBibleData, o: BibleOptions): string 
   const title = `${d.storyName} — Story Bible`;
   return `<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>${esc(title)}</title>
-<style>${STORY_BIBLE_CSS}</style></head><body>
+<style>${fontCss}${STORY_BIBLE_CSS}</style></head><body>
 <div class="cover"><h1>${esc(d.storyName)}</h1><div class="sub">Story Bible</div><div class="date">Generated ${esc(d.generatedAt)}</div></div>
 ${parts.join("\n")}
 ${PRINT_ON_LOAD_SCRIPT}

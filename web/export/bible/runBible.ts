@@ -13,6 +13,8 @@ export interface BibleIo {
     extensions: string[],
   ): Promise<SaveOutcome>;
   print(html: string): Promise<boolean>;
+  /** The @font-face CSS the print document embeds; without it it names the families only. */
+  printFonts?(): Promise<string>;
   alert(message: string): void;
 }
 
@@ -25,7 +27,8 @@ export async function runStoryBible(
   io: BibleIo,
 ) {
   if (output === "pdf") {
-    if (!(await io.print(storyBiblePrintHtml(d, o))))
+    const fontCss = (await io.printFonts?.().catch(() => "")) ?? "";
+    if (!(await io.print(storyBiblePrintHtml(d, o, fontCss))))
       io.alert("Story Bible failed: the print page could not be opened.");
     return;
   }

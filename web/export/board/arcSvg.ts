@@ -166,11 +166,16 @@ export function buildArcSvg(
   return out.join("\n");
 }
 
-/** A self-printing page holding the drawing on a landscape sheet. */
-export function svgPrintPage(svg: string, boardName: string, geometry: PageGeometry): string {
+/** A self-printing page holding the drawing on a landscape sheet; fontCss embeds its fonts. */
+export function svgPrintPage(
+  svg: string,
+  boardName: string,
+  geometry: PageGeometry,
+  fontCss = "",
+): string {
   return `<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>${esc(boardName || "Story")}</title>
-<style>@page { size: ${geometry} landscape; margin: 0; } *, *::before, *::after { box-sizing: border-box; } html, body { margin: 0; padding: 0; background: #ffffff; } svg { display: block; width: 100%; height: auto; }</style>
+<style>${fontCss}@page { size: ${geometry} landscape; margin: 0; } *, *::before, *::after { box-sizing: border-box; } html, body { margin: 0; padding: 0; background: #ffffff; } svg { display: block; width: 100%; height: auto; }</style>
 </head><body>
 ${svg}
 ${PRINT_ON_LOAD_SCRIPT}

@@ -118,8 +118,8 @@ function sceneEntry(s: ExportScene): string {
   return div("sc sc-empty", sn + div("tm empty-label", "— empty —"));
 }
 
-/** The data sheet as a self-printing HTML page. */
-export function buildDataSheet(b: ExportBoard, now: Date): string {
+/** The data sheet as a self-printing HTML page; fontCss embeds its fonts. */
+export function buildDataSheet(b: ExportBoard, now: Date, fontCss = ""): string {
   const labels = actPartLabels(b.actLabels, b.actMarkers.length + 1);
   const entries = b.scenes.map((s) => {
     const k = b.actMarkers.indexOf(s.index);
@@ -129,7 +129,7 @@ export function buildDataSheet(b: ExportBoard, now: Date): string {
   const notes = b.notes.trim() ? div("pn", esc(b.notes.trim()).replace(/\n/g, "<br>")) : "";
   return `<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>${esc(b.name)}</title>
-<style>${DATA_SHEET_CSS}</style></head><body>
+<style>${fontCss}${DATA_SHEET_CSS}</style></head><body>
 <h1>${esc(b.name)}</h1>
 <div class="meta">Story Arc · ${b.scenes.length} scenes · ${esc(exportDate(now))}</div>
 ${notes}<div class="grid">

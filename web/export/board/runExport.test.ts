@@ -55,4 +55,29 @@ describe("runBoardExport", () => {
     expect(pages[1]).toContain("size: A4 landscape");
     expect(pages[2]).toContain("size: A3 landscape");
   });
+
+  const fontCases: Array<[string, () => Promise<string>, string, string]> = [
+    [
+      "embed the fonts given",
+      async () => "@font-face { x }",
+      "<style>@font-face { x }",
+      "<style>@font-face { x }",
+    ],
+    [
+      "print without fonts that cannot be read",
+      () => Promise.reject(new Error("no")),
+      "<style>@page",
+      "<style>@page",
+    ],
+  ];
+  it.each(fontCases)("the print sheets %s", async (_, printFonts, dataHead, arcHead) => {
+    const x = { ...io("written"), printFonts };
+    for (const f of ["pdf-data", "pdf-a4-visual"] as const)
+      await runBoardExport(f, "all", p, x, NOW);
+    const pages = (x.print as ReturnType<typeof vi.fn>).mock.calls.map((c) => c[0] as string);
+    expect(pages).toHaveLength(2);
+    expect(pages[0]).toContain(dataHead);
+    expect(pages[1]).toContain(arcHead);
+    expect(x.alert).not.toHaveBeenCalled();
+  });
 });

@@ -15,6 +15,8 @@ import type { ExportFormat, ExportScope } from "./formats";
 export interface BoardExportIo {
   save(text: string, fileName: string, filterName: string, extension: string): Promise<SaveOutcome>;
   print(html: string): Promise<boolean>;
+  /** The @font-face CSS the print sheets embed; without it they name the families only. */
+  printFonts?(): Promise<string>;
   alert(message: string): void;
 }
 
@@ -23,8 +25,10 @@ async function offer(io: BoardExportIo, f: ExportFile, filter: string, ext: stri
   if (outcome.status === "failed") io.alert(`Export failed: ${outcome.reason}`);
 }
 
-async function printSheet(io: BoardExportIo, html: string) {
-  if (!(await io.print(html))) io.alert("Export failed: the print page could not be opened.");
+async function printSheet(io: BoardExportIo, page: (fontCss: string) => string) {
+  const fontCss = (await io.printFonts?.().catch(() => "")) ?? "";
+  if (!(await io.print(page(fontCss))))
+    io.alert("Export failed: the print page could not be opened.");
 }
 
 export async function runBoardExport(
@@ -61,10 +65,10 @@ export async function runBoardExport(
         "opml",
       );
     case "pdf-data":
-      return printSheet(io, buildDataSheet(activeExportBoard(p), now));
+      return printSheet(io, (css) => buildDataSheet(activeExportBoard(p), now, css));
     case "pdf-a4-visual":
     case "pdf-a3-visual":
-      return printSheet(io, svgPrintPage(drawing(), name, geometry));
+      return printSheet(io, (css) => svgPrintPage(drawing(), name, geometry, css));
     case "img-a4":
     case "img-a3":
       return offer(

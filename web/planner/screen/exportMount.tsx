@@ -3,7 +3,7 @@
 // they stay out of the planner's start bundle.
 import { ExportDialog } from "@/export/board/dialog/ExportDialog";
 import type { BoardExportIo } from "@/export/board/runExport";
-import { printHtmlViaIframe } from "@/export/print";
+import { loadPrintFontCss, printHtmlViaIframe } from "@/export/print";
 import { nativeSaveBinaryFile } from "@/project/bridge/desktopBridge";
 import type { PageStore } from "./pageStore";
 import type { DialogState } from "./screenState";
@@ -12,6 +12,7 @@ const IO: BoardExportIo = {
   save: (text, fileName, filterName, extension) =>
     nativeSaveBinaryFile(new TextEncoder().encode(text), fileName, filterName, [extension]),
   print: printHtmlViaIframe,
+  printFonts: () => loadPrintFontCss(),
   alert: (message) => window.alert(message),
 };
 

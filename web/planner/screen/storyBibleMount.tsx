@@ -5,13 +5,14 @@ import { useMemo } from "react";
 import { StoryBibleDialog } from "@/export/bible/dialog/StoryBibleDialog";
 import { storyBibleDataOf } from "@/export/bible/fromPlanner";
 import type { BibleIo } from "@/export/bible/runBible";
-import { printHtmlViaIframe } from "@/export/print";
+import { loadPrintFontCss, printHtmlViaIframe } from "@/export/print";
 import { nativeSaveBinaryFile } from "@/project/bridge/desktopBridge";
 import type { PageStore } from "./pageStore";
 
 const IO: BibleIo = {
   save: nativeSaveBinaryFile,
   print: printHtmlViaIframe,
+  printFonts: () => loadPrintFontCss(),
   alert: (message) => window.alert(message),
 };
 
