@@ -1,7 +1,6 @@
 // Nothing a project file carries is lost on the way through the program. A file in which every
 // key of the document and every field of a board holds its own non-default value is opened and
 // saved along the four roads a writer takes; each saved file must equal it key by key.
-import { formatIsoDay } from "@/reports/dayText";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ComponentType } from "react";
 import fixture from "@/project/testing/everyKeyProject.json";
@@ -106,21 +105,8 @@ async function saveTo(page: Page, path: string): Promise<Doc> {
   return JSON.parse(t.shell.files.get(path)!) as Doc;
 }
 
-/** A save writes the day's word total into each board's history, so no words slip to the next
- * day: today's entry is the one addition it may make there. */
-function withoutTodaysWords(saved: Doc): Doc {
-  const today = formatIsoDay();
-  const planners = (saved.planners as Doc[]).map((b) => {
-    const history = b.wordHistory as Record<string, number> | undefined;
-    if (!history || !(today in history)) return b;
-    const { [today]: _, ...rest } = history;
-    return { ...b, wordHistory: rest };
-  });
-  return { ...saved, planners };
-}
-
 const differences = (saved: Doc, skip: ReadonlySet<string> = new Set()) =>
-  fileDifferences(withoutTodaysWords(saved), fixture, new Set([...RECOMPUTED, ...skip]));
+  fileDifferences(saved, fixture, new Set([...RECOMPUTED, ...skip]));
 
 describe("a project file through the program", () => {
   it("the fixture sets every key of the file and every field of a board", () => {
