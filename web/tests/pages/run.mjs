@@ -21,6 +21,7 @@ import { defineProgressCases } from "./progress.cases.mjs";
 import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
+import { defineReviewCases } from "./review.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -75,6 +76,7 @@ try {
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
+  defineReviewCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);
