@@ -103,6 +103,11 @@ describe("importing revisions from Word", () => {
       5,
     );
     expect(writes.map((w) => w.stage)).toEqual(["draft3", null]);
+    // The showing Draft 1 is kept as its own draft; the sent Draft 2 stays as it was.
+    expect((await loadBeatSnapshots(A)).map((v) => [v.stage, v.html])).toEqual([
+      ["draft1", live],
+      ["draft2", noteA],
+    ]);
     expect((await loadBeatSnapshots(B))[0]).toMatchObject({
       label: "Editorial pass on Draft 8",
       fromStage: "draft8",

@@ -90,6 +90,7 @@ export async function editorialWrites(
       beatId: plan.id,
       mode: plan.applyAs === "take" ? "take" : "merge",
       targetStage: t,
+      liveStage: plan.liveStage,
       currentHtml: liveNote(pos),
       mergedHtml: finalizeNoteHtml(html, plan.id, true),
       at,

@@ -22,6 +22,7 @@ import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
+import { defineReviewCases } from "./review.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -77,6 +78,7 @@ try {
   defineWriterCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
+  defineReviewCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

@@ -7,6 +7,8 @@ export interface ReviewedBeat {
   beatId: string;
   mode: "take" | "merge";
   targetStage: DraftStage;
+  /** The stage the scene shows now, when it differs from the target (the target is stored). */
+  liveStage?: DraftStage | null;
   currentHtml: string;
   mergedHtml: string;
   at: number;
@@ -15,7 +17,8 @@ export interface ReviewedBeat {
 
 /**
  * Lands a reviewed text: as a take (the live text stays), or merged as the next draft with the
- * current text kept as the target stage's stored draft. At Draft 8 a merge lands as a take.
+ * showing text kept as the stored draft of the stage it shows (the target's stored draft stays
+ * when an earlier draft is showing). At Draft 8 a merge lands as a take.
  */
 export async function applyReviewedBeat(
   r: ReviewedBeat,
@@ -29,7 +32,8 @@ export async function applyReviewedBeat(
     );
     return { noteHtml: r.currentHtml, stage: r.targetStage, landed: "take" };
   }
-  const stored = withStoredDraft(list, r.targetStage, r.currentHtml, r.at, draftLabel(r.targetStage));
+  const showing = r.liveStage ?? r.targetStage;
+  const stored = withStoredDraft(list, showing, r.currentHtml, r.at, draftLabel(showing));
   await saveBeatSnapshots(stored, r.beatId);
   return { noteHtml: r.mergedHtml, stage: next, landed: "draft" };
 }

@@ -184,4 +184,30 @@ describe("the store", () => {
     });
     expect((await loadBeatSnapshots("rv"))[0]).toEqual({ ts: 5, label: "Review", html: "<p>rev</p>", fromStage: "draft8" });
   });
+
+  it("keeps an earlier draft that is showing as its own draft when a review merges into the sent one", async () => {
+    // Draft 2 was sent, then the writer went back to Draft 1 and edited it.
+    await saveBeatSnapshots(
+      [
+        { ts: 2, label: "Draft 2", html: "<p>two as sent</p>", stage: "draft2" },
+        { ts: 1, label: "Draft 1", html: "<p>one, older</p>", stage: "draft1" },
+      ],
+      "rp",
+    );
+    const r = await applyReviewedBeat({
+      beatId: "rp",
+      mode: "merge",
+      targetStage: "draft2",
+      liveStage: "draft1",
+      currentHtml: "<p>one, edited</p>",
+      mergedHtml: "<p>two reviewed</p>",
+      at: 9,
+      label: "Review",
+    });
+    expect(r).toEqual({ noteHtml: "<p>two reviewed</p>", stage: "draft3", landed: "draft" });
+    const list = await loadBeatSnapshots("rp");
+    const byStage = (s: string) => list.filter((v) => v.stage === s).map((v) => v.html);
+    expect(byStage("draft1")).toEqual(["<p>one, edited</p>"]);
+    expect(byStage("draft2")).toEqual(["<p>two as sent</p>"]);
+  });
 });
