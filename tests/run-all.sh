@@ -20,6 +20,6 @@ suite "native unit tests" bash -c "cd '$ROOT/build/native' && ctest --output-on-
 suite "web type check" bash -c "cd '$ROOT/web' && npx tsc --noEmit -p ."
 suite "web unit tests" bash -c "cd '$ROOT/web' && npx vitest run"
 suite "page tests" bash -c "cd '$ROOT/web' && node tests/pages/run.mjs"
-suite "end-to-end tests" bash -c "cd '$ROOT' && xvfb-run -a -s '-screen 0 1600x1000x24' node --test --test-concurrency=1 tests/e2e/"
+suite "end-to-end tests" bash -c "cd '$ROOT' && xvfb-run -a -s '-screen 0 1600x1000x24' bash tests/e2e/run.sh"
 echo "suites: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -262,8 +262,9 @@ export async function openSceneWriter(app, n) {
     n,
   );
   await click(app, "[data-e2e-writer]");
+  // The writer takes the focus a moment after it opens; keys sent before then reach the page.
   await app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
+    `return !!document.activeElement?.matches(arguments[0])`,
     {},
     EDITOR,
   );

@@ -47,6 +47,9 @@ test("Ctrl+Super+E turns the writer's focus mode on and off; Ctrl+Super+1 opens 
         ),
         false,
       );
+      await app.waitFor(
+        `return !!document.activeElement?.matches('[data-testid="beat-editor"]')`,
+      );
       await app.keys("ctrl+super+e");
       await app.waitFor(
         `return !!document.querySelector('[data-testid="tool-row"]')`,

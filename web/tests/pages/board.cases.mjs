@@ -22,16 +22,28 @@ async function board(h, { cards = 3, empty = 0, viewport } = {}) {
 
 const cell = (page, slot) => page.locator(`#scene-card-${slot}`);
 
+/** The element's box once it has stopped moving (the board and lists scroll smoothly). */
+async function settledBox(page, locator) {
+  let last = null;
+  for (let i = 0; i < 100; i++) {
+    const box = await locator.boundingBox();
+    if (box && last && JSON.stringify(box) === JSON.stringify(last)) return box;
+    last = box;
+    await page.waitForTimeout(50);
+  }
+  return last;
+}
+
 /** A pointer drag: press on `from`, move in steps, then to the element `to()` finds once the drag runs. */
 async function pointerDrag(page, from, to) {
-  const a = await from.boundingBox();
+  const a = await settledBox(page, from);
   await page.mouse.move(a.x + a.width / 2, a.y + 20);
   await page.mouse.down();
   await page.mouse.move(a.x + a.width / 2 + 12, a.y + 30, { steps: 4 });
   await page.waitForTimeout(80);
   const target = await to();
   await target.waitFor({ state: "attached" });
-  const b = await target.boundingBox();
+  const b = await settledBox(page, target);
   await page.mouse.move(b.x + b.width / 2, b.y + Math.min(b.height / 2, 40), { steps: 6 });
   await page.waitForTimeout(60);
   await page.mouse.up();

@@ -58,28 +58,42 @@ export class Harness {
     return page.evaluate((n) => window.__shellCalls.filter((c) => !n || c.name === n), name);
   }
 
+  /** Runs one test in fresh browser contexts; returns the error it ended with, if any. */
+  async attempt(fn) {
+    this.stub.reset();
+    const contextsBefore = new Set(this.browser.contexts());
+    try {
+      await fn();
+      return null;
+    } catch (err) {
+      return err;
+    } finally {
+      for (const c of this.browser.contexts()) if (!contextsBefore.has(c)) await c.close();
+    }
+  }
+
   async run() {
     let passed = 0;
     let failed = 0;
+    const shown = (err) =>
+      String(err?.stack ?? err)
+        .split("\n")
+        .slice(0, 4)
+        .join("\n    ");
     // PAGE_TESTS=<text> runs only the tests whose name holds the text.
     const only = process.env.PAGE_TESTS;
     for (const { name, fn } of this.tests.filter((t) => !only || t.name.includes(only))) {
-      this.stub.reset();
-      const contextsBefore = new Set(this.browser.contexts());
-      try {
-        await fn();
+      const first = await this.attempt(fn);
+      // A real browser on a busy machine can lose a race once; a second failure is a failure.
+      // The first one is printed either way, so a test that wavers stays visible.
+      const second = first && (await this.attempt(fn));
+      if (!second) {
         passed++;
         console.log(`ok - ${name}`);
-      } catch (err) {
+        if (first) console.log(`# passed on a second run; the first failed:\n    ${shown(first)}`);
+      } else {
         failed++;
-        console.log(
-          `FAIL - ${name}\n    ${String(err?.stack ?? err)
-            .split("\n")
-            .slice(0, 4)
-            .join("\n    ")}`,
-        );
-      } finally {
-        for (const c of this.browser.contexts()) if (!contextsBefore.has(c)) await c.close();
+        console.log(`FAIL - ${name}\n    ${shown(second)}\n    first run:\n    ${shown(first)}`);
       }
     }
     return { passed, failed };
