@@ -1,63 +1,19 @@
 "use client";
 // Pieces both library tiles draw: the scrolling definition, the dot columns and the hover bar.
-import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import type { SdtStep } from "@/cards/model/sdt";
 import { dotColumn } from "./sdtLevels";
 
 export const TILE_CSS = `.qx-lib-tile .qx-lib-hover,.qx-lib-bar{opacity:0;transition:opacity .15s}
 .qx-lib-tile:hover .qx-lib-hover,.qx-lib-tile .qx-lib-hover:focus-visible{opacity:1}
 .qx-lib-tile:hover .qx-lib-bar{opacity:1}
-@media (min-width:1600px){.qx-heart svg{width:28px;height:28px}}`;
+@media (min-width:1600px){.qx-heart svg{width:28px;height:28px}}
+@property --qx-def-top{syntax:"<number>";inherits:false;initial-value:1}
+@property --qx-def-from{syntax:"<percentage>";inherits:false;initial-value:0%}
+@property --qx-def-to{syntax:"<percentage>";inherits:false;initial-value:55%}
+.qx-def-mask{-webkit-mask-image:linear-gradient(to bottom,rgba(0,0,0,var(--qx-def-top)) 0%,#000 var(--qx-def-from),#000 var(--qx-def-to),transparent 100%);mask-image:linear-gradient(to bottom,rgba(0,0,0,var(--qx-def-top)) 0%,#000 var(--qx-def-from),#000 var(--qx-def-to),transparent 100%);transition:--qx-def-top .5s,--qx-def-from .5s,--qx-def-to .5s}`;
 
-/** Seconds the hover scroll takes for an overflow of `px`: clamp(px / 25, 4, 16). */
-export const scrollSeconds = (px: number) => Math.max(4, Math.min(16, px / 25));
-
-export function ScrollingDefinition({ text }: { text: string }) {
-  const box = useRef<HTMLDivElement>(null);
-  const inner = useRef<HTMLDivElement>(null);
-  const [overflow, setOverflow] = useState(0);
-  const [hover, setHover] = useState(false);
-  useLayoutEffect(() => {
-    if (box.current && inner.current)
-      setOverflow(inner.current.scrollHeight - box.current.clientHeight);
-  }, [text]);
-  const scrolls = overflow > 4;
-  return (
-    <div
-      ref={box}
-      data-definition=""
-      onMouseEnter={() => setHover(true)}
-      onMouseLeave={() => setHover(false)}
-      style={{
-        flex: 1,
-        minHeight: 0,
-        overflow: "hidden",
-        fontSize: 12,
-        lineHeight: 1.45,
-        opacity: 0.85,
-        maskImage: scrolls
-          ? hover
-            ? "linear-gradient(to bottom, transparent, #000 12%, #000 88%, transparent)"
-            : "linear-gradient(to bottom, #000 55%, transparent)"
-          : undefined,
-      }}
-    >
-      <div
-        ref={inner}
-        style={{
-          transform: scrolls && hover ? `translateY(-${overflow}px)` : "translateY(0)",
-          transition: scrolls
-            ? hover
-              ? `transform ${scrollSeconds(overflow)}s linear`
-              : "transform 0.6s ease"
-            : undefined,
-        }}
-      >
-        {text}
-      </div>
-    </div>
-  );
-}
+export { ScrollingDefinition } from "./ScrollingDefinition";
 
 export function DotColumns({
   columns,

@@ -112,6 +112,76 @@ export function defineLibraryPageCases(h) {
     await page.getByRole("dialog").waitFor();
   });
 
+  h.test("tiles: a long definition scrolls at the pages' pace; Enter opens a tile", async () => {
+    const page = await h.open("/archive/", { seed: SEEN, clock: false });
+    const tile = page.locator('[data-technique-tile="6"]');
+    const box = tile.locator("[data-definition]");
+    await box.waitFor();
+    const overflow = Number(await box.getAttribute("data-overflow"));
+    expectTrue(overflow > 4, `the definition overflows (${overflow})`);
+    expectEqual(
+      await page
+        .locator('[data-technique-tile="3"] [data-definition]')
+        .getAttribute("data-overflow"),
+      null,
+      "a definition that fits does not scroll",
+    );
+    const look = () =>
+      box.evaluate((el) => {
+        const text = getComputedStyle(el.firstElementChild);
+        return {
+          transform: text.transform,
+          transition: `${text.transitionDuration} ${text.transitionTimingFunction}`,
+        };
+      });
+    await tile.hover();
+    const seconds = Math.max(2, Math.min(overflow / 50, 9));
+    await eventually(async () =>
+      expectEqual((await look()).transition, `${seconds}s linear`, "moving"),
+    );
+    // The text travels up towards the overflow's height.
+    await eventually(async () => {
+      const { transform } = await look();
+      const y = Number(transform.match(/, (-?[\d.]+)\)$/)?.[1] ?? 0);
+      expectTrue(y < 0 && y >= -overflow, `moving up (${transform})`);
+    });
+    await page.mouse.move(2, 2);
+    await eventually(async () =>
+      expectEqual((await look()).transition, "0.6s ease-in-out", "back"),
+    );
+    await page.locator('[data-technique-tile="3"]').focus();
+    await page.keyboard.press("Enter");
+    await page.getByRole("dialog").waitFor();
+    expectEqual(page.errors.map(String), [], "page errors");
+  });
+
+  h.test("atlas: goal pills and the fold-down panel follow the dark theme", async () => {
+    const page = await h.open("/talewright/development/", { seed: SEEN, clock: false });
+    await page.getByRole("button", { name: "Solutions" }).click();
+    const pill = page.locator(".atlas-goal-pill").first();
+    await pill.waitFor();
+    const colours = () =>
+      page.evaluate(() => ({
+        pill: getComputedStyle(document.querySelector(".atlas-goal-pill")).backgroundColor,
+        panel: getComputedStyle(document.querySelector(".atlas-dropdown")).backgroundColor,
+      }));
+    expectEqual(
+      await colours(),
+      { pill: "rgb(229, 231, 235)", panel: "rgb(255, 255, 255)" },
+      "light",
+    );
+    await page.evaluate(() =>
+      window.dispatchEvent(new CustomEvent("native-theme-set", { detail: "obsidian" })),
+    );
+    await eventually(async () =>
+      expectEqual(
+        await colours(),
+        { pill: "rgba(255, 255, 255, 0.08)", panel: "rgb(23, 24, 28)" },
+        "obsidian",
+      ),
+    );
+  });
+
   h.test("index: the top bar, a category, power filters and search", async () => {
     const page = await h.open("/archive/", { seed: SEEN, clock: false });
     const summary = page.locator("[data-archive-summary]");

@@ -2,6 +2,17 @@
 // The atlas's small controls: segmented switch, search box, goal pill and fold-down panel.
 import type { ReactNode } from "react";
 
+// Inactive goal pills and the fold-down panel follow the theme.
+const ATLAS_CSS = `.atlas-goal-pill{background:#e5e7eb;color:#1f2937}
+.theme-obsidian .atlas-goal-pill{background:rgba(255,255,255,0.08);color:#e5e7eb}
+.atlas-dropdown{background:#fff}
+.theme-obsidian .atlas-dropdown{background:#17181c}`;
+const AtlasStyles = () => (
+  <style href="atlas-controls" precedence="default">
+    {ATLAS_CSS}
+  </style>
+);
+
 export function AtlasSegmented<T extends string>({
   options,
   value,
@@ -129,6 +140,7 @@ export function AtlasGoalPill({
         fontWeight: active ? 700 : 400,
       }}
     >
+      <AtlasStyles />
       {icon && <span style={{ marginRight: 6 }}>{icon}</span>}
       {label}
     </button>
@@ -154,6 +166,7 @@ export function AtlasDropdown({
         transition: "grid-template-rows 0.28s",
       }}
     >
+      <AtlasStyles />
       <div style={{ overflow: "hidden", visibility: open ? "visible" : "hidden" }}>
         <div style={{ padding: "12px 16px", boxShadow: "inset 0 4px 6px -4px rgba(0,0,0,0.2)" }}>
           {title && (

@@ -48,7 +48,7 @@ export function PsychCardTile({ card: c, onClick }: { card: AreaCard; onClick: (
         <FittedHeading text={c.title} />
       </span>
       <i style={{ fontSize: 11, opacity: 0.75 }}>{c.subtitle}</i>
-      <ScrollingDefinition text={c.definition} />
+      <ScrollingDefinition text={c.definition} pace="page" />
       <div style={{ display: "flex", alignItems: "center", gap: 6, fontSize: 10 }}>
         <span style={{ fontVariant: "small-caps", opacity: 0.75 }}>{c.lensName}</span>
         <span data-intensity="" style={{ flex: 1, color: INTENSITY[c.intensity] ?? "#94a3b8" }}>

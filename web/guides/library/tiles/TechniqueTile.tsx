@@ -45,7 +45,7 @@ export function TechniqueTile(p: TechniqueTileProps) {
       <span style={{ paddingRight: 20 }}>
         <FittedHeading text={p.name} />
       </span>
-      <ScrollingDefinition text={p.definition} />
+      <ScrollingDefinition text={p.definition} pace="page" />
       <span style={{ fontSize: 10, opacity: 0.6 }}>{p.techniqueNumber}</span>
       {usages.length > 0 && <CardUsagePill usages={usages} block />}
       <div style={{ display: "flex", alignItems: "center", gap: 6, fontSize: 10 }}>
