@@ -68,6 +68,7 @@ import { withProject } from "./plannerActions";
 import { openSavedView, viewBoardReady } from "./savedViews";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
+import { EMPTY_BEAT_FILTER, EMPTY_ORPHAN_FILTER } from "@/planner/model/beatFilter";
 import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
 
 /** What an example story brings: its boards and every story-level record it fills. */
@@ -405,6 +406,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           openSidePanels: [],
           activeViewId: null,
           dialogs: initialDialogs(),
+          filters: EMPTY_BEAT_FILTER,
+          orphanFilter: EMPTY_ORPHAN_FILTER,
         },
       }));
     },

@@ -67,6 +67,7 @@ import {
 import { startDrag } from "./dragKinds";
 import { DEFAULT_WAVE_VISIBILITY, WaveControls, type WaveVisibility } from "./WaveControls";
 import type { PageModel } from "../screenState";
+import { useBeatMatch, useOrphanFilter } from "../filterMount";
 
 const ZONE_END_COLORS = ["#3b82f6", "#f59e0b", "#22c55e", "#ef4444", "#8b5cf6"];
 
@@ -483,6 +484,8 @@ export function PlannerChaptersView({
   drag?: BoardDrag;
 }) {
   const p = model.planner;
+  const filter = useBeatMatch(model);
+  const orphan = useOrphanFilter(model, update, { withRecent: true });
   if (!p) return null;
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
@@ -504,6 +507,11 @@ export function PlannerChaptersView({
       }
       arcBandOn={model.screen.arcBandOn}
       waveformExpanded={model.screen.waveformExpanded}
+      filter={filter}
+      orphanFilterBar={orphan?.bar}
+      orphanSlotPasses={orphan?.passes}
+      recentFirst={orphan?.recentFirst}
+      charactersFiltered={model.screen.filters.selChars.length > 0}
       boardDrag={drag?.payload}
       dropOnSlot={drag?.boardDrop}
       onShowInDevelop={(slot) => {
