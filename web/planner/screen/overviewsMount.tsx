@@ -5,6 +5,7 @@
 import type { ComponentType } from "react";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import { BeatFilterMount } from "./filterMount";
+import { ArcsMount } from "./arcsMount";
 
 function beside(
   Given: ComponentType<PlannerHostProps> | undefined,
@@ -24,6 +25,6 @@ function beside(
 export function withOverviews(mounts: PlannerMounts = {}): PlannerMounts {
   return {
     ...mounts,
-    Overlays: beside(mounts.Overlays, BeatFilterMount),
+    Overlays: beside(mounts.Overlays, BeatFilterMount, ArcsMount),
   };
 }

@@ -11,6 +11,7 @@ import {
   type BeatFilterState,
   type OrphanFilterState,
 } from "@/planner/model/beatFilter";
+import type { ArcsView } from "@/overviews/arcs/arcRows";
 import { DEFAULT_WAVE_VISIBILITY, type WaveVisibility } from "./chapters/WaveControls";
 
 export type EngineState = "closed" | "partial" | "full";
@@ -21,7 +22,7 @@ export type SettingsTab = SettingsTabId | null;
 export type TemplatesKind = "structure" | "scene" | "trope";
 export type QuickAddKind = "character" | "location" | "pp" | "sq" | "kn";
 export type CompilePurpose = "manuscript" | "review";
-export type ArcsView = "matrix" | "timeframes" | "heatmap" | "debt" | "load";
+export type { ArcsView };
 
 /** Open flags of the page dialogs that other parts of the program draw. */
 export interface DialogState {
