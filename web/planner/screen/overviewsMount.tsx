@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import { BeatFilterMount } from "./filterMount";
 import { ArcsMount } from "./arcsMount";
+import { WaveformMount } from "./waveformMount";
 
 function beside(
   Given: ComponentType<PlannerHostProps> | undefined,
@@ -26,5 +27,7 @@ export function withOverviews(mounts: PlannerMounts = {}): PlannerMounts {
   return {
     ...mounts,
     Overlays: beside(mounts.Overlays, BeatFilterMount, ArcsMount),
+    // Under the toolbar and the sprint bar it carries.
+    Toolbar: beside(mounts.Toolbar, WaveformMount),
   };
 }

@@ -12,7 +12,7 @@ import {
   type OrphanFilterState,
 } from "@/planner/model/beatFilter";
 import type { ArcsView } from "@/overviews/arcs/arcRows";
-import { DEFAULT_WAVE_VISIBILITY, type WaveVisibility } from "./chapters/WaveControls";
+import { DEFAULT_WAVE_VISIBILITY, type WaveVisibility } from "@/overviews/waveform/waveModel";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
