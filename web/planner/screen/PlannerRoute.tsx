@@ -72,6 +72,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           ),
         ),
       ),
+      { zones: { zones: () => host.values().storyDateZones, setZones: host.setStoryDateZones } },
     );
   }, [mounts, host, alert]);
   const ingredients = useBoardIngredients(store);

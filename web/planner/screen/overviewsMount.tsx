@@ -7,6 +7,8 @@ import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import { BeatFilterMount } from "./filterMount";
 import { ArcsMount } from "./arcsMount";
 import { WaveformMount } from "./waveformMount";
+import { TimelineMount, type TimelineZones } from "./timelineMount";
+import type { ArcNoteEditorSlot } from "@/overviews/arcs/MatrixView";
 
 function beside(
   Given: ComponentType<PlannerHostProps> | undefined,
@@ -23,10 +25,23 @@ function beside(
   return Joined;
 }
 
-export function withOverviews(mounts: PlannerMounts = {}): PlannerMounts {
+export interface OverviewOptions {
+  /** The project's date zones, kept with its other project values. */
+  zones?: TimelineZones;
+  /** The story panels' arc-note editor, shown in the arcs overview's Matrix. */
+  ArcNoteEditor?: ArcNoteEditorSlot;
+}
+
+export function withOverviews(
+  mounts: PlannerMounts = {},
+  opts: OverviewOptions = {},
+): PlannerMounts {
+  const Arcs = (host: PlannerHostProps) => <ArcsMount {...host} NoteEditor={opts.ArcNoteEditor} />;
+  const Timeline = (host: PlannerHostProps) => <TimelineMount {...host} zones={opts.zones} />;
   return {
     ...mounts,
-    Overlays: beside(mounts.Overlays, BeatFilterMount, ArcsMount),
+    SidePanels: beside(mounts.SidePanels, Timeline),
+    Overlays: beside(mounts.Overlays, BeatFilterMount, Arcs),
     // Under the toolbar and the sprint bar it carries.
     Toolbar: beside(mounts.Toolbar, WaveformMount),
   };

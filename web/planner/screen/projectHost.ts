@@ -97,6 +97,8 @@ export interface ProjectHost {
   values(): ProjectValues;
   /** Replaces the export snapshots the file carries; the project becomes unsaved. */
   setExportSnapshots(list: OwnedRecord[]): void;
+  /** Replaces the story timeline's date zones; the project becomes unsaved. */
+  setStoryDateZones(list: OwnedRecord[]): void;
   /** The saved views and the default view id. */
   savedViews(): ViewList;
   /** Replaces them (both stores are written); the project becomes unsaved. */
@@ -292,6 +294,13 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       const p = store.get().planner;
       if (p) persistProjectValues(valuesOf(p));
       deps.markDirty();
+    },
+    setStoryDateZones(list) {
+      extras = { ...extras, storyDateZones: list };
+      const p = store.get().planner;
+      if (p) persistProjectValues(valuesOf(p));
+      deps.markDirty();
+      redraw();
     },
     savedViews: viewList,
     setSavedViews(l) {
