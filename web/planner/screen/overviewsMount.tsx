@@ -7,6 +7,7 @@ import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import { BeatFilterMount } from "./filterMount";
 import { ArcsMount } from "./arcsMount";
 import { WaveformMount } from "./waveformMount";
+import { ProbeMount } from "./probeMount";
 import { TimelineMount, type TimelineZones } from "./timelineMount";
 import type { ArcNoteEditorSlot } from "@/overviews/arcs/MatrixView";
 
@@ -41,7 +42,7 @@ export function withOverviews(
   return {
     ...mounts,
     SidePanels: beside(mounts.SidePanels, Timeline),
-    Overlays: beside(mounts.Overlays, BeatFilterMount, Arcs),
+    Overlays: beside(mounts.Overlays, BeatFilterMount, Arcs, ProbeMount),
     // Under the toolbar and the sprint bar it carries.
     Toolbar: beside(mounts.Toolbar, WaveformMount),
   };

@@ -72,6 +72,8 @@ export interface ScreenState {
   openSidePanels: PanelKey[];
   charEngineState: EngineState;
   locationEngineState: EngineState;
+  /** A character the character panel is asked to show (Probe), cleared once shown. */
+  charFocus: string | null;
   /** Raised by one each time the character panel is asked to open its canvas. */
   charCanvasSignal: number;
   cmmOpen: boolean;
@@ -151,6 +153,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     openSidePanels: [],
     charEngineState: "closed",
     locationEngineState: "closed",
+    charFocus: null,
     charCanvasSignal: 0,
     cmmOpen: false,
     cmmInitialView: "matrix",
