@@ -225,6 +225,7 @@ export function BeatFilterDialog(p: BeatFilterDialogProps) {
         <div style={{ display: "flex", justifyContent: "flex-end", gap: 8, marginTop: 18 }}>
           <button
             type="button"
+            data-filter-clear-all=""
             disabled={!filtersActive(f)}
             onClick={() => p.onChange(EMPTY_BEAT_FILTER)}
             style={chip(t, false, t.line)}
