@@ -10,12 +10,13 @@ import type { ArcCell, ArcRow } from "./arcRows";
 
 export type ArcStep = "start" | "mid" | "end";
 
-/** The arc-note editor the story panels provide. */
+/** The arc-note editor the story panels provide (`ArcNoteEditor`). */
 export type ArcNoteEditorSlot = ComponentType<{
-  note: ArcNote | null;
-  onChange: (next: ArcNote | null) => void;
+  slotIdx: number;
+  arcNote?: ArcNote | null;
+  cardW?: number;
+  onUpdate: (slot: number, note: ArcNote | null) => void;
   dark?: boolean;
-  width?: number;
 }>;
 
 export interface MatrixViewProps {
@@ -118,10 +119,11 @@ export function MatrixView(p: MatrixViewProps) {
                 </div>
                 {p.NoteEditor ? (
                   <p.NoteEditor
-                    note={row.arcNotes[String(c.slotIdx)] ?? null}
-                    onChange={(n) => p.onUpdateArcNote(row.kind, row.id, c.slotIdx, n)}
+                    slotIdx={c.slotIdx}
+                    arcNote={row.arcNotes[String(c.slotIdx)] ?? null}
+                    onUpdate={(slot, n) => p.onUpdateArcNote(row.kind, row.id, slot, n)}
                     dark
-                    width={170}
+                    cardW={170}
                   />
                 ) : (
                   <div style={{ fontSize: 12, opacity: 0.75, whiteSpace: "pre-wrap" }}>
