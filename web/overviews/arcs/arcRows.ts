@@ -143,7 +143,7 @@ export function arcEndpoints(row: Pick<ArcRow, "cells">): ArcEndpoints {
   return { startCell, endCell, middles, startSlot, endSlot: endCell?.slotIdx ?? null };
 }
 
-interface KindSpec<T> {
+interface KindRules<T> {
   kind: ArcKind;
   name: (el: T) => string;
   fallbackName: string;
@@ -155,7 +155,7 @@ interface KindSpec<T> {
   rowLabels: [string, string, string];
 }
 
-const SQ: KindSpec<StoryQuestion> = {
+const SQ: KindRules<StoryQuestion> = {
   kind: "sq",
   name: (q) => q.text,
   fallbackName: "Untitled question",
@@ -166,7 +166,7 @@ const SQ: KindSpec<StoryQuestion> = {
   cellLabels: ["Raised", "Active", "Answered"],
   rowLabels: ["Raised", "Active", "Answered"],
 };
-const PP: KindSpec<PlantPayoff> = {
+const PP: KindRules<PlantPayoff> = {
   kind: "pp",
   name: (p) => p.name,
   fallbackName: "Untitled plant",
@@ -177,7 +177,7 @@ const PP: KindSpec<PlantPayoff> = {
   cellLabels: ["Planted", "Appears", "Paid Off"],
   rowLabels: ["Plant", "Appears", "Payoff"],
 };
-const KN: KindSpec<KnowledgeItem> = {
+const KN: KindRules<KnowledgeItem> = {
   kind: "kn",
   name: (k) => k.name,
   fallbackName: "Untitled knowledge",
@@ -190,32 +190,32 @@ const KN: KindSpec<KnowledgeItem> = {
 };
 
 function rowOf<T extends StoryQuestion | PlantPayoff | KnowledgeItem>(
-  spec: KindSpec<T>,
+  rules: KindRules<T>,
   el: T,
   pos: UidPositions,
   types: readonly ArcType[] | undefined,
 ): ArcRow {
   const t = types?.find((x) => x.type === el.type);
-  const typeColor = t?.color ?? spec.fallbackColor;
-  const [su, ss, sk] = spec.start(el);
-  const [mu, ms] = spec.middles(el);
-  const [eu, es] = spec.end(el);
+  const typeColor = t?.color ?? rules.fallbackColor;
+  const [su, ss, sk] = rules.start(el);
+  const [mu, ms] = rules.middles(el);
+  const [eu, es] = rules.end(el);
   const start = resolveEnd(su, ss, sk, pos);
   const end = resolveEnd(eu, es, null, pos);
-  const [c0, c1, c2] = spec.cellLabels;
+  const [c0, c1, c2] = rules.cellLabels;
   return {
-    kind: spec.kind,
+    kind: rules.kind,
     id: el.id,
-    name: spec.name(el) || spec.fallbackName,
+    name: rules.name(el) || rules.fallbackName,
     typeLabel: t?.label ?? el.type,
     typeColor,
     status: el.status,
     chars: el.charNames ?? [],
     arcNotes: el.arcNotes ?? {},
     cells: buildArcCells(start, resolveMiddles(mu, ms, pos), end, c0, c1, c2, typeColor),
-    startLabel: spec.rowLabels[0],
-    midLabel: spec.rowLabels[1],
-    endLabel: spec.rowLabels[2],
+    startLabel: rules.rowLabels[0],
+    midLabel: rules.rowLabels[1],
+    endLabel: rules.rowLabels[2],
     startPlaced: ss != null,
     endPlaced: es != null,
   };

@@ -75,7 +75,6 @@ export interface DevelopViewProps {
   /** The orphan-scene search bar over the Orphan Scenes lane, and what it lets through. */
   orphanFilterBar?: ReactNode;
   orphanSlotPasses?: (slot: number) => boolean;
-  orphanRecentFirst?: boolean;
 }
 
 const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: 12 };
@@ -320,7 +319,6 @@ export function DevelopView(p: DevelopViewProps) {
   const orphanSlots = (orphanGroup?.slotIndices ?? []).filter(
     (s) => !p.orphanSlotPasses || p.orphanSlotPasses(s),
   );
-  if (p.orphanRecentFirst) orphanSlots.reverse();
   const width = boardWidth({
     groups: lanes,
     slotCount: b.slots.length,
