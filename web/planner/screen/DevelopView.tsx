@@ -41,6 +41,7 @@ import { useMarkerControls } from "./useMarkerControls";
 import { useProgressiveCells } from "./useProgressiveCells";
 import { BoardTrackHeader, type TrackHeaderProps } from "./trackHeaderMount";
 import type { BoardDrag } from "./useBoardDrag";
+import type { BeatMatch } from "@/planner/model/beatFilter";
 
 export type { TrackHeaderProps };
 
@@ -69,6 +70,11 @@ export interface DevelopViewProps {
   drag?: BoardDrag;
   /** A track's own writing style, or null to follow the project's. */
   onTrackStyle?: (title: string, style: WritingStyle | null) => void;
+  /** The beat filter: cells outside its matching set are not drawn, matching stacks fan open. */
+  filter?: BeatMatch;
+  /** The orphan-scene search bar over the Orphan Scenes lane, and what it lets through. */
+  orphanFilterBar?: ReactNode;
+  orphanSlotPasses?: (slot: number) => boolean;
 }
 
 const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: 12 };
@@ -182,7 +188,12 @@ export function DevelopView(p: DevelopViewProps) {
     return () => ro?.disconnect();
   }, []);
 
+  const filter = p.filter;
+  const shownSlot = (slot: number) => !filter?.filteredSlots || filter.filteredSlots.has(slot);
+  const fanned = (slot: number) =>
+    view.fannedSlots.includes(slot) || !!filter?.slotsWithMatchingStack.has(slot);
   const cell = (slot: number, laneIndex: number, group: TrackGroup, orphan: boolean): ReactNode => {
+    if (!shownSlot(slot)) return null;
     const card = b.slots[slot] ?? null;
     const stack = b.stacks[slot] ?? [];
     const height = orphan
@@ -203,7 +214,7 @@ export function DevelopView(p: DevelopViewProps) {
         laneIndex,
         letter: group.chapterIdx != null ? letters.get(group.chapterIdx) : undefined,
         labels,
-        filterActive: false,
+        filterActive: !!filter?.active,
       }),
       stackCount: stack.length + (card ? 1 : 0),
       onOpenStack: () => p.onOpenStack(slot),
@@ -213,7 +224,7 @@ export function DevelopView(p: DevelopViewProps) {
           const fannedSlots = f.includes(slot) ? f.filter((x) => x !== slot) : [...f, slot];
           return { ...s, view: { ...s.view, fannedSlots, stackPopupSlot: null } };
         }),
-      isInlineExpanded: view.fannedSlots.includes(slot),
+      isInlineExpanded: fanned(slot),
       onOpen: card && p.onOpenCard ? () => p.onOpenCard!(card.id) : undefined,
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
       onRemove: () => edit((s) => removeCard(s, slot)),
@@ -264,9 +275,9 @@ export function DevelopView(p: DevelopViewProps) {
           style={CELL_STYLE}
         >
           <SceneCard {...props} />
-          {view.fannedSlots.includes(slot) &&
+          {fanned(slot) &&
             stack.map((_, k) =>
-              p.renderFanCard ? (
+              filter && !filter.beat(slot, k) ? null : p.renderFanCard ? (
                 <div key={k} className="qx-fan-card" style={{ flex: "none" }}>
                   {p.renderFanCard(slot, k)}
                 </div>
@@ -305,20 +316,24 @@ export function DevelopView(p: DevelopViewProps) {
     Math.max(0, ...lanes.map((g) => g.slotIndices.length)),
     p.flashSlot != null,
   );
+  const orphanSlots = (orphanGroup?.slotIndices ?? []).filter(
+    (s) => !p.orphanSlotPasses || p.orphanSlotPasses(s),
+  );
   const width = boardWidth({
     groups: lanes,
     slotCount: b.slots.length,
     markers: b.storyMarkers,
-    fanned: view.fannedSlots,
+    fanned: b.stacks.map((_, i) => i).filter(fanned),
     stackLength: (s) => b.stacks[s]?.length ?? 0,
   });
 
   return (
     <div className="qx-develop-view" data-develop-view="">
       <section aria-label="Orphan Scenes" data-orphan-lane="">
+        {orphanGroup && !orphanCollapsed && p.orphanFilterBar}
         {orphanGroup && !orphanCollapsed && (
           <div style={{ display: "flex", gap: 12, overflowX: "auto", padding: "8px 4px" }}>
-            {orphanGroup.slotIndices.map((s, k) => cell(s, k, orphanGroup, true))}
+            {orphanSlots.map((s, k) => cell(s, k, orphanGroup, true))}
             <AddTile
               onBlank={() => edit((s) => addOrphanCell(s, true))}
               onEmpty={() => edit((s) => addOrphanCell(s, false))}

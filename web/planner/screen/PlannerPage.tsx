@@ -50,6 +50,8 @@ import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
 import { useBoardDrag } from "./useBoardDrag";
 import { trackStyleEdit } from "./trackStyleEdit";
+import { useBeatMatch, useOrphanFilter } from "./filterMount";
+import { publishBoardScroll } from "./boardScroll";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
   PlannerLibraryPanel,
@@ -300,6 +302,8 @@ export function PlannerPage(props: PlannerPageProps) {
     edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } })),
   );
   const libraryDrag = m.libraryDrag ?? drag.library;
+  const beatMatch = useBeatMatch(model);
+  const orphanFilter = useOrphanFilter(model, store.update);
 
   return (
     <BeatWriterContext.Provider value={writer}>
@@ -384,6 +388,10 @@ export function PlannerPage(props: PlannerPageProps) {
                 planner={p}
                 cardHeight={s.cardHeight}
                 flashSlot={s.flashSlot}
+                filter={beatMatch}
+                orphanFilterBar={orphanFilter?.bar}
+                orphanSlotPasses={orphanFilter?.passes}
+                onWaveformScroll={publishBoardScroll}
                 edit={edit}
                 onOpenStack={(slot) =>
                   edit((pl) => ({

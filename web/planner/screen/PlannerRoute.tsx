@@ -23,6 +23,7 @@ import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
+import { withOverviews } from "./overviewsMount";
 import { withWordCount } from "./wordCountMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
@@ -59,16 +60,19 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       applyWithCards: (t) =>
         void host.applyCustomTemplateWithCards(t).then((ok) => ok || alert(UNREADABLE_TEMPLATE)),
     });
-    return withSettings(
-      withReportsHub(
-        withWordCount(
-          withSprintTimer({
-            TemplatesBrowser: TemplatesPanel,
-            SidePanels: StorySidePanels,
-            ...mounts,
-          }),
+    return withOverviews(
+      withSettings(
+        withReportsHub(
+          withWordCount(
+            withSprintTimer({
+              TemplatesBrowser: TemplatesPanel,
+              SidePanels: StorySidePanels,
+              ...mounts,
+            }),
+          ),
         ),
       ),
+      { zones: { zones: () => host.values().storyDateZones, setZones: host.setStoryDateZones } },
     );
   }, [mounts, host, alert]);
   const ingredients = useBoardIngredients(store);

@@ -6,6 +6,7 @@ import { newBoard } from "@/project/boardRecord";
 import { createPlannerState } from "@/planner/model/boards";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { ORPHAN_TRACK } from "@/planner/model/boardState";
+import { EMPTY_BEAT_FILTER, EMPTY_ORPHAN_FILTER } from "@/planner/model/beatFilter";
 import { BLANK_SCENE_ID } from "@/cards/model";
 import { noteHasText } from "@/writer/format";
 import {
@@ -144,6 +145,8 @@ export function withProject(m: PageModel, planner: PlannerState): PageModel {
       isDemo: false,
       fileName: null,
       boardLoading: false,
+      filters: EMPTY_BEAT_FILTER,
+      orphanFilter: EMPTY_ORPHAN_FILTER,
     },
   };
 }
@@ -203,7 +206,13 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
     if (ops.closeProject) return run(ops.closeProject);
     store.update((m) => ({
       planner: null,
-      screen: { ...m.screen, noProjectOpen: true, templatesOpen: false },
+      screen: {
+        ...m.screen,
+        noProjectOpen: true,
+        templatesOpen: false,
+        filters: EMPTY_BEAT_FILTER,
+        orphanFilter: EMPTY_ORPHAN_FILTER,
+      },
     }));
   };
 

@@ -68,6 +68,7 @@ import { withProject } from "./plannerActions";
 import { openSavedView, viewBoardReady } from "./savedViews";
 import type { PageStore } from "./pageStore";
 import { initialDialogs } from "./screenState";
+import { EMPTY_BEAT_FILTER, EMPTY_ORPHAN_FILTER } from "@/planner/model/beatFilter";
 import { countStoryDevelopment, plannerRecord } from "./writingRecordHost";
 
 /** What an example story brings: its boards and every story-level record it fills. */
@@ -96,6 +97,8 @@ export interface ProjectHost {
   values(): ProjectValues;
   /** Replaces the export snapshots the file carries; the project becomes unsaved. */
   setExportSnapshots(list: OwnedRecord[]): void;
+  /** Replaces the story timeline's date zones; the project becomes unsaved. */
+  setStoryDateZones(list: OwnedRecord[]): void;
   /** The saved views and the default view id. */
   savedViews(): ViewList;
   /** Replaces them (both stores are written); the project becomes unsaved. */
@@ -292,6 +295,13 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
       if (p) persistProjectValues(valuesOf(p));
       deps.markDirty();
     },
+    setStoryDateZones(list) {
+      extras = { ...extras, storyDateZones: list };
+      const p = store.get().planner;
+      if (p) persistProjectValues(valuesOf(p));
+      deps.markDirty();
+      redraw();
+    },
     savedViews: viewList,
     setSavedViews(l) {
       takeViews(l);
@@ -405,6 +415,8 @@ export function createProjectHost(deps: ProjectHostDeps): ProjectHost {
           openSidePanels: [],
           activeViewId: null,
           dialogs: initialDialogs(),
+          filters: EMPTY_BEAT_FILTER,
+          orphanFilter: EMPTY_ORPHAN_FILTER,
         },
       }));
     },

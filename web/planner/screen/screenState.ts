@@ -5,6 +5,14 @@ import type { ApplyTemplate } from "@/templates/browser/applyChoices";
 import type { SettingsTabId } from "@/settings/model/settingsTabs";
 import type { StyleConfirm } from "@/planner/model/tracks";
 import type { WritingStyle } from "@/writer/format";
+import {
+  EMPTY_BEAT_FILTER,
+  EMPTY_ORPHAN_FILTER,
+  type BeatFilterState,
+  type OrphanFilterState,
+} from "@/planner/model/beatFilter";
+import type { ArcsView } from "@/overviews/arcs/arcRows";
+import { DEFAULT_WAVE_VISIBILITY, type WaveVisibility } from "@/overviews/waveform/waveModel";
 
 export type EngineState = "closed" | "partial" | "full";
 export type PanelKey = "char" | "location" | "cmm" | "sq" | "pp" | "kn" | "timeline";
@@ -14,6 +22,7 @@ export type SettingsTab = SettingsTabId | null;
 export type TemplatesKind = "structure" | "scene" | "trope";
 export type QuickAddKind = "character" | "location" | "pp" | "sq" | "kn";
 export type CompilePurpose = "manuscript" | "review";
+export type { ArcsView };
 
 /** Open flags of the page dialogs that other parts of the program draw. */
 export interface DialogState {
@@ -63,6 +72,8 @@ export interface ScreenState {
   openSidePanels: PanelKey[];
   charEngineState: EngineState;
   locationEngineState: EngineState;
+  /** A character the character panel is asked to show (Probe), cleared once shown. */
+  charFocus: string | null;
   /** Raised by one each time the character panel is asked to open its canvas. */
   charCanvasSignal: number;
   cmmOpen: boolean;
@@ -74,7 +85,17 @@ export interface ScreenState {
   wordCountOpen: boolean;
   notesOpen: boolean;
   arcsOpen: boolean;
+  /** The view the tour asks the arcs overview for; the tick repeats the same ask. */
+  arcsInitialView: ArcsView | null;
+  tourViewTick: number;
   probeOpen: boolean;
+  /** The beat filter and the orphan-scene bar: page state of the open project, never saved. */
+  filters: BeatFilterState;
+  orphanFilter: OrphanFilterState;
+  heatBandOn: boolean;
+  waveVis: WaveVisibility;
+  /** Live Reporting, stored under "qx-live-reporting-v1". */
+  liveReporting: boolean;
   reportsOpen: boolean;
   reportsView: string;
   sprintOpen: boolean;
@@ -132,6 +153,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     openSidePanels: [],
     charEngineState: "closed",
     locationEngineState: "closed",
+    charFocus: null,
     charCanvasSignal: 0,
     cmmOpen: false,
     cmmInitialView: "matrix",
@@ -142,7 +164,14 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     wordCountOpen: false,
     notesOpen: false,
     arcsOpen: false,
+    arcsInitialView: null,
+    tourViewTick: 0,
     probeOpen: false,
+    filters: EMPTY_BEAT_FILTER,
+    orphanFilter: EMPTY_ORPHAN_FILTER,
+    heatBandOn: false,
+    waveVis: DEFAULT_WAVE_VISIBILITY,
+    liveReporting: true,
     reportsOpen: false,
     reportsView: "health",
     sprintOpen: false,

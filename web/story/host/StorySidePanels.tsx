@@ -1,7 +1,7 @@
 "use client";
 // The planner page's side panels for characters and locations. Each engine is fetched the
 // first time it opens, so neither is part of the planner's start bundle.
-import { lazy, Suspense, useEffect, useRef, useState } from "react";
+import { lazy, Suspense, useEffect, useRef } from "react";
 import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import {
@@ -33,9 +33,25 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
   const p = model.planner;
   const s = model.screen;
   const writer = useBeatWriter();
-  // The board's character filter and location focus, kept here until the overviews own them.
-  const [charFilter, setCharFilter] = useState<string[]>([]);
-  const [locFilter, setLocFilter] = useState<string | null>(null);
+  // The character chips and the location focus are the beat filter's (page state).
+  const charFilter = s.filters.selChars;
+  const locFilter = s.filters.locationFilter;
+  const setCharFilter = (f: (cur: string[]) => string[]) =>
+    update((m) => ({
+      ...m,
+      screen: {
+        ...m.screen,
+        filters: { ...m.screen.filters, selChars: f(m.screen.filters.selChars) },
+      },
+    }));
+  const setLocFilter = (f: (cur: string | null) => string | null) =>
+    update((m) => ({
+      ...m,
+      screen: {
+        ...m.screen,
+        filters: { ...m.screen.filters, locationFilter: f(m.screen.filters.locationFilter) },
+      },
+    }));
   const latest = useRef(p);
   latest.current = p;
 
@@ -124,7 +140,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
             onToggleFilter={(n) =>
               setCharFilter((f) => (f.includes(n) ? f.filter((x) => x !== n) : [...f, n]))
             }
-            onClearFilters={() => setCharFilter([])}
+            onClearFilters={() => setCharFilter(() => [])}
             slotMotivations={sceneMotivations(p)}
             {...titles}
             onNavigateToSlot={navigate}
@@ -141,6 +157,10 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
               edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
             }
             openCanvasSignal={s.charCanvasSignal}
+            focusChar={s.charFocus}
+            onFocusCharConsumed={() =>
+              update((m) => ({ ...m, screen: { ...m.screen, charFocus: null } }))
+            }
             stickyNotes={p.notes}
           />
         )}

@@ -2,6 +2,8 @@
 // The Chapters view: act zones side by side holding chapter blocks, the structure-stage strip
 // above them, story markers, and the shelf of scenes that belong to no chapter.
 import {
+  lazy,
+  Suspense,
   useMemo,
   useRef,
   useState,
@@ -67,6 +69,17 @@ import {
 import { startDrag } from "./dragKinds";
 import { DEFAULT_WAVE_VISIBILITY, WaveControls, type WaveVisibility } from "./WaveControls";
 import type { PageModel } from "../screenState";
+import { useBeatMatch, useOrphanFilter } from "../filterMount";
+
+// The wave over the chapters loads the first time the waveform is opened here.
+const ChaptersWaveform = lazy(() =>
+  import("@/overviews/waveform/ChaptersWaveform").then((m) => ({ default: m.ChaptersWaveform })),
+);
+const LazyWave: ComponentType<{ columns: WaveColumn[]; waveVis: WaveVisibility }> = (props) => (
+  <Suspense fallback={null}>
+    <ChaptersWaveform {...props} />
+  </Suspense>
+);
 
 const ZONE_END_COLORS = ["#3b82f6", "#f59e0b", "#22c55e", "#ef4444", "#8b5cf6"];
 
@@ -483,6 +496,8 @@ export function PlannerChaptersView({
   drag?: BoardDrag;
 }) {
   const p = model.planner;
+  const filter = useBeatMatch(model);
+  const orphan = useOrphanFilter(model, update, { withRecent: true });
   if (!p) return null;
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
@@ -504,6 +519,14 @@ export function PlannerChaptersView({
       }
       arcBandOn={model.screen.arcBandOn}
       waveformExpanded={model.screen.waveformExpanded}
+      filter={filter}
+      orphanFilterBar={orphan?.bar}
+      orphanSlotPasses={orphan?.passes}
+      recentFirst={orphan?.recentFirst}
+      charactersFiltered={model.screen.filters.selChars.length > 0}
+      StructureWaveform={LazyWave}
+      waveVis={model.screen.waveVis}
+      onWaveVisChange={(waveVis) => update((m) => ({ ...m, screen: { ...m.screen, waveVis } }))}
       boardDrag={drag?.payload}
       dropOnSlot={drag?.boardDrop}
       onShowInDevelop={(slot) => {

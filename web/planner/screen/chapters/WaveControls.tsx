@@ -1,20 +1,15 @@
 "use client";
 // The wave toggles over the Chapters view: Speed, Demand, Tension, Pressure and the five senses.
+import {
+  DEFAULT_WAVE_VISIBILITY,
+  SENSES,
+  allSenses,
+  toggledWave,
+  type WaveKey,
+  type WaveVisibility,
+} from "@/overviews/waveform/waveModel";
 
-export type WaveKey = "S" | "W" | "T" | "P" | "sight" | "sound" | "smell" | "taste" | "touch";
-export type WaveVisibility = Record<WaveKey, boolean>;
-
-export const DEFAULT_WAVE_VISIBILITY: WaveVisibility = {
-  S: true,
-  W: true,
-  T: true,
-  P: true,
-  sight: false,
-  sound: false,
-  smell: false,
-  taste: false,
-  touch: false,
-};
+export { DEFAULT_WAVE_VISIBILITY, allSenses, toggledWave, type WaveKey, type WaveVisibility };
 
 const LINES: [WaveKey, string, string][] = [
   ["S", "S · Speed", "Speed"],
@@ -22,24 +17,6 @@ const LINES: [WaveKey, string, string][] = [
   ["T", "T · Tension", "Tension"],
   ["P", "P · Pressure", "Pressure"],
 ];
-const SENSES: [WaveKey, string, string][] = [
-  ["sight", "👁", "Sight"],
-  ["sound", "👂", "Sound"],
-  ["smell", "👃", "Smell"],
-  ["taste", "👅", "Taste"],
-  ["touch", "✋", "Touch"],
-];
-
-/** The set with one key flipped, or every sense set to `on`. */
-export const toggledWave = (v: WaveVisibility, k: WaveKey): WaveVisibility => ({
-  ...v,
-  [k]: !v[k],
-});
-export const allSenses = (v: WaveVisibility, on: boolean): WaveVisibility => ({
-  ...v,
-  ...Object.fromEntries(SENSES.map(([k]) => [k, on])),
-});
-
 export function WaveControls({
   vis,
   onChange,
