@@ -24,6 +24,7 @@ import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
 import { withWordCount } from "./wordCountMount";
+import { withDashboardSync } from "./dashboardMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
 import { WordReviewMount } from "./wordReviewMount";
@@ -62,11 +63,13 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     return withSettings(
       withReportsHub(
         withWordCount(
-          withSprintTimer({
-            TemplatesBrowser: TemplatesPanel,
-            SidePanels: StorySidePanels,
-            ...mounts,
-          }),
+          withDashboardSync(
+            withSprintTimer({
+              TemplatesBrowser: TemplatesPanel,
+              SidePanels: StorySidePanels,
+              ...mounts,
+            }),
+          ),
         ),
       ),
     );
