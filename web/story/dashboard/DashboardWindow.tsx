@@ -193,7 +193,7 @@ export function DashboardWindow({ threadPanels }: { threadPanels?: ThreadPanelsS
     return () => root.removeAttribute("data-dashboard");
   }, []);
   return (
-    <div className="tw-dashboard">
+    <div className="dashboard-window">
       <style>{DASHBOARD_CSS}</style>
       <Header connected={channel.connected} />
       {channel.connected ? (
