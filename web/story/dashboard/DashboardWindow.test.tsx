@@ -1,8 +1,9 @@
-import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { fixtureState } from "@/planner/model/testing/boardFixture";
 import { DashboardWindow } from "./DashboardWindow";
 import { buildStateMessage, DASHBOARD_CHANNEL } from "./dashboardMessages";
+import { useDashboardChannel } from "./useDashboardChannel";
 
 // The planner's end, as a second channel of the same name.
 const planner = new BroadcastChannel(DASHBOARD_CHANNEL);
@@ -42,5 +43,27 @@ describe("the dashboard window", () => {
     await waitFor(() =>
       expect(heard).toContainEqual({ type: "wc-target", value: 90000, ns: "p-1" }),
     );
+  });
+
+  it("sends a pending edit at once when the page hides, and resets its copy on every snapshot", async () => {
+    const heard: Record<string, unknown>[] = [];
+    planner.onmessage = (e) => heard.push(e.data);
+    const { result } = renderHook(() => useDashboardChannel());
+    act(() => planner.postMessage(snapshot()));
+    await waitFor(() => expect(result.current.connected).toBe(true));
+    const notes = { type: "char-notes", name: "Ada", notes: "Left the mill." } as const;
+    act(() =>
+      result.current.send(
+        notes,
+        (d) => ({ ...d, charNotes: { Ada: notes.notes } }),
+        "char-notes-Ada",
+      ),
+    );
+    expect(result.current.data.charNotes).toEqual({ Ada: "Left the mill." });
+    expect(heard.some((m) => m.type === "char-notes")).toBe(false);
+    act(() => void window.dispatchEvent(new Event("pagehide")));
+    await waitFor(() => expect(heard).toContainEqual({ ...notes, ns: "p-1" }));
+    act(() => planner.postMessage(snapshot()));
+    await waitFor(() => expect(result.current.data.charNotes).toEqual({}));
   });
 });
