@@ -2,6 +2,8 @@
 #include "app/plugin_args.h"
 #include "app/plugins.h"
 
+#include <cctype>
+
 namespace tw::app {
 
 using shell::CommandOutcome;
@@ -12,6 +14,14 @@ namespace {
 struct CloseGuard {
   bool enabled = false;
 };
+
+// "#rgb" or "#rrggbb": what the page may give as a new window's first colour.
+bool is_hex_colour(const std::string& s) {
+  if ((s.size() != 4 && s.size() != 7) || s[0] != '#') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
 }  // namespace
 
 shell::Plugin window_plugin() {
@@ -87,6 +97,11 @@ shell::Plugin webview_plugin() {
     config.min_width = int_arg(call.args, "minWidth").value_or(0);
     config.min_height = int_arg(call.args, "minHeight").value_or(0);
     config.always_on_top = bool_arg(call.args, "alwaysOnTop");
+    if (auto colour = text_arg(call.args, "backgroundColor")) {
+      if (!is_hex_colour(*colour))
+        return CommandOutcome::failure("create_webview_window: backgroundColor must be a colour like #0D1117");
+      config.background_color = *colour;
+    }
     std::string error;
     if (!app.backend().create_window(config, error)) return CommandOutcome::failure(error);
     return CommandOutcome::success();

@@ -15,6 +15,7 @@ struct WindowConfig {
   int min_height = 0;
   bool resizable = true;
   bool always_on_top = false;
+  std::string background_color;  // "#rrggbb" painted before the page's first frame; empty: the default
 };
 
 struct PhysicalSize {

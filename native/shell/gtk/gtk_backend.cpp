@@ -124,10 +124,14 @@ class GtkBackend : public Backend {
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 
-    const bool controlled = automation_ && config.label == "main";
+    // Every window is driven under WebDriver, so a second window is among its handles.
+    const bool controlled = automation_;
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager",
                                               content, "is-controlled-by-automation", controlled, nullptr));
     g_object_unref(content);
+    GdkRGBA background;
+    if (!config.background_color.empty() && gdk_rgba_parse(&background, config.background_color.c_str()))
+      webkit_web_view_set_background_color(view, &background);
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_developer_extras(settings, app_->config().devtools);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);

@@ -93,6 +93,7 @@ class FakeBackend : public shell::Backend {
   int run(shell::Application&, const std::function<std::string()>&, std::string&) override { return 0; }
   void quit() override {}
   shell::Window* create_window(const shell::WindowConfig& config, std::string&) override {
+    created.push_back(config);
     windows_[config.label] = std::make_unique<FakeWindow>(config.label);
     return windows_[config.label].get();
   }
@@ -134,6 +135,7 @@ class FakeBackend : public shell::Backend {
   std::vector<shell::MenuItemSpec> specs;
   std::map<std::string, std::shared_ptr<FakeMenuItem>> items;
   std::vector<std::string> opened;
+  std::vector<shell::WindowConfig> created;
   std::string open_error;
 
  private:

@@ -25,6 +25,7 @@ import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
 import { withOverviews } from "./overviewsMount";
 import { withWordCount } from "./wordCountMount";
+import { withDashboardSync } from "./dashboardMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
 import { WordReviewMount } from "./wordReviewMount";
@@ -64,11 +65,13 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       withSettings(
         withReportsHub(
           withWordCount(
-            withSprintTimer({
-              TemplatesBrowser: TemplatesPanel,
-              SidePanels: StorySidePanels,
-              ...mounts,
-            }),
+            withDashboardSync(
+              withSprintTimer({
+                TemplatesBrowser: TemplatesPanel,
+                SidePanels: StorySidePanels,
+                ...mounts,
+              }),
+            ),
           ),
         ),
       ),

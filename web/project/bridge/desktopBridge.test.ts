@@ -346,6 +346,9 @@ describe("windows", () => {
       title: "Talewright — Dashboard",
       width: 1600,
       height: 900,
+      minWidth: 900,
+      minHeight: 600,
+      backgroundColor: "#0D1117",
     });
     expect(lastCall("plugin:window|set_theme")).toEqual({ label: "dashboard", theme: "dark" });
     shell.windows.delete("dashboard");

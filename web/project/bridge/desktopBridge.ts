@@ -607,6 +607,10 @@ type WindowSpec = {
   title: string;
   width: number;
   height: number;
+  minWidth?: number;
+  minHeight?: number;
+  /** Painted before the page's first frame, so a dark window never flashes light. */
+  backgroundColor?: string;
 };
 
 /** Brings the window forward when it exists, else creates it; then `settle` finishes it. */
@@ -638,6 +642,9 @@ export function nativeOpenDashboard(): Promise<void> {
       title: "Talewright — Dashboard",
       width: 1600,
       height: 900,
+      minWidth: 900,
+      minHeight: 600,
+      backgroundColor: "#0D1117",
     },
     false,
     (label) => invoke("plugin:window|set_theme", { label, theme: "dark" }),

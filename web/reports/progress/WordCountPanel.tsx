@@ -1,6 +1,6 @@
 // The Word Count side panel: the written total against targets, the project target with its
 // presets, the deadline's quota, the day's words and streak, and the per-scene lists.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { ActivitySection, DeadlineSection, wcHead, wcSection } from "./WordCountActivity";
 import { WordCountScenes, type WordCountScenesProps } from "./WordCountScenes";
 import { projectProgress, targetTotal, writtenTotal } from "./wordCountFigures";
@@ -34,6 +34,11 @@ export function WordCountPanel(p: WordCountPanelProps) {
   const W = writtenTotal(p);
   const T = targetTotal(p);
   const [targetText, setTargetText] = useState(p.targetWordCount ? String(p.targetWordCount) : "");
+  // A target set elsewhere (the dashboard window) shows here too.
+  useEffect(
+    () => setTargetText(p.targetWordCount ? String(p.targetWordCount) : ""),
+    [p.targetWordCount],
+  );
   const quota = deadlineQuota(p.targetWordCount, p.targetDeadline ?? null, W, now);
   const progress = projectProgress(W, p.targetWordCount);
   const { pages, reading } = pagesAndReading(W);

@@ -24,6 +24,7 @@ import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
 import { defineOverviewsCases } from "./overviews.cases.mjs";
+import { defineDashboardCases } from "./dashboard.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -80,6 +81,7 @@ try {
   defineReportsCases(h);
   defineCompileCases(h);
   defineReviewCases(h);
+  defineDashboardCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

@@ -1,8 +1,8 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { DashboardRoute } from "@/story/dashboard/DashboardRoute";
 
 export const metadata = pageMeta("Talewright Dashboard");
 
 export default function Page() {
-  return <RoutePlaceholder title="Dashboard" route="/planner/dashboard" />;
+  return <DashboardRoute />;
 }
