@@ -1,8 +1,8 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { HelpRoute } from "@/guides/help/HelpRoute";
 
 export const metadata = pageMeta("Help | Talewright", "Guides and documentation for Talewright.");
 
 export default function Page() {
-  return <RoutePlaceholder title="Help" route="/help" />;
+  return <HelpRoute />;
 }

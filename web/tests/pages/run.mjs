@@ -25,6 +25,7 @@ import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
 import { defineOverviewsCases } from "./overviews.cases.mjs";
 import { defineDashboardCases } from "./dashboard.cases.mjs";
+import { defineHelpCases } from "./help.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -82,6 +83,7 @@ try {
   defineCompileCases(h);
   defineReviewCases(h);
   defineDashboardCases(h);
+  defineHelpCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

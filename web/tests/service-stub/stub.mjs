@@ -38,15 +38,27 @@ export function verifyNotice(payloadB64, sigB64, tag = DEFAULT_NOTICE_TAG) {
   return { version: parsed.version, downloadUrl: parsed.downloadUrl };
 }
 
+// The help list as the service sends it: sections of articles, some with their HTML.
 const HELP = [
   {
-    id: "getting-started",
-    title: "Getting started",
-    section: "Basics",
-    html: "<p>Start a board.</p>",
+    id: "basics",
+    label: "Basics",
+    articles: [
+      { id: "getting-started", label: "Getting started", html: "<p>Start a board.</p>" },
+      { id: "saving", label: "Saving your work" },
+    ],
   },
-  { id: "saving", title: "Saving your work", section: "Basics", html: "<p>Use File ▸ Save.</p>" },
+  {
+    id: "boards",
+    label: "Boards",
+    articles: [{ id: "tracks", label: "Tracks" }],
+  },
 ];
+const HELP_HTML = {
+  saving:
+    '<p>Use File ▸ Save.</p><script>window.__helpScript = true</script><img src="x" onerror="window.__helpHandler = true">',
+  tracks: "<p>A track is a row of scenes.</p>",
+};
 
 /**
  * Starts the stand-in on 127.0.0.1. `notice`: null (no notice), or {version, downloadUrl,
@@ -110,12 +122,13 @@ export function startServiceStub({ port = 0, tag = DEFAULT_NOTICE_TAG } = {}) {
         }
         return json(200, { ok: true });
       }
-      if (req.method === "GET" && url.pathname === "/api/help")
-        return json(200, { data: HELP.map(({ html, ...rest }) => rest) });
+      if (req.method === "GET" && url.pathname === "/api/help") return json(200, { data: HELP });
       const article = url.pathname.match(/^\/api\/help\/([^/]+)$/);
       if (req.method === "GET" && article) {
-        const found = HELP.find((h) => h.id === decodeURIComponent(article[1]));
-        return found ? json(200, { data: found }) : json(404, { error: "not found" });
+        const id = decodeURIComponent(article[1]);
+        return Object.hasOwn(HELP_HTML, id)
+          ? json(200, { data: { id, html: HELP_HTML[id] } })
+          : json(404, { error: "not found" });
       }
       // Stands in for the native signature check when pages run without the shell.
       if (req.method === "POST" && url.pathname === "/__test/verify-release-notice") {
