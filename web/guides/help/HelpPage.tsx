@@ -12,48 +12,46 @@ export function HelpPage({ sections: given = [] }: { sections?: HelpSection[] })
   return (
     <div className="help-layout" data-help-page="">
       <aside className="help-sidebar" style={{ top: 80 }}>
-        <SidebarScroll scrollClassName="help-sidebar-scroll">
-          <div style={{ maxHeight: "calc(100vh - 90px)" }}>
-            {sections.map((s) => (
-              <div key={s.id} style={{ marginBottom: 16 }}>
-                <div
-                  style={{
-                    fontSize: 11,
-                    textTransform: "uppercase",
-                    opacity: 0.6,
-                    margin: "0 0 6px",
-                  }}
-                >
-                  {s.label}
-                </div>
-                {s.articles.map((a) => {
-                  const on = a.id === currentId;
-                  return (
-                    <button
-                      key={a.id}
-                      type="button"
-                      aria-current={on ? "page" : undefined}
-                      onClick={() => choose(a)}
-                      style={{
-                        display: "block",
-                        width: "100%",
-                        textAlign: "left",
-                        border: "none",
-                        borderRadius: 6,
-                        padding: "5px 8px",
-                        cursor: "pointer",
-                        background: on ? "var(--color-highlight, #eef2ff)" : "transparent",
-                        color: on ? ACCENT : "inherit",
-                        fontWeight: on ? 600 : 400,
-                      }}
-                    >
-                      {a.label}
-                    </button>
-                  );
-                })}
+        <SidebarScroll className="help-sidebar-box">
+          {sections.map((s) => (
+            <div key={s.id} style={{ marginBottom: 16 }}>
+              <div
+                style={{
+                  fontSize: 11,
+                  textTransform: "uppercase",
+                  opacity: 0.6,
+                  margin: "0 0 6px",
+                }}
+              >
+                {s.label}
               </div>
-            ))}
-          </div>
+              {s.articles.map((a) => {
+                const on = a.id === currentId;
+                return (
+                  <button
+                    key={a.id}
+                    type="button"
+                    aria-current={on ? "page" : undefined}
+                    onClick={() => choose(a)}
+                    style={{
+                      display: "block",
+                      width: "100%",
+                      textAlign: "left",
+                      border: "none",
+                      borderRadius: 6,
+                      padding: "5px 8px",
+                      cursor: "pointer",
+                      background: on ? "var(--color-highlight, #eef2ff)" : "transparent",
+                      color: on ? ACCENT : "inherit",
+                      fontWeight: on ? 600 : 400,
+                    }}
+                  >
+                    {a.label}
+                  </button>
+                );
+              })}
+            </div>
+          ))}
         </SidebarScroll>
       </aside>
       <div className="help-main">

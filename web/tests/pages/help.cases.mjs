@@ -1,6 +1,6 @@
 // Page tests of the help page against the service stand-in: the articles, cleaned of scripts
 // and handlers, fetched only when the list did not bring them, and the line shown offline.
-import { expectEqual, expectTrue } from "./harness.mjs";
+import { eventually, expectEqual, expectTrue } from "./harness.mjs";
 
 const SEEN = { "kw-whats-new-seen": "1.10.10", "kw-whats-new-hide": "1" };
 
@@ -27,6 +27,20 @@ export function defineHelpCases(h) {
     await page.getByRole("button", { name: "Getting started" }).click();
     await page.getByText("Start a board.").waitFor();
     expectEqual(asked("getting-started"), 0, "an article that came with the list is not asked for");
+    // The sidebar's own thumb shows only while its list does not fit.
+    const thumb = page.locator("[data-sidebar-thumb]");
+    expectEqual(await thumb.count(), 0, "no thumb while the list fits");
+    await page.setViewportSize({ width: 1280, height: 190 });
+    await thumb.waitFor();
+    const scroller = page.locator(".help-sidebar .sidebar-scroll");
+    const top0 = (await thumb.boundingBox()).y;
+    await scroller.evaluate((el) => (el.scrollTop = el.scrollHeight));
+    await eventually(
+      async () => (await thumb.boundingBox()).y > top0,
+      "the thumb follows the scroll",
+    );
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await thumb.waitFor({ state: "detached" });
     expectEqual(page.errors.map(String), [], "page errors");
   });
 
