@@ -189,7 +189,8 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     sel?.removeAllRanges();
     sel?.addRange(r);
     const sc = scrollRef.current;
-    if (sc) {
+    // A range has no box where nothing is laid out.
+    if (sc && r.getBoundingClientRect) {
       const box = r.getBoundingClientRect();
       const col = sc.getBoundingClientRect();
       sc.scrollTop += box.top - (col.top + col.height / 2);
