@@ -20,7 +20,9 @@ export interface FindBarProps {
 
 export function FindBar(p: FindBarProps) {
   const input = useRef<HTMLInputElement>(null);
-  useEffect(() => input.current?.focus(), []);
+  useEffect(() => {
+    input.current?.focus();
+  }, []);
   const field = {
     font: "inherit",
     fontSize: 12,

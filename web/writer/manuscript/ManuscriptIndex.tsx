@@ -23,7 +23,9 @@ export function ManuscriptIndex(p: ManuscriptIndexProps) {
   const total = p.words.reduce((a, b) => a + b, 0);
   const progress = targetProgress(total, p.target);
   const currentRef = useRef<HTMLButtonElement | null>(null);
-  useEffect(() => currentRef.current?.scrollIntoView?.({ block: "center" }), [p.current]);
+  useEffect(() => {
+    currentRef.current?.scrollIntoView?.({ block: "center" });
+  }, [p.current]);
   const chapterWords = (name: string) =>
     p.beats.reduce((sum, b, i) => (b.chapter === name ? sum + (p.words[i] ?? 0) : sum), 0);
   const shownChapters = p.chapters.filter(
