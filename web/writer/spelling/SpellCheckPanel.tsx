@@ -40,7 +40,8 @@ function selectAndReveal(editor: HTMLElement | null, o: WordOccurrence) {
   const sel = window.getSelection();
   sel?.removeAllRanges();
   sel?.addRange(range);
-  if (!editor) return;
+  // A range has no box where nothing is laid out.
+  if (!editor || !range.getBoundingClientRect) return;
   const box = range.getBoundingClientRect();
   const scroller = editor.parentElement ?? editor;
   const ed = scroller.getBoundingClientRect();
