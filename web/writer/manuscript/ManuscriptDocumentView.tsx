@@ -23,7 +23,7 @@ import {
 } from "./beatList";
 import { loadBlock, storeBlock, type BeatBlock } from "./beatBlocks";
 import { BeatBlockView } from "./BeatBlockView";
-import { findHits, hitRange, replaceAllIn, type FindHit } from "./findText";
+import { useFindReplace } from "./useFindReplace";
 import { FindBar } from "./FindBar";
 import { manuscriptMarkdown, manuscriptOpml, type ExportText } from "./manuscriptExports";
 import { ManuscriptIndex } from "./ManuscriptIndex";
@@ -173,68 +173,19 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   const [findOpen, setFindOpen] = useState(false);
   const findOpenRef = useRef(findOpen);
   findOpenRef.current = findOpen;
-  const [find, setFind] = useState("");
-  const [replace, setReplace] = useState("");
-  const [hits, setHits] = useState<FindHit[]>([]);
-  const [hitAt, setHitAt] = useState(0);
-  const [searched, setSearched] = useState(false);
-  const clearHits = () => {
-    setHits([]);
-    setSearched(false);
-  };
-  const showHit = (h: FindHit | undefined) => {
-    if (!h) return;
-    const r = hitRange(h);
-    const sel = window.getSelection();
-    sel?.removeAllRanges();
-    sel?.addRange(r);
-    const sc = scrollRef.current;
-    // A range has no box where nothing is laid out.
-    if (sc && r.getBoundingClientRect) {
-      const box = r.getBoundingClientRect();
-      const col = sc.getBoundingClientRect();
-      sc.scrollTop += box.top - (col.top + col.height / 2);
-    }
-  };
-  const search = () => {
-    const found = findHits(roots.current, find);
-    setHits(found);
-    setHitAt(0);
-    setSearched(true);
-    showHit(found[0]);
-  };
-  const stepHit = (by: 1 | -1) => {
-    if (!hits.length) return;
-    const next = (hitAt + by + hits.length) % hits.length;
-    setHitAt(next);
-    showHit(hits[next]);
-  };
-  const replaceOne = () => {
-    const h = hits[hitAt];
-    if (!edit || !h) return;
-    const root = roots.current[h.beat];
-    root?.focus();
-    const sel = window.getSelection();
-    sel?.removeAllRanges();
-    sel?.addRange(hitRange(h));
-    if (!document.execCommand("insertText", false, replace)) {
-      h.node.replaceData(h.offset, h.length, replace);
-      onInput(h.beat);
-    }
-    search();
-  };
-  const replaceAll = () => {
-    if (!edit || !find) return;
-    const changed = roots.current.map((r) => (r ? replaceAllIn(r, find, replace) > 0 : false));
-    if (!changed.some(Boolean)) return clearHits();
-    // Count first so the undo step holds the text before any change lands.
-    roots.current.forEach((r, i) => {
-      if (r && changed[i]) dirty.current.add(i);
-    });
-    pRef.current.onBeforeReplaceAll?.();
-    changed.forEach((c, i) => c && storeBeat(i));
-    clearHits();
-  };
+  const finder = useFindReplace({
+    roots,
+    scrollRef,
+    edit,
+    onInput: (i) => onInput(i),
+    storeReplaced: (changed) => {
+      changed.forEach((c, i) => c && dirty.current.add(i));
+      // The undo step holds the text from before any replaced beat is stored.
+      pRef.current.onBeforeReplaceAll?.();
+      changed.forEach((c, i) => c && storeBeat(i));
+    },
+  });
+  const clearHits = finder.clear;
 
   // Keys: Escape closes the view when the find bar is closed; Ctrl+F opens or closes the bar.
   useEffect(() => {
@@ -383,20 +334,17 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
           {findOpen && (
             <FindBar
               edit={edit}
-              find={find}
-              replace={replace}
-              count={hits.length}
-              current={hitAt}
-              searched={searched}
-              onFindText={(t) => {
-                setFind(t);
-                clearHits();
-              }}
-              onReplaceText={setReplace}
-              onSearch={search}
-              onStep={stepHit}
-              onReplace={replaceOne}
-              onReplaceAll={replaceAll}
+              find={finder.find}
+              replace={finder.replace}
+              count={finder.hits.length}
+              current={finder.hitAt}
+              searched={finder.searched}
+              onFindText={finder.setFind}
+              onReplaceText={finder.setReplace}
+              onSearch={finder.search}
+              onStep={finder.step}
+              onReplace={finder.replaceOne}
+              onReplaceAll={finder.replaceAll}
               onClose={() => setFindOpen(false)}
             />
           )}
