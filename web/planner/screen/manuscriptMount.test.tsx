@@ -7,6 +7,7 @@ import {
   render,
   screen,
   waitFor,
+  within,
 } from "@testing-library/react";
 import { mirrorsSettled } from "@/project/workingCopy";
 import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
@@ -74,6 +75,9 @@ describe("the Manuscript view on the planner page", () => {
     const beats = await screen.findAllByTestId("doc-beat");
     expect(beats.map((b) => b.textContent)).toEqual(["The ferry came in.", "Plain docks text"]);
     expect(screen.getByTestId("doc-total").textContent).toBe("7 words");
+    // The page's sprint timer shows under the view's toolbar.
+    fireEvent.click(screen.getByRole("button", { name: "⏱ Sprint Timer" }));
+    expect(within(screen.getByTestId("manuscript-view")).getByTestId("sprint-bar")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Edit" }));
     beats[0].innerHTML = "<p>The ferry came in at last.</p>";
     fireEvent.input(beats[0]);

@@ -1,7 +1,8 @@
 "use client";
 // The Manuscript view on the planner page: the active board's beats handed to the document view
 // (loaded when first shown), its edits written back into the board, its layout kept in the
-// settings store and its exports saved through the system's save dialog.
+// settings store, its exports saved through the system's save dialog, and the page's sprint timer
+// shown under its toolbar.
 import { useMemo } from "react";
 import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
@@ -20,6 +21,8 @@ import { closeManuscript } from "./screenState";
 import { hasNativeShell } from "./menuBridge";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
+import { usePlannerSprint } from "./sprintMount";
+import { SprintBar } from "@/reports/sprint/SprintBar";
 
 const ManuscriptDocumentView = dynamic(
   () => import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
@@ -72,7 +75,10 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
   const settings = useAppSettings().docView;
   const { theme } = useTheme();
   const source = useMemo(() => (p ? sourceOf(p) : null), [p]);
+  const sprint = usePlannerSprint();
   if (!p || !board || !source) return null;
+  const setSprintOpen = (open: boolean) =>
+    update((m) => ({ ...m, screen: { ...m.screen, sprintOpen: open } }));
   const edit = (op: (s: PlannerState) => PlannerState) =>
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
   return (
@@ -96,6 +102,17 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
         updateSettings((s) => ({ ...s, docView: { fontSize, lineSpacing } }))
       }
       startDark={theme === "obsidian"}
+      onSprint={sprint.ctx ? () => setSprintOpen(!model.screen.sprintOpen) : undefined}
+      sprintBar={
+        sprint.ctx && model.screen.sprintOpen ? (
+          <SprintBar
+            ctx={sprint.ctx}
+            onClose={() => setSprintOpen(false)}
+            wordsInSprint={sprint.words}
+            waveformOpen={false}
+          />
+        ) : null
+      }
     />
   );
 }
