@@ -90,6 +90,22 @@ describe("the manuscript view", () => {
     expect(blocks()[2].textContent).toBe("Fog & salt.");
   });
 
+  it("a beat typed in just before the list changes keeps the typed text", () => {
+    const { props, view, blocks } = setup({ initialMode: "edit" });
+    type(blocks()[0], "<p>Typed before the filter.</p>");
+    const filtered = {
+      ...props,
+      isBeatVisible: (_: number, stack: number | null) => stack === null,
+    };
+    view.rerender(<ManuscriptDocumentView {...filtered} />);
+    expect(blocks()).toHaveLength(3);
+    expect(blocks()[0].textContent).toBe("Typed before the filter.");
+    expect(props.setSlotNotes).toHaveBeenCalledWith(
+      2,
+      expect.stringContaining("Typed before the filter."),
+    );
+  });
+
   it("Replace all takes one undo step and stores only the beats it changed", () => {
     const { props } = setup({ initialMode: "edit" });
     fireEvent.keyDown(document, { key: "f", ctrlKey: true });

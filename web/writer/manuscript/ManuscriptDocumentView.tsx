@@ -93,6 +93,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   const roots = useRef<(HTMLDivElement | null)[]>([]);
   const pending = useRef(new Map<number, ReturnType<typeof setTimeout>>());
   const dirty = useRef(new Set<number>());
+  const justStored = useRef(new Map<string, string>());
   const [words, setWords] = useState<number[]>([]);
   const [version, setVersion] = useState(0);
   const loadedFor = useRef<ManuscriptBeat[]>([]);
@@ -106,6 +107,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     dirty.current.delete(i);
     const { text, block } = storeBlock(blocks.current[i], el.innerHTML);
     blocks.current[i] = block;
+    justStored.current.set(beat.id, text);
     if (beat.stack === null) pRef.current.setSlotNotes(beat.slot, text);
     else pRef.current.setStackNotes(beat.slot, beat.stack, text);
     setWords((w) => w.map((n, k) => (k === i ? block.words : n)));
@@ -118,7 +120,9 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     // Input not yet stored belongs to the beats it was typed in, by their old places.
     storePending();
     loadedFor.current = beatsRef.current;
-    blocks.current = beatsRef.current.map((b) => loadBlock(b.text));
+    // What was just stored has not come back through the props yet.
+    blocks.current = beatsRef.current.map((b) => loadBlock(justStored.current.get(b.id) ?? b.text));
+    justStored.current.clear();
     setWords(blocks.current.map((b) => b.words));
     setVersion((v) => v + 1);
     setCurrent((c) => Math.min(c, Math.max(0, beatsRef.current.length - 1)));

@@ -4,7 +4,6 @@ import nspell, { type NSpell } from "nspell";
 import { personalWordOf, readPersonalWords, writePersonalWords } from "./personalWords";
 
 export type SpellLang = "en_GB" | "en_US";
-export const SPELL_LANGS: readonly SpellLang[] = ["en_GB", "en_US"];
 export const SPELL_LANG_KEY = "sc_lang";
 export const MAX_SUGGESTIONS = 8;
 
