@@ -236,6 +236,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   // In focus mode the toolbar hides; it shows for 3 s when the pointer nears the top.
   const [barShown, setBarShown] = useState(true);
   const barTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  const barHovered = useRef(false);
   useEffect(() => {
     setBarShown(!focus);
     return () => clearTimeout(barTimer.current);
@@ -243,9 +244,13 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   const onMove = (e: React.MouseEvent) => {
     if (!focus || e.clientY > (edit ? 120 : 80)) return;
     setBarShown(true);
-    clearTimeout(barTimer.current);
-    barTimer.current = setTimeout(() => setBarShown(false), 3000);
+    hideBarLater();
   };
+  function hideBarLater() {
+    clearTimeout(barTimer.current);
+    if (barHovered.current) return;
+    barTimer.current = setTimeout(() => setBarShown(false), 3000);
+  }
 
   const setRoot = useCallback((i: number, el: HTMLDivElement | null) => {
     roots.current[i] = el;
@@ -304,7 +309,16 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     >
       <style>{writerCss()}</style>
       {(!focus || barShown) && (
-        <div onMouseEnter={() => clearTimeout(barTimer.current)}>
+        <div
+          onMouseEnter={() => {
+            barHovered.current = true;
+            clearTimeout(barTimer.current);
+          }}
+          onMouseLeave={() => {
+            barHovered.current = false;
+            if (focus) hideBarLater();
+          }}
+        >
           <ManuscriptToolbar
             mode={mode}
             onMode={setMode}
