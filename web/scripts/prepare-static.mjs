@@ -20,6 +20,7 @@ for (const [pkg, lang] of [
   const dir = path.join(web, "node_modules", pkg);
   copy(path.join(dir, "index.aff"), path.join(pub, "dictionaries", `${lang}.aff`));
   copy(path.join(dir, "index.dic"), path.join(pub, "dictionaries", `${lang}.dic`));
+  copy(path.join(dir, "license"), path.join(pub, "dictionaries", `${lang}.license.txt`));
 }
 
 const data = path.join(web, "cards", "data");

@@ -40,6 +40,24 @@ function beatOf(
 const stackPositions = (src: CompileSource, slot: number) =>
   (src.stackHasCard[slot] ?? []).flatMap((has, k) => (has ? [k] : []));
 
+/**
+ * The slots tagged with a chapter, in the chapter's own order: the slots of `chapterSlotOrder`
+ * that still carry the tag first, then the other tagged slots in slot order.
+ */
+export function chapterSlots(
+  src: {
+    slotChapterTags: readonly (string | null)[];
+    chapterSlotOrder: Readonly<Record<string, readonly number[]>>;
+  },
+  name: string,
+): number[] {
+  const slots = src.slotChapterTags.flatMap((t, i) => (t === name ? [i] : []));
+  const chosen = (src.chapterSlotOrder[name] ?? []).filter(
+    (s, at, all) => slots.includes(s) && all.indexOf(s) === at,
+  );
+  return [...chosen, ...slots.filter((s) => !chosen.includes(s))];
+}
+
 /** The chapters in manuscript order; a chapter without beats is left out. */
 export function buildChapters(
   src: CompileSource,
@@ -48,13 +66,8 @@ export function buildChapters(
   const keep = inStyle(src);
   const out: CompileChapter[] = [];
   for (const name of src.allChapterNamesOrdered) {
-    const slots = src.slotChapterTags.flatMap((t, i) => (t === name && keep(i) ? [i] : []));
-    const chosen = (src.chapterSlotOrder[name] ?? []).filter(
-      (s, at, all) => slots.includes(s) && all.indexOf(s) === at,
-    );
-    const ordered = [...chosen, ...slots.filter((s) => !chosen.includes(s))];
     const beats: CompileBeat[] = [];
-    for (const slot of ordered) {
+    for (const slot of chapterSlots(src, name).filter(keep)) {
       beats.push(beatOf(src, slot, null, gapMode));
       for (const k of stackPositions(src, slot)) {
         const tag = src.stackChapterTags[slot]?.[k];

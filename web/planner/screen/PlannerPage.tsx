@@ -48,6 +48,7 @@ import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
+import { PlannerManuscript } from "./manuscriptMount";
 import { useBoardDrag } from "./useBoardDrag";
 import { trackStyleEdit } from "./trackStyleEdit";
 import { useBeatMatch, useOrphanFilter } from "./filterMount";
@@ -463,6 +464,7 @@ export function PlannerPage(props: PlannerPageProps) {
             onOpenTech={preview.openCardPreview}
           />
         </div>
+        {s.manuscriptView && p && <PlannerManuscript {...host} />}
         {m.Overlays && <m.Overlays {...host} />}
         <img src="/talewright-logo.png" alt="" aria-hidden style={{ display: "none" }} />
         {preview.overlay}

@@ -26,6 +26,7 @@ import { defineReviewCases } from "./review.cases.mjs";
 import { defineOverviewsCases } from "./overviews.cases.mjs";
 import { defineDashboardCases } from "./dashboard.cases.mjs";
 import { defineHelpCases } from "./help.cases.mjs";
+import { defineSpellingCases } from "./spelling.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -90,6 +91,7 @@ try {
   defineProgressCases(h);
   defineBoardExportCases(h);
   defineOverviewsCases(h);
+  defineSpellingCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);

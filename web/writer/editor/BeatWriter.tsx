@@ -28,6 +28,7 @@ import { claimWriterKeys } from "./pageKeys";
 import { writerCss } from "./writerCss";
 import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
+import { useBeatSpelling } from "@/writer/spelling/useBeatSpelling";
 
 export interface SprintContextLike {
   phase: "idle" | "work" | "break" | "checkin";
@@ -142,6 +143,8 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const style: WritingStyle = cardMode === "research" ? "plain" : (request?.beatStyle ?? props.writingStyle ?? "plain");
   const colors = surfaceColors(surface, theme === "obsidian");
+  const winRef = useRef<HTMLDivElement>(null);
+  const spelling = useBeatSpelling(edRef, winRef, open && !!request, request ? beatKey(request) : null, colors.dark);
 
   const clear = (name: string) => {
     clearTimeout(timers.current[name]);
@@ -347,6 +350,7 @@ export function BeatWriter(props: BeatWriterProps) {
     gateRef.current?.markChanged();
     later("stats", STATS_MS, updateStats);
     later("save", SAVE_MS, saveNow);
+    spelling.afterInput();
     propsRef.current.onEditActivity?.();
     if (typewriter && scrollRef.current) {
       const sc = scrollRef.current;
@@ -698,7 +702,9 @@ export function BeatWriter(props: BeatWriterProps) {
           →
         </button>
       )}
+      {spelling.overlay}
       <div
+        ref={winRef}
         data-tour="beat-writer-modal"
         data-testid="beat-writer"
         className={`${inkClass} ${colors.dark ? "bw-dark" : ""}`}
@@ -838,6 +844,9 @@ export function BeatWriter(props: BeatWriterProps) {
                   />
                 )}
               </span>
+              <button style={toolBtn(spelling.panelOpen)} onMouseDown={(e) => e.preventDefault()} onClick={spelling.togglePanel}>
+                Spell check
+              </button>
               <span style={{ flex: 1 }} />
               <span data-testid="word-count">{wordsText}</span>
               <span style={{ opacity: 0.6 }}>TWC</span>
@@ -892,6 +901,7 @@ export function BeatWriter(props: BeatWriterProps) {
               onKeyUp={refreshFmt}
               onMouseUp={refreshFmt}
               onPaste={onPaste}
+              onContextMenu={spelling.onContextMenu}
               onDragStart={(e) => e.preventDefault()}
             />
           </div>

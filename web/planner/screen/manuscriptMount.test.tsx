@@ -1,0 +1,95 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import {
+  act,
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+  within,
+} from "@testing-library/react";
+import { mirrorsSettled } from "@/project/workingCopy";
+import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
+import { PlannerRoute } from "./PlannerRoute";
+
+const FILE = "/docs/Harbour.tlwp";
+const BOARD = "5d0c1a4e-7f3b-4c2a-9e61-0b8d2f4a9c11";
+const KEPT_ID = "11111111-2222-4333-8444-555555555555";
+const project = JSON.stringify({
+  version: 1,
+  planners: [
+    {
+      id: BOARD,
+      name: "Harbour",
+      slotIds: [-1, -1, -1],
+      titles: ["Opening", "Docks", null],
+      notes: [
+        `<span data-beat-id="${KEPT_ID}" style="display:none"></span><p>The ferry came in.</p>`,
+        "Plain docks text",
+        null,
+      ],
+      chapterTitles: ["Track 1", null, null],
+      slotChapterTags: ["Arrival", "Arrival", null],
+      chapterOrder: ["Arrival"],
+    },
+  ],
+  activeId: BOARD,
+});
+
+configure({ asyncUtilTimeout: 8000 });
+vi.setConfig({ testTimeout: 30000 });
+
+let t: TestShell;
+beforeEach(() => {
+  t = useTestShell();
+  const { shell } = t;
+  shell.dirs.add("/docs");
+  shell.files.set(FILE, project);
+  window.__TALEWRIGHT__ = { invoke: shell.invoke };
+  Object.assign(shell.commands, {
+    save_file_atomic: (a: Record<string, unknown>) =>
+      void shell.files.set(String(a.path), String(a.content)),
+    rotate_tlwp_backup: () => true,
+    project_lock_acquire: () => ({ held_by_other: false, holder_pid: 0 }),
+    project_lock_refresh: () => null,
+    project_lock_release: () => null,
+    "plugin:window|intercept_close": () => null,
+    "plugin:deep-link|get_current": () => [`file://${FILE}`],
+  });
+});
+afterEach(async () => {
+  cleanup();
+  await mirrorsSettled();
+  t.restore();
+  delete window.__TALEWRIGHT__;
+});
+
+const saved = () => JSON.parse(t.shell.files.get(FILE)!);
+
+describe("the Manuscript view on the planner page", () => {
+  it("shows the board's chapter, and an edit closed at once reaches the saved file", async () => {
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    const beats = await screen.findAllByTestId("doc-beat");
+    expect(beats.map((b) => b.textContent)).toEqual(["The ferry came in.", "Plain docks text"]);
+    expect(screen.getByTestId("doc-total").textContent).toBe("7 words");
+    // The page's sprint timer shows under the view's toolbar.
+    fireEvent.click(screen.getByRole("button", { name: "⏱ Sprint Timer" }));
+    expect(within(screen.getByTestId("manuscript-view")).getByTestId("sprint-bar")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+    beats[0].innerHTML = "<p>The ferry came in at last.</p>";
+    fireEvent.input(beats[0]);
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() =>
+      expect(saved().planners[0].notes[0]).toBe(
+        `<span data-beat-id="${KEPT_ID}" style="display:none"></span><p>The ferry came in at last.</p>`,
+      ),
+    );
+    // The plain beat was only read: it stays as it was, with no id minted.
+    expect(saved().planners[0].notes[1]).toBe("Plain docks text");
+  });
+});

@@ -1,0 +1,118 @@
+"use client";
+// The Manuscript view on the planner page: the active board's beats handed to the document view
+// (loaded when first shown), its edits written back into the board, its layout kept in the
+// settings store, its exports saved through the system's save dialog, and the page's sprint timer
+// shown under its toolbar.
+import { useMemo } from "react";
+import dynamic from "next/dynamic";
+import { useTheme } from "@/frame/providers/ThemeProvider";
+import { useAppSettings } from "@/project/useAppSettings";
+import { updateSettings } from "@/project/settingsStore";
+import { nativeSaveTextFile } from "@/project/bridge/desktopBridge";
+import { slotStyle } from "@/planner/model/boardState";
+import { pushUndo } from "@/planner/model/undo";
+import type { PlannerState } from "@/planner/model/boardTypes";
+import type { ExportText } from "@/writer/manuscript/manuscriptExports";
+import type { DocMode } from "@/writer/manuscript/ManuscriptToolbar";
+import type { ManuscriptSource } from "@/writer/manuscript/beatList";
+import type { PlannerHostProps } from "./PlannerPage";
+import { compileSourceOf } from "./compileSource";
+import { closeManuscript } from "./screenState";
+import { hasNativeShell } from "./menuBridge";
+import { setSlotField } from "./slotEdits";
+import { setStackField } from "./stackEdits";
+import { usePlannerSprint } from "./sprintMount";
+import { SprintBar } from "@/reports/sprint/SprintBar";
+
+const ManuscriptDocumentView = dynamic(
+  () => import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
+  { ssr: false },
+);
+
+const MODE_KEY = "doc-view-mode";
+
+function storedMode(): DocMode {
+  try {
+    return window.localStorage.getItem(MODE_KEY) === "edit" ? "edit" : "review";
+  } catch {
+    return "review";
+  }
+}
+function storeMode(m: DocMode) {
+  try {
+    window.localStorage.setItem(MODE_KEY, m);
+  } catch {
+    // The mode holds for this visit.
+  }
+}
+
+function download(f: ExportText) {
+  const url = URL.createObjectURL(new Blob([f.text], { type: f.type }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = f.name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+const saveExport = (f: ExportText) =>
+  hasNativeShell() ? void nativeSaveTextFile(f.text, f.name, "File", [f.extension]) : download(f);
+
+function sourceOf(p: PlannerState): ManuscriptSource {
+  const b = p.board;
+  const src = compileSourceOf(p);
+  return {
+    ...src,
+    slotPovChars: b.slots.map((_, i) => b.slotPovChars[i] ?? null),
+    stackPovChars: b.slots.map((_, i) => b.stackPovChars[i] ?? null),
+    slotSynopses: b.slots.map((_, i) => b.slotSynopses[i] ?? null),
+  };
+}
+
+export function PlannerManuscript({ model, actions, update }: PlannerHostProps) {
+  const p = model.planner;
+  const board = p?.board ?? null;
+  const settings = useAppSettings().docView;
+  const { theme } = useTheme();
+  const source = useMemo(() => (p ? sourceOf(p) : null), [p]);
+  const sprint = usePlannerSprint();
+  if (!p || !board || !source) return null;
+  const setSprintOpen = (open: boolean) =>
+    update((m) => ({ ...m, screen: { ...m.screen, sprintOpen: open } }));
+  const edit = (op: (s: PlannerState) => PlannerState) =>
+    update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
+  return (
+    <ManuscriptDocumentView
+      {...source}
+      plannerName={board.name || "Story"}
+      targetWordCount={board.targetWordCount}
+      setSlotNotes={(slot, text) => edit((s) => setSlotField(s, "slotNotes", slot, text))}
+      setStackNotes={(slot, k, text) => edit((s) => setStackField(s, "stackNotes", slot, k, text))}
+      beatStyleOf={(slot, stack) => slotStyle(board, slot, stack)}
+      onClose={() => update((m) => ({ ...m, screen: closeManuscript(m.screen) }))}
+      onCompile={actions.compileManuscript}
+      onCompileReview={actions.compileReview}
+      onBeforeReplaceAll={() => edit(pushUndo)}
+      onSaveExport={saveExport}
+      initialMode={storedMode()}
+      onModeChange={storeMode}
+      fontSize={settings.fontSize}
+      lineSpacing={settings.lineSpacing}
+      onLayoutChange={(fontSize, lineSpacing) =>
+        updateSettings((s) => ({ ...s, docView: { fontSize, lineSpacing } }))
+      }
+      startDark={theme === "obsidian"}
+      onSprint={sprint.ctx ? () => setSprintOpen(!model.screen.sprintOpen) : undefined}
+      sprintBar={
+        sprint.ctx && model.screen.sprintOpen ? (
+          <SprintBar
+            ctx={sprint.ctx}
+            onClose={() => setSprintOpen(false)}
+            wordsInSprint={sprint.words}
+            waveformOpen={false}
+          />
+        ) : null
+      }
+    />
+  );
+}

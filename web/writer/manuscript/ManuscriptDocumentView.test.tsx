@@ -1,0 +1,156 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { ManuscriptDocumentView, type ManuscriptDocumentViewProps } from "./ManuscriptDocumentView";
+import { sampleSource } from "./testing";
+
+afterEach(cleanup);
+
+function setup(over: Partial<ManuscriptDocumentViewProps> = {}) {
+  const props: ManuscriptDocumentViewProps = {
+    ...sampleSource(),
+    plannerName: "Salt",
+    targetWordCount: 100,
+    setSlotNotes: vi.fn(),
+    setStackNotes: vi.fn(),
+    beatStyleOf: () => "book",
+    onClose: vi.fn(),
+    onBeforeReplaceAll: vi.fn(),
+    onSaveExport: vi.fn(),
+    initialMode: "review",
+    onModeChange: vi.fn(),
+    fontSize: 16,
+    lineSpacing: 1.8,
+    onLayoutChange: vi.fn(),
+    startDark: false,
+    ...over,
+  };
+  const view = render(<ManuscriptDocumentView {...props} />);
+  return { props, view, blocks: () => screen.getAllByTestId("doc-beat") };
+}
+
+const type = (el: HTMLElement, html: string) => {
+  el.innerHTML = html;
+  fireEvent.input(el);
+};
+
+describe("the manuscript view", () => {
+  it("a Review visit stores nothing, mints no id and converts no plain text", () => {
+    const { props, blocks } = setup();
+    expect(blocks()).toHaveLength(5);
+    expect(blocks()[4].innerHTML).toBe("<p>plain line one</p><p>line two</p>");
+    expect(blocks()[0].getAttribute("contenteditable")).toBe("false");
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(props.onClose).toHaveBeenCalledTimes(1);
+    expect(props.setSlotNotes).not.toHaveBeenCalled();
+    expect(props.setStackNotes).not.toHaveBeenCalled();
+  });
+
+  it("Escape right after typing in Edit stores the beat at once, with an id", () => {
+    const { props, blocks } = setup({ initialMode: "edit" });
+    type(blocks()[0], "<p>Fog and more fog.</p>");
+    type(blocks()[2], "<p>She waited long.</p>");
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(props.setSlotNotes).toHaveBeenCalledTimes(1);
+    const [slot, text] = vi.mocked(props.setSlotNotes).mock.calls[0];
+    expect(slot).toBe(2);
+    expect(text).toMatch(
+      /^<span data-beat-id="[A-Za-z0-9-]+" style="display:none"><\/span><p>Fog and more fog\.<\/p>$/,
+    );
+    expect(props.setStackNotes).toHaveBeenCalledWith(
+      0,
+      0,
+      expect.stringContaining("She waited long."),
+    );
+    expect(props.onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it("stores a beat 800 ms after its last input and recounts the words", () => {
+    vi.useFakeTimers();
+    try {
+      const { props, blocks } = setup({ initialMode: "edit" });
+      expect(screen.getByTestId("doc-total").textContent).toBe("14 words");
+      type(blocks()[0], "<p>one two three four</p>");
+      act(() => void vi.advanceTimersByTime(799));
+      expect(props.setSlotNotes).not.toHaveBeenCalled();
+      act(() => void vi.advanceTimersByTime(1));
+      expect(props.setSlotNotes).toHaveBeenCalledTimes(1);
+      expect(screen.getByTestId("doc-total").textContent).toBe("16 words");
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it("reloads when the beats change places though their number stays the same", () => {
+    const { props, view, blocks } = setup();
+    expect(blocks()[0].textContent).toBe("Fog & salt.");
+    const moved = { ...props, chapterSlotOrder: { Arrival: [0, 2] } };
+    view.rerender(<ManuscriptDocumentView {...moved} />);
+    expect(blocks()).toHaveLength(5);
+    expect(blocks()[0].textContent).toBe("The ship came in.");
+    expect(blocks()[2].textContent).toBe("Fog & salt.");
+  });
+
+  it("a beat typed in just before the list changes keeps the typed text", () => {
+    const { props, view, blocks } = setup({ initialMode: "edit" });
+    type(blocks()[0], "<p>Typed before the filter.</p>");
+    const filtered = {
+      ...props,
+      isBeatVisible: (_: number, stack: number | null) => stack === null,
+    };
+    view.rerender(<ManuscriptDocumentView {...filtered} />);
+    expect(blocks()).toHaveLength(3);
+    expect(blocks()[0].textContent).toBe("Typed before the filter.");
+    expect(props.setSlotNotes).toHaveBeenCalledWith(
+      2,
+      expect.stringContaining("Typed before the filter."),
+    );
+  });
+
+  it("Replace all takes one undo step and stores only the beats it changed", () => {
+    const { props } = setup({ initialMode: "edit" });
+    fireEvent.keyDown(document, { key: "f", ctrlKey: true });
+    fireEvent.change(screen.getByPlaceholderText("Find…"), { target: { value: "SHIP" } });
+    fireEvent.change(screen.getByPlaceholderText("Replace with…"), { target: { value: "boat" } });
+    fireEvent.click(within(screen.getByTestId("doc-find")).getByText("Find"));
+    expect(screen.getByTestId("doc-find-count").textContent).toBe("1 of 1");
+    fireEvent.click(screen.getByText("Replace all"));
+    expect(props.onBeforeReplaceAll).toHaveBeenCalledTimes(1);
+    expect(props.setSlotNotes).toHaveBeenCalledTimes(1);
+    expect(props.setSlotNotes).toHaveBeenCalledWith(
+      0,
+      expect.stringContaining("The boat came in."),
+    );
+    expect(props.setStackNotes).not.toHaveBeenCalled();
+    // Escape in the find field closes the bar only.
+    fireEvent.keyDown(screen.getByPlaceholderText("Find…"), { key: "Escape" });
+    expect(screen.queryByTestId("doc-find")).toBeNull();
+    expect(props.onClose).not.toHaveBeenCalled();
+  });
+
+  it("shows beat titles as dividers inside a chapter only", () => {
+    setup();
+    fireEvent.click(screen.getByText("Beat titles"));
+    expect(screen.getAllByTestId("doc-divider").map((d) => d.textContent)).toEqual([
+      "Fog",
+      "Harbour",
+      "Beat 2",
+    ]);
+  });
+
+  it("steps font size and line spacing within what the settings keep", () => {
+    const { props } = setup({ fontSize: 28, lineSpacing: 2.6 });
+    expect(screen.getByLabelText("Larger text").hasAttribute("disabled")).toBe(true);
+    expect(screen.getByLabelText("Looser lines").hasAttribute("disabled")).toBe(true);
+    fireEvent.click(screen.getByLabelText("Smaller text"));
+    expect(props.onLayoutChange).toHaveBeenCalledWith(24, 2.6);
+    fireEvent.click(screen.getByLabelText("Tighter lines"));
+    expect(props.onLayoutChange).toHaveBeenLastCalledWith(28, 2.4);
+  });
+
+  it("an empty manuscript says how to begin and goes back", () => {
+    const { props } = setup({ allChapterNamesOrdered: [] });
+    expect(screen.getByRole("heading", { name: "Nothing to read yet" })).toBeTruthy();
+    fireEvent.click(screen.getByText("Back"));
+    expect(props.onClose).toHaveBeenCalled();
+  });
+});

@@ -1,0 +1,102 @@
+// The spell checkers of the run: one per language, built on first use from the bundled Hunspell
+// files and given every personal word, plus the language the writer chose.
+import nspell, { type NSpell } from "nspell";
+import { personalWordOf, readPersonalWords, writePersonalWords } from "./personalWords";
+
+export type SpellLang = "en_GB" | "en_US";
+export const SPELL_LANG_KEY = "sc_lang";
+export const MAX_SUGGESTIONS = 8;
+
+export interface Checker {
+  correct(word: string): boolean;
+  suggest(word: string): string[];
+  add(word: string): void;
+}
+
+export type DictionaryFetch = (lang: SpellLang) => Promise<{ aff: string; dic: string }>;
+
+async function fetchText(path: string): Promise<string> {
+  const r = await fetch(path);
+  if (!r.ok) throw new Error(`${path}: ${r.status}`);
+  return r.text();
+}
+
+const fetchDictionary: DictionaryFetch = async (lang) => {
+  const [aff, dic] = await Promise.all([
+    fetchText(`/dictionaries/${lang}.aff`),
+    fetchText(`/dictionaries/${lang}.dic`),
+  ]);
+  return { aff, dic };
+};
+
+export function buildChecker(aff: string, dic: string): Checker {
+  const s: NSpell = nspell({ aff, dic });
+  return {
+    correct: (w) => s.correct(w),
+    suggest: (w) => s.suggest(w),
+    add: (w) => void s.add(w),
+  };
+}
+
+export function storedSpellLang(): SpellLang {
+  try {
+    return window.localStorage.getItem(SPELL_LANG_KEY) === "en_US" ? "en_US" : "en_GB";
+  } catch {
+    return "en_GB";
+  }
+}
+
+export function storeSpellLang(lang: SpellLang): void {
+  try {
+    window.localStorage.setItem(SPELL_LANG_KEY, lang);
+  } catch {
+    // The choice holds for this run only.
+  }
+}
+
+let source: DictionaryFetch = fetchDictionary;
+let personal: Promise<string[]> | null = null;
+const checkers = new Map<SpellLang, Promise<Checker>>();
+const built = new Map<SpellLang, Checker>();
+
+const personalWords = () => (personal ??= readPersonalWords().catch(() => []));
+
+/** The checker of `lang`; a dictionary that cannot be loaded rejects, and the next call tries
+ * again. */
+export function getChecker(lang: SpellLang = storedSpellLang()): Promise<Checker> {
+  let p = checkers.get(lang);
+  if (!p) {
+    p = Promise.all([source(lang), personalWords()]).then(([{ aff, dic }, words]) => {
+      const c = buildChecker(aff, dic);
+      for (const w of words) c.add(w);
+      built.set(lang, c);
+      return c;
+    });
+    p.catch(() => checkers.delete(lang));
+    checkers.set(lang, p);
+  }
+  return p;
+}
+
+export async function suggestionsFor(word: string, lang?: SpellLang): Promise<string[]> {
+  return (await getChecker(lang)).suggest(word).slice(0, MAX_SUGGESTIONS);
+}
+
+/** Adds a word to the personal list and to every checker already built, then stores the list. */
+export async function addPersonalWord(word: string): Promise<void> {
+  const w = personalWordOf(word);
+  if (!w) return;
+  const list = await personalWords();
+  if (list.includes(w)) return;
+  list.push(w);
+  for (const c of built.values()) c.add(w);
+  await writePersonalWords(list);
+}
+
+/** For tests: where dictionaries come from, and a fresh run. */
+export function resetSpelling(fetcher: DictionaryFetch = fetchDictionary): void {
+  source = fetcher;
+  personal = null;
+  checkers.clear();
+  built.clear();
+}
