@@ -31,6 +31,7 @@ const project = JSON.stringify({
       ],
       chapterTitles: ["Track 1", null, null],
       slotChapterTags: ["Arrival", "Arrival", null],
+      sceneChars: [["Ada"], [], null],
       chapterOrder: ["Arrival"],
     },
   ],
@@ -68,6 +69,24 @@ afterEach(async () => {
 const saved = () => JSON.parse(t.shell.files.get(FILE)!);
 
 describe("the Manuscript view on the planner page", () => {
+  it("reads only the beats the board's filter lets through", async () => {
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    act(() => void window.dispatchEvent(new CustomEvent("native-filter-matrix")));
+    fireEvent.click(await screen.findByRole("button", { name: "Ada" }));
+    fireEvent.click(
+      within(screen.getByRole("dialog", { name: "Filter beats" }))
+        .getAllByRole("button", { name: "Done" })
+        .at(-1)!,
+    );
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    await waitFor(() =>
+      expect(screen.getAllByTestId("doc-beat").map((b) => b.textContent)).toEqual([
+        "The ferry came in.",
+      ]),
+    );
+  });
+
   it("shows the board's chapter, and an edit closed at once reaches the saved file", async () => {
     render(<PlannerRoute />);
     await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));

@@ -22,6 +22,7 @@ import { hasNativeShell } from "./menuBridge";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
 import { usePlannerSprint } from "./sprintMount";
+import { useBeatMatch } from "./filterMount";
 import { SprintBar } from "@/reports/sprint/SprintBar";
 
 const ManuscriptDocumentView = dynamic(
@@ -76,6 +77,7 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
   const { theme } = useTheme();
   const source = useMemo(() => (p ? sourceOf(p) : null), [p]);
   const sprint = usePlannerSprint();
+  const match = useBeatMatch(model);
   if (!p || !board || !source) return null;
   const setSprintOpen = (open: boolean) =>
     update((m) => ({ ...m, screen: { ...m.screen, sprintOpen: open } }));
@@ -93,6 +95,14 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
       onCompile={actions.compileManuscript}
       onCompileReview={actions.compileReview}
       onBeforeReplaceAll={() => edit(pushUndo)}
+      filterActive={!!match?.active}
+      isBeatVisible={match?.active ? (slot, stack) => match.beat(slot, stack ?? -1) : undefined}
+      onOpenFilter={() =>
+        update((m) => ({
+          ...m,
+          screen: { ...m.screen, dialogs: { ...m.screen.dialogs, beatFilter: true } },
+        }))
+      }
       onSaveExport={saveExport}
       initialMode={storedMode()}
       onModeChange={storeMode}
