@@ -74,6 +74,10 @@ export interface ScreenState {
   wordCountOpen: boolean;
   notesOpen: boolean;
   arcsOpen: boolean;
+  /** A story thread its panel is asked to open once (set by the arcs overview). */
+  threadFocus: { kind: "sq" | "pp" | "kn"; id: string } | null;
+  /** The thread panel opened from the arcs overview, which offers the way back. */
+  arcReturnKind: "sq" | "pp" | "kn" | null;
   probeOpen: boolean;
   reportsOpen: boolean;
   reportsView: string;
@@ -142,6 +146,8 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     wordCountOpen: false,
     notesOpen: false,
     arcsOpen: false,
+    threadFocus: null,
+    arcReturnKind: null,
     probeOpen: false,
     reportsOpen: false,
     reportsView: "health",

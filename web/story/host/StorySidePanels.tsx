@@ -24,12 +24,13 @@ import {
   setNamed,
 } from "./pageStory";
 import { useRenameMerge } from "./useRenameMerge";
+import { ThreadSidePanels } from "./ThreadSidePanels";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
 
-export function StorySidePanels({ model, update }: PlannerHostProps) {
+export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
   const p = model.planner;
   const s = model.screen;
   const writer = useBeatWriter();
@@ -69,6 +70,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
   }, [board, p?.boards, p?.story.extraChars, p?.story.charProfiles, p?.story.charPhotos, update]);
 
   if (!p) return dialog;
+  const host = { model, update, actions };
   const b = p.board;
   const setEngine = (key: "char" | "location", st: EngineState) =>
     update((m) => {
@@ -167,6 +169,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
           />
         )}
       </Suspense>
+      <ThreadSidePanels {...host} />
       {dialog}
     </>
   );
