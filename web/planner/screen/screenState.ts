@@ -65,6 +65,8 @@ export interface ScreenState {
   locationEngineState: EngineState;
   /** Raised by one each time the character panel is asked to open its canvas. */
   charCanvasSignal: number;
+  /** A character the character panel opens once (the global search, the guided tour). */
+  focusChar: string | null;
   cmmOpen: boolean;
   cmmInitialView: CmmView;
   sqPanelOpen: boolean;
@@ -137,6 +139,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     charEngineState: "closed",
     locationEngineState: "closed",
     charCanvasSignal: 0,
+    focusChar: null,
     cmmOpen: false,
     cmmInitialView: "matrix",
     sqPanelOpen: false,
@@ -227,6 +230,15 @@ export function toggleEngine(s: ScreenState, key: "char" | "location"): ScreenSt
   const field = key === "char" ? "charEngineState" : "locationEngineState";
   if (s[field] === "closed") return { ...openSidePanel(s, key), [field]: "partial" };
   return { ...closeSidePanel(s, key), [field]: "closed" };
+}
+
+/** Opens a character in its panel, the panel full width when it was closed. */
+export function focusCharacter(s: ScreenState, name: string): ScreenState {
+  const opened =
+    s.charEngineState === "closed"
+      ? { ...openSidePanel(s, "char"), charEngineState: "full" as const }
+      : s;
+  return { ...opened, focusChar: name };
 }
 
 export function toggleCharacterMapView(s: ScreenState, view: CmmView): ScreenState {

@@ -99,6 +99,7 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
     stackCounts: b.stacks.map((st) => st?.length ?? 0),
   };
   const st = p.story;
+  const consumeFocus = () => update((m) => ({ ...m, screen: { ...m.screen, focusChar: null } }));
 
   return (
     <>
@@ -143,6 +144,8 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
               edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
             }
             openCanvasSignal={s.charCanvasSignal}
+            focusChar={s.focusChar}
+            onFocusCharConsumed={consumeFocus}
             stickyNotes={p.notes}
           />
         )}

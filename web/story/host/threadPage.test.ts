@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { fixtureState } from "@/planner/model/testing/boardFixture";
 import { undo } from "@/planner/model/undo";
-import { initialScreenState, type PageModel } from "@/planner/screen/screenState";
+import { focusCharacter, initialScreenState, type PageModel } from "@/planner/screen/screenState";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import type { StoryQuestion } from "@/story/model/records";
 import {
@@ -85,5 +85,19 @@ describe("threads on the page", () => {
       [],
       null,
     ]);
+  });
+
+  it("a character asked for opens in a full character panel, or in the panel as it is", () => {
+    const closed = focusCharacter(initialScreenState(), "Ines");
+    expect([closed.focusChar, closed.charEngineState, closed.openSidePanels]).toEqual([
+      "Ines",
+      "full",
+      ["char"],
+    ]);
+    const partial = focusCharacter(
+      initialScreenState({ charEngineState: "partial", openSidePanels: ["char"] }),
+      "Ada",
+    );
+    expect([partial.focusChar, partial.charEngineState]).toEqual(["Ada", "partial"]);
   });
 });

@@ -111,7 +111,7 @@ export function ThreadEditor<T extends ArcElement>(p: ThreadEditorProps<T>) {
                 p.put(addMid(p.kind, el, slot, stack, ctx.uidAtPos, ctx.cardUidToPos))
               }
             />
-            {onScene && <SceneButton onClick={onScene} />}
+            {onScene && <SceneButton role={r.orphan} onClick={onScene} />}
           </div>
         </Field>
       );
@@ -130,7 +130,7 @@ export function ThreadEditor<T extends ArcElement>(p: ThreadEditorProps<T>) {
               p.put((start ? setStart : setEnd)(p.kind, el, slot, stack, ctx.uidAtPos))
             }
           />
-          {onScene && <SceneButton onClick={onScene} />}
+          {onScene && <SceneButton role={r.orphan} onClick={onScene} />}
         </div>
       </Field>
     );

@@ -67,10 +67,11 @@ export function Pill(p: {
 
 export const pillRow: CSSProperties = { display: "flex", flexWrap: "wrap", gap: 4 };
 
-export function SceneButton(p: { onClick: () => void }) {
+export function SceneButton(p: { role: string; onClick: () => void }) {
   return (
     <button
       type="button"
+      data-scene-role={p.role}
       title="Create a placeholder scene in Orphan Scenes and link it to this step"
       onClick={p.onClick}
       style={{

@@ -44,7 +44,7 @@ export function defineThreadCases(h) {
       await panel.getByPlaceholder("What is the story question?").fill("Who rang the bell?");
       await panel.getByLabel("Raised in").selectOption({ label: "Scene 01" });
       const editor = panel.locator("[data-thread-editor]");
-      await editor.getByRole("button", { name: "+ scene" }).nth(2).click();
+      await editor.locator('[data-scene-role="ANSWERED"]').click();
       const cardTitles = () =>
         page.evaluate(() =>
           [...document.querySelectorAll("[data-scene-card]")].map(
@@ -96,7 +96,7 @@ export function defineThreadCases(h) {
     await panel.getByLabel("Appears in").selectOption({ label: "Scene 02" });
     await panel.locator("[data-chip]", { hasText: "Scene 2" }).waitFor();
     const editor = panel.locator("[data-thread-editor]");
-    await editor.getByRole("button", { name: "+ scene" }).nth(2).click();
+    await editor.locator('[data-scene-role="PAYOFF"]').click();
     await eventually(
       async () => (await selectedText(panel.getByLabel("Paid off in"))) === "PAYOFF: The gun",
       "the payoff scene",
@@ -147,7 +147,7 @@ export function defineThreadCases(h) {
       await panel.locator("[data-row-title]").click();
       await panel.getByLabel("Active in").selectOption({ label: "Scene 03" });
       const editor = panel.locator("[data-thread-editor]");
-      await editor.getByRole("button", { name: "+ scene" }).nth(1).click();
+      await editor.locator('[data-scene-role="ACTIVE"]').click();
       await eventually(
         async () => (await panel.locator("[data-chip]").count()) === 2,
         "the built scene joins the active steps",
