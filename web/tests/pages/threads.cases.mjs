@@ -127,6 +127,15 @@ export function defineThreadCases(h) {
       async () => !("arcNotes" in (await stored(page, "pp_v1_"))[0]),
       "the arc note is removed",
     );
+
+    // Remove takes an undo step first: Ctrl+Z brings the plant back with its notes.
+    await popup.getByRole("button", { name: "Close" }).click();
+    await panel.getByPlaceholder("Notes on this plant…").fill("Loaded");
+    await panel.getByRole("button", { name: "Remove", exact: true }).click();
+    await panel.getByText("“The gun in Act 1…”").waitFor();
+    await page.keyboard.press("Control+z");
+    await panel.locator("[data-row-title]", { hasText: "The gun" }).waitFor();
+    expectEqual((await stored(page, "pp_v1_"))[0].notes, "Loaded", "notes come back");
     expectEqual(page.errors.length, 0, "page errors");
   });
 
