@@ -54,9 +54,15 @@ describe("threads on the page", () => {
 
   it("a stacked card starts a question at itself, links an end and opens the path", () => {
     const c = onCard(fixtureState(4, { stacks: [0, 2] }), 1, 1);
-    c.props.onAddStoryQuestion("Does he know?", "theme");
+    const shown = c.props.onAddStoryQuestion("Does he know?", "theme");
     const made = c.get().story.storyQuestions[0];
     expect([made.raisedAt, made.stackIdx, made.cardUid]).toEqual([1, 1, "u1.1"]);
+    expect(shown).toEqual({
+      id: made.id,
+      label: "Does he know?",
+      color: "#fb7185",
+      subtype: "theme",
+    });
     const d = onCard(c.get(), 3, null);
     d.props.onLinkStoryQuestion(made.id, "answeredAt", 3, "u3");
     d.props.onOpenSqPath(d.get().story.storyQuestions[0]);

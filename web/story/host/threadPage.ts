@@ -4,7 +4,12 @@ import type { PlannerState } from "@/planner/model/boardTypes";
 import { cardPositionByUid, uidAt } from "@/planner/model/boardState";
 import { locatorOf } from "@/planner/model/locator";
 import { pushUndo } from "@/planner/model/undo";
-import { buildArcStep, createThreadAtCard, LIST } from "@/planner/model/threadsAtCard";
+import {
+  buildArcStep,
+  createThreadAtCard,
+  LIST,
+  type CreatedThread,
+} from "@/planner/model/threadsAtCard";
 import { closeSidePanel, openSidePanel, type PageModel } from "@/planner/screen/screenState";
 import { syncArcList } from "@/story/model/arcElements";
 import type { ArcElement, ArcKind, ArcNote } from "@/story/model/records";
@@ -112,6 +117,26 @@ function visibleAt(s: PlannerState, key: string): AtCard {
   });
 }
 
+/**
+ * A thread started at a card from the beat writer or the manuscript view (text tagged with a new
+ * thread): the page's state takes it at once and the caller gets what it shows of it.
+ */
+export function createThreadOnPage(
+  edit: PlannerEdit,
+  kind: ArcKind,
+  text: string,
+  type: string,
+  at: { slotIdx: number | null; stackIdx: number | null },
+): CreatedThread | null {
+  let created: CreatedThread | null = null;
+  edit((s) => {
+    const r = createThreadAtCard(s, kind, text, type, at);
+    created = r.created;
+    return r.state;
+  });
+  return created;
+}
+
 /** The thread lists and callbacks of the card at (slot, stack); stack null is the scene card. */
 export function cardThreadProps(
   s: PlannerState,
@@ -125,11 +150,8 @@ export function cardThreadProps(
     const map = cardPositionByUid(st.board);
     return (u: string) => map.get(u);
   };
-  const create = (kind: ArcKind) => (text: string, type: string) => {
-    edit(
-      (st) => createThreadAtCard(st, kind, text, type, { slotIdx: slot, stackIdx: stack }).state,
-    );
-  };
+  const create = (kind: ArcKind) => (text: string, type: string) =>
+    createThreadOnPage(edit, kind, text, type, { slotIdx: slot, stackIdx: stack });
   const link =
     (kind: "sq" | "pp") => (id: string, field: string, at: number | null, u?: string | null) =>
       edit((st) =>
