@@ -2,11 +2,10 @@
 import type { PlannerState } from "./boardTypes";
 import { uidAt } from "./boardState";
 import { addOrphanScene } from "./slotOps";
-import { orphanSpecFor } from "@/story/threads/model/kinds";
+import { orphanSpecFor, typeColor } from "@/story/threads/model/kinds";
 import { applyBuiltStep, type StepRole } from "@/story/threads/model/threadEdits";
 import type { ArcElement, ArcKind, StoryRecords } from "@/story/model/records";
 import { timedId } from "@/story/model/records";
-import { BW_KN_TYPE_CONFIGS, PP_TYPE_META, SQ_TYPE_META } from "@/writer/format/vocabulary";
 
 export interface CreatedThread {
   id: string;
@@ -20,11 +19,7 @@ export const LIST: Record<ArcKind, "storyQuestions" | "plantPayoffs" | "knowledg
   pp: "plantPayoffs",
   kn: "knowledgeItems",
 };
-const TYPES = { sq: SQ_TYPE_META, pp: PP_TYPE_META, kn: BW_KN_TYPE_CONFIGS };
-const FALLBACK = { sq: "#f59e0b", pp: "#0d9488", kn: "#3b82f6" };
 const cut = (t: string, n: number) => (t.length > n ? `${t.slice(0, n)}…` : t);
-const colorOf = (kind: ArcKind, type: string) =>
-  TYPES[kind].find((r) => r.type === type)?.color ?? FALLBACK[kind];
 
 /** A new thread of `kind` starting at the card; the element and what the caller shows of it. */
 export function createThreadAtCard(
@@ -78,7 +73,7 @@ export function createThreadAtCard(
   const story = { ...s.story, [key]: [...s.story[key], el] } as StoryRecords;
   return {
     state: { ...s, story },
-    created: { id: el.id, label, color: colorOf(kind, type), subtype: type },
+    created: { id: el.id, label, color: typeColor(kind, type), subtype: type },
   };
 }
 

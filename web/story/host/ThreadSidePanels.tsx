@@ -7,7 +7,7 @@ import type { PlannerState } from "@/planner/model/boardTypes";
 import { cardPositionByUid, uidAt } from "@/planner/model/boardState";
 import { addOrphanScene, type OrphanSceneSpec } from "@/planner/model/slotOps";
 import { allChars } from "@/planner/model/storyOps";
-import type { ArcElement, ArcKind } from "@/story/model/records";
+import type { ArcElement, ArcKind, ArcNote } from "@/story/model/records";
 import {
   closeThreadPanel,
   closeThreadPath,
@@ -19,12 +19,14 @@ import {
   withUndo,
 } from "./threadPage";
 
-const ThreadPanel = lazy(() =>
-  import("@/story/threads/ThreadPanel").then((m) => ({ default: m.ThreadPanel })),
-);
-const PathPopup = lazy(() =>
-  import("@/story/threads/PathPopup").then((m) => ({ default: m.PathPopupOfKind })),
-);
+const panels = () => import("@/story/threads/ThreadPanels");
+const popups = () => import("@/story/threads/PathPopup");
+const StoryQuestionsPanel = lazy(() => panels().then((m) => ({ default: m.StoryQuestionsPanel })));
+const PlantPayoffPanel = lazy(() => panels().then((m) => ({ default: m.PlantPayoffPanel })));
+const StoryKnowledgePanel = lazy(() => panels().then((m) => ({ default: m.StoryKnowledgePanel })));
+const QuestionPathPopup = lazy(() => popups().then((m) => ({ default: m.QuestionPathPopup })));
+const PlantPathPopup = lazy(() => popups().then((m) => ({ default: m.PlantPathPopup })));
+const KnowledgePathPopup = lazy(() => popups().then((m) => ({ default: m.KnowledgePathPopup })));
 
 const KINDS: ArcKind[] = ["sq", "pp", "kn"];
 const OPEN = { sq: "sqPanelOpen", pp: "ppPanelOpen", kn: "knPanelOpen" } as const;
@@ -65,52 +67,67 @@ export function ThreadSidePanels({ model, update }: PlannerHostProps) {
   };
   const paths = p.view.threadPaths ?? {};
 
+  const panel = (kind: ArcKind) => ({
+    ...ctx,
+    open: s[OPEN[kind]],
+    focusId: s.threadFocus?.kind === kind ? s.threadFocus.id : null,
+    onFocusConsumed: () => update((m) => ({ ...m, screen: { ...m.screen, threadFocus: null } })),
+    arcReturn: s.arcReturnKind === kind,
+    onArcReturn: () => update(returnToArcsOverview),
+    onChange: (list: ArcElement[]) => edit((x) => setThreadList(x, kind, list)),
+    onClose: () => update((m) => closeThreadPanel(m, kind)),
+    onBeforeAdd: () => edit(withUndo),
+    onBeforeRemove: () => edit(withUndo),
+    onAddOrphanScene: orphan,
+    onOpenArcMatrix: () => update((m) => ({ ...m, screen: { ...m.screen, arcsOpen: true } })),
+  });
+  const openPath = (kind: ArcKind) => (el: ArcElement) =>
+    edit((x) => openThreadPath(x, kind, el.id));
+  const shown = (kind: ArcKind) => {
+    const id = paths[kind];
+    return (id && threadList(p, kind).find((e) => e.id === id)) || null;
+  };
+  const popup = (kind: ArcKind) => ({
+    onUpdateArcNote: (slot: number, note: ArcNote | null) =>
+      edit((x) => updateArcNote(x, kind, paths[kind] ?? "", slot, note)),
+    slotTitles: board.slotTitles,
+    slotNotes: board.slotNotes,
+    slotChars: board.slotChars,
+    slotColors: board.slotColors,
+    slotTechs: board.slots,
+    guideCurve: curveOf(board.extra.guideCurve),
+    planners: ctx.planners,
+    charColors: p.story.charColors,
+    onClose: () => edit((x) => closeThreadPath(x, kind)),
+  });
+  const st = p.story;
+
   return (
     <Suspense fallback={null}>
-      {KINDS.filter((k) => seen.current.has(k)).map((kind) => (
-        <ThreadPanel
-          key={kind}
-          kind={kind}
-          open={s[OPEN[kind]]}
-          list={threadList(p, kind)}
-          {...ctx}
-          focusId={s.threadFocus?.kind === kind ? s.threadFocus.id : null}
-          onFocusConsumed={() =>
-            update((m) => ({ ...m, screen: { ...m.screen, threadFocus: null } }))
-          }
-          arcReturn={s.arcReturnKind === kind}
-          onArcReturn={() => update(returnToArcsOverview)}
-          onChange={(list: ArcElement[]) => edit((x) => setThreadList(x, kind, list))}
-          onClose={() => update((m) => closeThreadPanel(m, kind))}
-          onBeforeAdd={() => edit(withUndo)}
-          onBeforeRemove={() => edit(withUndo)}
-          onAddOrphanScene={orphan}
-          onOpenArcMatrix={() => update((m) => ({ ...m, screen: { ...m.screen, arcsOpen: true } }))}
-          onOpenPath={(el: ArcElement) => edit((x) => openThreadPath(x, kind, el.id))}
+      {seen.current.has("sq") && (
+        <StoryQuestionsPanel
+          {...panel("sq")}
+          questions={st.storyQuestions}
+          onOpenSqPath={openPath("sq")}
         />
-      ))}
-      {KINDS.map((kind) => {
-        const id = paths[kind];
-        const el = id ? threadList(p, kind).find((e) => e.id === id) : null;
-        if (!el) return null;
-        return (
-          <PathPopup
-            key={kind}
-            kind={kind}
-            el={el}
-            onUpdateArcNote={(slot, note) => edit((x) => updateArcNote(x, kind, el.id, slot, note))}
-            slotTitles={board.slotTitles}
-            slotNotes={board.slotNotes}
-            slotChars={board.slotChars}
-            slotColors={board.slotColors}
-            slotTechs={board.slots}
-            guideCurve={curveOf(board.extra.guideCurve)}
-            planners={ctx.planners}
-            charColors={p.story.charColors}
-            onClose={() => edit((x) => closeThreadPath(x, kind))}
-          />
-        );
-      })}
+      )}
+      {seen.current.has("pp") && (
+        <PlantPayoffPanel
+          {...panel("pp")}
+          plantPayoffs={st.plantPayoffs}
+          onOpenPpPath={openPath("pp")}
+        />
+      )}
+      {seen.current.has("kn") && (
+        <StoryKnowledgePanel
+          {...panel("kn")}
+          items={st.knowledgeItems}
+          onOpenKnPath={openPath("kn")}
+        />
+      )}
+      {shown("sq") && <QuestionPathPopup {...popup("sq")} question={shown("sq")} />}
+      {shown("pp") && <PlantPathPopup {...popup("pp")} question={shown("pp")} />}
+      {shown("kn") && <KnowledgePathPopup {...popup("kn")} item={shown("kn")} />}
     </Suspense>
   );
 }

@@ -10,7 +10,7 @@ import { notePlainText } from "@/writer/format/noteText";
 import { characterColor } from "@/templates/characterPalette";
 import { isLightColor } from "@/writer/format/cardColor";
 import { useTheme } from "@/frame/providers/ThemeProvider";
-import { KINDS, typeRow } from "./model/kinds";
+import { KINDS, typeColor, typeRow } from "./model/kinds";
 import {
   CHART_H,
   chartPath,
@@ -44,19 +44,17 @@ const ROLE_COLORS: Record<ArcKind, [string | null, string | null, string]> = {
 const SDT_COLORS = ["#0ea5e9", "#f59e0b", "#ef4444"];
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
-export function PathPopupOfKind(
-  p: PathPopupProps & { kind: ArcKind; el: ArcElement | null | undefined },
-) {
+function PathPopup(p: PathPopupProps & { kind: ArcKind; el: ArcElement | null | undefined }) {
   const dark = useTheme().theme === "obsidian";
   if (!p.el) return null;
   const { kind, el } = p;
   const k = KINDS[kind];
   const type = typeRow(kind, el.type);
-  const typeColor = type?.color ?? k.types[0].color;
+  const color = typeColor(kind, el.type);
   const steps = pathSteps(kind, el);
   const roleColor = (s: PathStep) => {
     const [a, b, c] = ROLE_COLORS[kind];
-    return (s.role === "start" ? a : s.role === "mid" ? b : c) ?? typeColor;
+    return (s.role === "start" ? a : s.role === "mid" ? b : c) ?? color;
   };
   const title = String((el as unknown as Record<string, unknown>)[k.titleField] ?? "");
   const chip = (
@@ -66,7 +64,7 @@ export function PathPopupOfKind(
         fontWeight: 700,
         padding: "2px 6px",
         borderRadius: 4,
-        background: typeColor,
+        background: color,
         color: "#fff",
       }}
     >
@@ -175,7 +173,7 @@ export function PathPopupOfKind(
                   <path
                     d={chartPath(pts)}
                     fill="none"
-                    stroke={typeColor}
+                    stroke={color}
                     strokeOpacity={0.5}
                     strokeWidth={2}
                   />
@@ -341,15 +339,15 @@ export const QuestionPathPopup = ({
   question,
   ...p
 }: PathPopupProps & { question: ArcElement | null }) => (
-  <PathPopupOfKind {...p} kind="sq" el={question} />
+  <PathPopup {...p} kind="sq" el={question} />
 );
 export const PlantPathPopup = ({
   question,
   ...p
 }: PathPopupProps & { question: ArcElement | null }) => (
-  <PathPopupOfKind {...p} kind="pp" el={question} />
+  <PathPopup {...p} kind="pp" el={question} />
 );
 export const KnowledgePathPopup = ({
   item,
   ...p
-}: PathPopupProps & { item: ArcElement | null }) => <PathPopupOfKind {...p} kind="kn" el={item} />;
+}: PathPopupProps & { item: ArcElement | null }) => <PathPopup {...p} kind="kn" el={item} />;

@@ -1,6 +1,5 @@
 "use client";
 // The scene select of the thread panels: filled slots in bold, their stacked cards in grey.
-import { useMemo } from "react";
 import { parseSceneKey, sceneKey, sceneOptions, type SceneSource } from "./model/scenePicker";
 
 export interface ScenePickerProps extends SceneSource {
@@ -15,12 +14,7 @@ export interface ScenePickerProps extends SceneSource {
 
 export function ScenePicker(p: ScenePickerProps) {
   const stackValue = p.stackValue ?? null;
-  const options = useMemo(
-    () => sceneOptions(p, p.value, stackValue, p.excludeKeys),
-    // The board's arrays change identity on every edit of the board, which is when to rebuild.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [p.slotTitles, p.stackTitles, p.nonNullMask, p.stackCounts, p.value, stackValue, p.excludeKeys],
-  );
+  const options = sceneOptions(p, p.value, stackValue, p.excludeKeys);
   return (
     <select
       aria-label={p.label}

@@ -81,7 +81,6 @@ function ThreadPanelInner<T extends ArcElement>(p: ThreadPanelProps<T>) {
     if (p.open) return;
     commitDrafts();
     setExpanded(null);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [p.open]);
 
   const { focusId, onFocusConsumed } = p;

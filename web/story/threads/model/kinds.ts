@@ -172,6 +172,10 @@ export const KINDS: Record<ArcKind, KindText> = {
 export const typeRow = (kind: ArcKind, type: string): TypeRow | undefined =>
   KINDS[kind].types.find((t) => t.type === type);
 
+/** A type's colour; an unknown type takes the kind's first. */
+export const typeColor = (kind: ArcKind, type: string): string =>
+  typeRow(kind, type)?.color ?? KINDS[kind].types[0].color;
+
 const ROLE_TAG: Record<ArcKind, string> = {
   sq: "Story Question",
   pp: "Plant & Payoff",
@@ -191,6 +195,6 @@ export function orphanSpecFor(
     premise: el.notes ?? "",
     chars: el.charNames ?? [],
     noteTag: `[${ROLE_TAG[kind]}: ${title}]`,
-    color: typeRow(kind, el.type)?.color ?? k.types[0].color,
+    color: typeColor(kind, el.type),
   };
 }
