@@ -4,6 +4,8 @@ import { undo } from "@/planner/model/undo";
 import { focusCharacter, initialScreenState, type PageModel } from "@/planner/screen/screenState";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import type { StoryQuestion } from "@/story/model/records";
+import { addOrphanScene } from "@/planner/model/slotOps";
+import { applyBuiltStep } from "@/story/threads/model/threadEdits";
 import {
   cardThreadProps,
   openArcInPanel,
@@ -50,6 +52,16 @@ describe("threads on the page", () => {
       "u1",
       ["u2"],
     ]);
+  });
+
+  it("a step built by + scene on an older board takes the new scene's card", () => {
+    const before = fixtureState(4, { story: { storyQuestions: [question] } });
+    const { state, slot } = addOrphanScene(before, { name: "ANSWERED: x", premise: "", chars: [] });
+    const built = applyBuiltStep("sq", question, "end", slot, null);
+    const s = setThreadList(state, "sq", [built]);
+    const q = s.story.storyQuestions[0];
+    expect([q.answeredAt, q.endCardUid]).toEqual([slot, state.board.slots[slot]!.uid]);
+    expect(q.endCardUid).toBeTruthy();
   });
 
   it("a stacked card starts a question at itself, links an end and opens the path", () => {

@@ -66,7 +66,8 @@ export function ThreadEditor<T extends ArcElement>(p: ThreadEditorProps<T>) {
     return () => {
       const slot = p.onAddOrphanScene!({ ...orphanSpecFor(p.kind, el, role) });
       if (slot == null) return;
-      p.put(applyBuiltStep(p.kind, el, role, slot, ctx.uidAtPos(slot, null)));
+      // This render's board predates the new scene: the page fills in its card from the slot.
+      p.put(applyBuiltStep(p.kind, el, role, slot, null));
     };
   };
   const steps = (role: StepRole) => {

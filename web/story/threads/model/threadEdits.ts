@@ -67,20 +67,27 @@ export function midExcludes(kind: ArcKind, el: ArcElement, pos: UidToPos): strin
   return keys;
 }
 
-function midsWithUids(kind: ArcKind, el: ArcElement) {
-  const e = arcEnds(kind, el);
-  return e.mids.map((slot, i) => ({ slot, uid: e.midUids?.[i] ?? null }));
+interface Mid {
+  slot: number;
+  stack: number | null;
+  uid: string | null;
 }
 
-function writeMids<T extends ArcElement>(
-  kind: ArcKind,
-  el: T,
-  pairs: { slot: number; uid: string | null }[],
-): T {
-  const uids = pairs.map((p) => p.uid);
+function midList(kind: ArcKind, el: ArcElement): Mid[] {
+  const e = arcEnds(kind, el);
+  return e.mids.map((slot, i) => ({
+    slot,
+    stack: e.midStacks?.[i] ?? null,
+    uid: e.midUids?.[i] ?? null,
+  }));
+}
+
+function writeMids<T extends ArcElement>(kind: ArcKind, el: T, mids: Mid[]): T {
+  if (kind === "kn") mids = [...mids].sort((a, b) => a.slot - b.slot);
   return withArcEnds(kind, el, {
-    mids: pairs.map((p) => p.slot),
-    midUids: uids.length ? uids : null,
+    mids: mids.map((m) => m.slot),
+    midStacks: mids.length ? mids.map((m) => m.stack) : null,
+    midUids: mids.length ? mids.map((m) => m.uid) : null,
   });
 }
 
@@ -95,20 +102,21 @@ export function addMid<T extends ArcElement>(
 ): T {
   const key = sceneKey(slot, stack);
   if (midChips(kind, el, pos).some((c) => c.key === key)) return el;
-  const pairs = [...midsWithUids(kind, el), { slot, uid: uidAt(slot, stack) }];
-  if (kind === "kn") pairs.sort((a, b) => a.slot - b.slot);
-  return writeMids(kind, el, pairs);
+  return writeMids(kind, el, [...midList(kind, el), { slot, stack, uid: uidAt(slot, stack) }]);
 }
 
 export function removeMid<T extends ArcElement>(kind: ArcKind, el: T, index: number): T {
   return writeMids(
     kind,
     el,
-    midsWithUids(kind, el).filter((_, i) => i !== index),
+    midList(kind, el).filter((_, i) => i !== index),
   );
 }
 
-/** A new orphan scene at `slot` becomes the step of `role`. */
+/**
+ * A new orphan scene at `slot` becomes the step of `role`, on its scene card. Without its uid
+ * (the caller's board predates the scene) the board upkeep fills it in from the position.
+ */
 export function applyBuiltStep<T extends ArcElement>(
   kind: ArcKind,
   el: T,
@@ -118,10 +126,8 @@ export function applyBuiltStep<T extends ArcElement>(
 ): T {
   if (role === "start")
     return withArcEnds(kind, el, { start: slot, startStack: null, startUid: uid });
-  if (role === "end") return withArcEnds(kind, el, { end: slot, endUid: uid });
-  const pairs = [...midsWithUids(kind, el), { slot, uid }];
-  if (kind === "kn") pairs.sort((a, b) => a.slot - b.slot);
-  return writeMids(kind, el, pairs);
+  if (role === "end") return withArcEnds(kind, el, { end: slot, endStack: null, endUid: uid });
+  return writeMids(kind, el, [...midList(kind, el), { slot, stack: null, uid }]);
 }
 
 /** A board pill is on while the list is empty (every board) or holds it. */
