@@ -81,6 +81,8 @@ export interface ViewState {
   selectedCardUid: string | null;
   templateStartSlot: number | null;
   stackPopupSlot: number | null;
+  /** The story thread whose path pop-up is open, per kind ("sq", "pp", "kn"). */
+  threadPaths?: Partial<Record<"sq" | "pp" | "kn", string>>;
 }
 
 export interface PlannerState {

@@ -2,10 +2,10 @@
 import type { PlannerState } from "./boardTypes";
 import { uidAt } from "./boardState";
 import { addOrphanScene } from "./slotOps";
-import { arcEnds, withArcEnds } from "@/story/model/arcElements";
+import { orphanSpecFor, typeColor } from "@/story/threads/model/kinds";
+import { applyBuiltStep, type StepRole } from "@/story/threads/model/threadEdits";
 import type { ArcElement, ArcKind, StoryRecords } from "@/story/model/records";
 import { timedId } from "@/story/model/records";
-import { BW_KN_TYPE_CONFIGS, PP_TYPE_META, SQ_TYPE_META } from "@/writer/format/vocabulary";
 
 export interface CreatedThread {
   id: string;
@@ -14,16 +14,12 @@ export interface CreatedThread {
   subtype: string;
 }
 
-const LIST: Record<ArcKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems"> = {
+export const LIST: Record<ArcKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems"> = {
   sq: "storyQuestions",
   pp: "plantPayoffs",
   kn: "knowledgeItems",
 };
-const TYPES = { sq: SQ_TYPE_META, pp: PP_TYPE_META, kn: BW_KN_TYPE_CONFIGS };
-const FALLBACK = { sq: "#f59e0b", pp: "#0d9488", kn: "#3b82f6" };
 const cut = (t: string, n: number) => (t.length > n ? `${t.slice(0, n)}…` : t);
-const colorOf = (kind: ArcKind, type: string) =>
-  TYPES[kind].find((r) => r.type === type)?.color ?? FALLBACK[kind];
 
 /** A new thread of `kind` starting at the card; the element and what the caller shows of it. */
 export function createThreadAtCard(
@@ -77,70 +73,25 @@ export function createThreadAtCard(
   const story = { ...s.story, [key]: [...s.story[key], el] } as StoryRecords;
   return {
     state: { ...s, story },
-    created: { id: el.id, label, color: colorOf(kind, type), subtype: type },
+    created: { id: el.id, label, color: typeColor(kind, type), subtype: type },
   };
 }
-
-const STEP_NAMES: Record<
-  ArcKind,
-  { start: string; mid: string; end: string; empty: string; tag: string }
-> = {
-  sq: {
-    start: "RAISED",
-    end: "ANSWERED",
-    mid: "DEVELOPS",
-    empty: "Untitled question",
-    tag: "Story Question",
-  },
-  pp: {
-    start: "PLANT",
-    end: "PAYOFF",
-    mid: "APPEARS",
-    empty: "Untitled plant",
-    tag: "Plant & Payoff",
-  },
-  kn: {
-    start: "INTRODUCED",
-    end: "RESOLVED",
-    mid: "ACTIVE",
-    empty: "Untitled knowledge",
-    tag: "Knowledge",
-  },
-};
 
 /** The arcs overview's "build this step": a new orphan scene that becomes the element's step. */
 export function buildArcStep(
   s: PlannerState,
   kind: ArcKind,
   id: string,
-  role: "start" | "mid" | "end",
+  role: StepRole,
 ): PlannerState {
   const list = s.story[LIST[kind]] as ArcElement[];
   const el = list.find((e) => e.id === id);
   if (!el) return s;
-  const n = STEP_NAMES[kind];
-  const raw = "text" in el ? el.text : el.name;
-  const title = raw?.trim() || n.empty;
-  const r = addOrphanScene(s, {
-    name: `${n[role]}: ${title}`,
-    premise: el.notes ?? "",
-    chars: el.charNames ?? [],
-    color: colorOf(kind, el.type),
-    noteTag: `[${n.tag}: ${title}]`,
-  });
-  const slot = r.slot;
+  const r = addOrphanScene(s, orphanSpecFor(kind, el, role));
   // The new cell may have moved the element's own steps; read it again after the insert.
   const after = r.state.story[LIST[kind]] as ArcElement[];
   const cur = after.find((e) => e.id === id) ?? el;
-  const ends = arcEnds(kind, cur);
-  const next =
-    role === "start"
-      ? withArcEnds(kind, cur, { start: slot })
-      : role === "end"
-        ? withArcEnds(kind, cur, { end: slot })
-        : withArcEnds(kind, cur, {
-            mids: kind === "kn" ? [...ends.mids, slot].sort((a, b) => a - b) : [...ends.mids, slot],
-          });
+  const next = applyBuiltStep(kind, cur, role, r.slot, uidAt(r.state.board, r.slot, null));
   const story = {
     ...r.state.story,
     [LIST[kind]]: after.map((e) => (e.id === id ? next : e)),

@@ -24,6 +24,7 @@ import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
 import { withSprintTimer } from "./sprintMount";
 import { withOverviews } from "./overviewsMount";
+import { ArcNoteEditor } from "@/story/threads/ArcNoteEditor";
 import { withWordCount } from "./wordCountMount";
 import { withDashboardSync } from "./dashboardMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
@@ -75,7 +76,10 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           ),
         ),
       ),
-      { zones: { zones: () => host.values().storyDateZones, setZones: host.setStoryDateZones } },
+      {
+        zones: { zones: () => host.values().storyDateZones, setZones: host.setStoryDateZones },
+        ArcNoteEditor,
+      },
     );
   }, [mounts, host, alert]);
   const ingredients = useBoardIngredients(store);

@@ -11,13 +11,11 @@ import { arcActs, withArcNote } from "@/overviews/arcs/arcInputs";
 import type { ArcNoteEditorSlot } from "@/overviews/arcs/MatrixView";
 import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps } from "./PlannerPage";
-import { openSidePanel, type ScreenState } from "./screenState";
+import { openArcInPanel } from "@/story/host/threadPage";
 
 const ArcsOverview = lazy(() =>
   import("@/overviews/arcs/ArcsOverview").then((m) => ({ default: m.ArcsOverview })),
 );
-
-const PANEL = { sq: "sqPanelOpen", pp: "ppPanelOpen", kn: "knPanelOpen" } as const;
 
 export function ArcsMount({
   model,
@@ -66,16 +64,7 @@ export function ArcsMount({
           edit((s) => ({ ...s, story: withArcNote(s.story, kind, id, slot, note) }))
         }
         onBuildArcStep={(kind, id, step) => edit((s) => buildArcStep(s, kind, id, step))}
-        onEditArc={(kind) =>
-          update((m) => {
-            const flag = PANEL[kind];
-            const screen: ScreenState = { ...m.screen, arcsOpen: false };
-            return {
-              ...m,
-              screen: screen[flag] ? screen : { ...openSidePanel(screen, kind), [flag]: true },
-            };
-          })
-        }
+        onEditArc={(kind, id) => update((m) => openArcInPanel(m, kind, id))}
       />
     </Suspense>
   );

@@ -86,7 +86,7 @@ export function ProbeMount({ model, update }: PlannerHostProps) {
             screen: {
               ...openSidePanel(m.screen, "char"),
               charEngineState: "full",
-              charFocus: name,
+              focusChar: name,
               probeOpen: false,
             },
           }))

@@ -72,10 +72,10 @@ export interface ScreenState {
   openSidePanels: PanelKey[];
   charEngineState: EngineState;
   locationEngineState: EngineState;
-  /** A character the character panel is asked to show (Probe), cleared once shown. */
-  charFocus: string | null;
   /** Raised by one each time the character panel is asked to open its canvas. */
   charCanvasSignal: number;
+  /** A character the character panel opens once (the global search, the guided tour). */
+  focusChar: string | null;
   cmmOpen: boolean;
   cmmInitialView: CmmView;
   sqPanelOpen: boolean;
@@ -88,6 +88,10 @@ export interface ScreenState {
   /** The view the tour asks the arcs overview for; the tick repeats the same ask. */
   arcsInitialView: ArcsView | null;
   tourViewTick: number;
+  /** A story thread its panel is asked to open once (set by the arcs overview). */
+  threadFocus: { kind: "sq" | "pp" | "kn"; id: string } | null;
+  /** The thread panel opened from the arcs overview, which offers the way back. */
+  arcReturnKind: "sq" | "pp" | "kn" | null;
   probeOpen: boolean;
   /** The beat filter and the orphan-scene bar: page state of the open project, never saved. */
   filters: BeatFilterState;
@@ -153,8 +157,8 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     openSidePanels: [],
     charEngineState: "closed",
     locationEngineState: "closed",
-    charFocus: null,
     charCanvasSignal: 0,
+    focusChar: null,
     cmmOpen: false,
     cmmInitialView: "matrix",
     sqPanelOpen: false,
@@ -166,6 +170,8 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     arcsOpen: false,
     arcsInitialView: null,
     tourViewTick: 0,
+    threadFocus: null,
+    arcReturnKind: null,
     probeOpen: false,
     filters: EMPTY_BEAT_FILTER,
     orphanFilter: EMPTY_ORPHAN_FILTER,
@@ -250,6 +256,15 @@ export function toggleEngine(s: ScreenState, key: "char" | "location"): ScreenSt
   const field = key === "char" ? "charEngineState" : "locationEngineState";
   if (s[field] === "closed") return { ...openSidePanel(s, key), [field]: "partial" };
   return { ...closeSidePanel(s, key), [field]: "closed" };
+}
+
+/** Opens a character in its panel, the panel full width when it was closed. */
+export function focusCharacter(s: ScreenState, name: string): ScreenState {
+  const opened =
+    s.charEngineState === "closed"
+      ? { ...openSidePanel(s, "char"), charEngineState: "full" as const }
+      : s;
+  return { ...opened, focusChar: name };
 }
 
 export function toggleCharacterMapView(s: ScreenState, view: CmmView): ScreenState {

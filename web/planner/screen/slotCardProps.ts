@@ -9,6 +9,7 @@ import type { Card } from "@/cards/model";
 import { setSlotField } from "./slotEdits";
 import { slotTagProps, type ChapterConflict } from "./cardTagProps";
 import type { PlannerEdit } from "./beatRequests";
+import { cardThreadProps } from "@/story/host/threadPage";
 
 export interface SlotCardContext {
   allChars?: string[];
@@ -31,6 +32,7 @@ export function slotFieldProps(
   const locs = [b.slotLocations[slot], ...(b.stackLocations[slot] ?? [])].filter(
     (x, i, a): x is string => !!x && a.indexOf(x) === i,
   );
+  const threads = cardThreadProps(planner, edit, slot, null);
   const set =
     <K extends Parameters<typeof setSlotField>[1]>(name: K) =>
     (v: Parameters<typeof setSlotField<K>>[3]) =>
@@ -69,5 +71,9 @@ export function slotFieldProps(
     stickyNoteCount: notesAtSlot(planner.notes, slot, planner.activeId).length,
     onSlotChange: (c: Card) => edit((s) => replaceSlotCard(s, slot, c)),
     beatStyle: slotStyle(b, slot),
+    storyQuestions: threads.storyQuestions,
+    plantPayoffs: threads.plantPayoffs,
+    knowledgeItems: threads.knowledgeItems,
+    threadProps: threads,
   };
 }

@@ -26,6 +26,8 @@ import { setStackField } from "./stackEdits";
 import { pileCharacterProps, stackCharacterProps } from "./stackCharacterRows";
 import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
+import type { ArcElement } from "@/story/model/records";
+import { openThreadPath } from "@/story/host/threadPage";
 
 export interface FanCardProps {
   planner: PlannerState;
@@ -75,6 +77,8 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: F
   const excluded = !!at(b.stackChapterExclude);
   const extras = buildBeatRequest(planner, edit, slot, k);
   const linked = stackElementsOf(planner, slot, k);
+  const open = (kind: "sq" | "pp" | "kn") => (el: ArcElement) =>
+    edit((s) => openThreadPath(s, kind, el.id));
   return (
     <div
       className="qx-fan-card qx-card-cv"
@@ -146,6 +150,9 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: F
         storyQuestions={linked.sq}
         plantPayoffs={linked.pp}
         knowledgeItems={linked.kn}
+        onOpenSqPath={open("sq")}
+        onOpenPpPath={open("pp")}
+        onOpenKnPath={open("kn")}
         onCardModeChange={(m) => edit((s) => setStackMode(s, slot, k, m))}
         writerExtras={{ ...extras, chapterTag: stackChapterOf(b, slot, k) }}
         {...stackTagProps(planner, edit, slot, k)}

@@ -7,6 +7,12 @@ import LocationEngine, { EMPTY_LOCATION } from "@/story/locations/LocationEngine
 import type { EngineState } from "@/story/entries/panelFrame";
 import { WordCountPanel } from "@/reports/progress/WordCountPanel";
 import { padArray } from "@/planner/model/boardState";
+import {
+  PlantPayoffPanel,
+  StoryKnowledgePanel,
+  StoryQuestionsPanel,
+} from "@/story/threads/ThreadPanels";
+import type { ArcElement, ArcKind } from "@/story/model/records";
 import { useDashboardChannel, type DashboardChannel } from "./useDashboardChannel";
 import { DASHBOARD_CSS, PANEL_WIDTH } from "./dashboardStyles";
 
@@ -51,16 +57,59 @@ function Panel({ children }: { children: ReactNode }) {
   return <div className="tw-dash-panel">{children}</div>;
 }
 
-/** The story-thread panels, given by the planner's thread code when it is there. */
-export type ThreadPanelsSlot = (c: DashboardChannel) => ReactNode;
+const NO_UIDS = new Map<string, { slotIdx: number; stackIdx: number | null }>();
+const LIST_OF = {
+  sq: { type: "sq-update", field: "storyQuestions" },
+  pp: { type: "pp-update", field: "plantPayoffs" },
+  kn: { type: "kn-update", field: "knowledgeItems" },
+} as const;
 
-export function DashboardPanels({
-  channel,
-  threadPanels,
-}: {
-  channel: DashboardChannel;
-  threadPanels?: ThreadPanelsSlot;
-}) {
+/** The three story-thread panels; every change goes back whole, 600 ms after the last. */
+function ThreadPanels({ channel }: { channel: DashboardChannel }) {
+  const { data, send } = channel;
+  const [closed, setClosed] = useState<ArcKind[]>([]);
+  // The window knows cards by position only; the planner finds their uids.
+  const ctx = {
+    slotTitles: data.slotTitles,
+    stackTitles: data.stackTitles,
+    nonNullMask: data.nonNullMask,
+    uidAtPos: () => null,
+    cardUidToPos: NO_UIDS,
+    allChars: data.allChars,
+    planners: [],
+  };
+  const panel = (kind: ArcKind) => ({
+    ...ctx,
+    open: true,
+    panelWidth: PANEL_WIDTH,
+    onClose: () => setClosed((c) => [...c, kind]),
+    onChange: (list: ArcElement[]) => {
+      const { type, field } = LIST_OF[kind];
+      send({ type, payload: list } as never, (d) => ({ ...d, [field]: list }), kind);
+    },
+  });
+  return (
+    <>
+      {!closed.includes("sq") && (
+        <Panel>
+          <StoryQuestionsPanel {...panel("sq")} questions={data.storyQuestions} />
+        </Panel>
+      )}
+      {!closed.includes("pp") && (
+        <Panel>
+          <PlantPayoffPanel {...panel("pp")} plantPayoffs={data.plantPayoffs} />
+        </Panel>
+      )}
+      {!closed.includes("kn") && (
+        <Panel>
+          <StoryKnowledgePanel {...panel("kn")} items={data.knowledgeItems} />
+        </Panel>
+      )}
+    </>
+  );
+}
+
+export function DashboardPanels({ channel }: { channel: DashboardChannel }) {
   const { data, send, snapshots } = channel;
   const [charState, setCharState] = useState<EngineState>("partial");
   const [locState, setLocState] = useState<EngineState>("partial");
@@ -144,7 +193,7 @@ export function DashboardPanels({
           }
         />
       </Panel>
-      {threadPanels?.(channel)}
+      <ThreadPanels channel={channel} />
       <Panel>
         <WordCountPanel
           panelWidth={PANEL_WIDTH}
@@ -185,7 +234,7 @@ export function DashboardPanels({
   );
 }
 
-export function DashboardWindow({ threadPanels }: { threadPanels?: ThreadPanelsSlot }) {
+export function DashboardWindow() {
   const channel = useDashboardChannel();
   useEffect(() => {
     const root = document.documentElement;
@@ -196,11 +245,7 @@ export function DashboardWindow({ threadPanels }: { threadPanels?: ThreadPanelsS
     <div className="dashboard-window">
       <style>{DASHBOARD_CSS}</style>
       <Header connected={channel.connected} />
-      {channel.connected ? (
-        <DashboardPanels channel={channel} threadPanels={threadPanels} />
-      ) : (
-        <Waiting />
-      )}
+      {channel.connected ? <DashboardPanels channel={channel} /> : <Waiting />}
     </div>
   );
 }

@@ -24,12 +24,13 @@ import {
   setNamed,
 } from "./pageStory";
 import { useRenameMerge } from "./useRenameMerge";
+import { ThreadSidePanels } from "./ThreadSidePanels";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
 
-export function StorySidePanels({ model, update }: PlannerHostProps) {
+export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
   const p = model.planner;
   const s = model.screen;
   const writer = useBeatWriter();
@@ -85,6 +86,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
   }, [board, p?.boards, p?.story.extraChars, p?.story.charProfiles, p?.story.charPhotos, update]);
 
   if (!p) return dialog;
+  const host = { model, update, actions };
   const b = p.board;
   const setEngine = (key: "char" | "location", st: EngineState) =>
     update((m) => {
@@ -113,6 +115,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
     stackCounts: b.stacks.map((st) => st?.length ?? 0),
   };
   const st = p.story;
+  const consumeFocus = () => update((m) => ({ ...m, screen: { ...m.screen, focusChar: null } }));
 
   return (
     <>
@@ -157,10 +160,8 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
               edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
             }
             openCanvasSignal={s.charCanvasSignal}
-            focusChar={s.charFocus}
-            onFocusCharConsumed={() =>
-              update((m) => ({ ...m, screen: { ...m.screen, charFocus: null } }))
-            }
+            focusChar={s.focusChar}
+            onFocusCharConsumed={consumeFocus}
             stickyNotes={p.notes}
           />
         )}
@@ -187,6 +188,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
           />
         )}
       </Suspense>
+      <ThreadSidePanels {...host} />
       {dialog}
     </>
   );

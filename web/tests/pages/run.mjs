@@ -20,6 +20,7 @@ import { defineSettingsCases } from "./settings.cases.mjs";
 import { defineProgressCases } from "./progress.cases.mjs";
 import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
+import { defineThreadCases } from "./threads.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
@@ -77,6 +78,7 @@ try {
   defineChaptersCases(h);
   defineLibraryCases(h);
   defineStoryCases(h);
+  defineThreadCases(h);
   defineBoardCases(h);
   defineLibraryPageCases(h);
   defineWriterCases(h);

@@ -1,0 +1,85 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { ScenePicker } from "./ScenePicker";
+import { CharacterFilterDropdown } from "./CharacterFilterDropdown";
+import { ArcNoteEditor } from "./ArcNoteEditor";
+
+afterEach(cleanup);
+
+describe("thread panel widgets", () => {
+  it("the scene select splits its keys and reports the placeholder as no scene", () => {
+    const onChange = vi.fn();
+    render(
+      <ScenePicker
+        label="Raised in"
+        value={null}
+        onChange={onChange}
+        slotTitles={["Opening", null]}
+        stackTitles={[null, [null]]}
+      />,
+    );
+    const select = screen.getByLabelText("Raised in");
+    fireEvent.change(select, { target: { value: "1.0" } });
+    fireEvent.change(select, { target: { value: "0" } });
+    fireEvent.change(select, { target: { value: "" } });
+    expect(onChange.mock.calls).toEqual([
+      [1, 0],
+      [0, null],
+      [null, null],
+    ]);
+    expect([...select.querySelectorAll("option")].map((o) => o.textContent)).toEqual([
+      "—",
+      "Opening",
+      "Scene 02",
+      "↳ Stack 2",
+    ]);
+  });
+
+  it("the character filter counts ticked names and clears them", () => {
+    const onToggle = vi.fn();
+    const onClear = vi.fn();
+    const { rerender } = render(
+      <CharacterFilterDropdown
+        allChars={["Ada", "Ben"]}
+        filterChars={[]}
+        onToggle={onToggle}
+        onClear={onClear}
+        accentColor="#8baede"
+      />,
+    );
+    fireEvent.click(screen.getByText("All characters"));
+    fireEvent.click(screen.getByText("Ben"));
+    expect(onToggle).toHaveBeenCalledWith("Ben");
+    rerender(
+      <CharacterFilterDropdown
+        allChars={["Ada", "Ben"]}
+        filterChars={["Ada", "Ben"]}
+        onToggle={onToggle}
+        onClear={onClear}
+        accentColor="#8baede"
+      />,
+    );
+    expect(screen.getByText("2 chars")).toBeTruthy();
+    fireEvent.click(screen.getByText("Clear all"));
+    expect(onClear).toHaveBeenCalledTimes(1);
+  });
+
+  it("an arc note keeps its colour without text and goes once both are cleared", () => {
+    const onUpdate = vi.fn();
+    render(
+      <ArcNoteEditor slotIdx={4} arcNote={{ note: "Cold", color: null }} onUpdate={onUpdate} />,
+    );
+    fireEvent.click(screen.getByTitle("Temperature colour"));
+    expect(screen.getByText("Cold → Hot")).toBeTruthy();
+    fireEvent.click(screen.getByLabelText("#dc2626"));
+    const text = screen.getByPlaceholderText("Key info for this arc beat.");
+    fireEvent.change(text, { target: { value: "" } });
+    fireEvent.click(screen.getByTitle("Temperature colour"));
+    fireEvent.click(screen.getByTitle("Clear colour"));
+    expect(onUpdate.mock.calls).toEqual([
+      [4, { note: "Cold", color: "#dc2626" }],
+      [4, { note: "", color: "#dc2626" }],
+      [4, null],
+    ]);
+  });
+});
