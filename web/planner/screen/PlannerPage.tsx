@@ -50,6 +50,7 @@ import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
 import { useBoardDrag } from "./useBoardDrag";
 import { trackStyleEdit } from "./trackStyleEdit";
+import { askMoveCard, askRemoveCard } from "./dialogs/cardRequests";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
   PlannerLibraryPanel,
@@ -339,7 +340,7 @@ export function PlannerPage(props: PlannerPageProps) {
               >
                 {fileName ?? ""}
               </div>
-              {p && <HeaderViewSwitch {...host} />}
+              {p && !m.Toolbar && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
               {s.starterBarOn && (
                 <PlannerStarterBar
@@ -416,6 +417,8 @@ export function PlannerPage(props: PlannerPageProps) {
                     },
                   }))
                 }
+                onRemoveCard={(slot) => store.update((mm) => askRemoveCard(mm, slot))}
+                onMoveToBoard={(slot, id) => store.update((mm) => askMoveCard(mm, slot, id))}
                 onTrackStyle={(title, style) =>
                   store.update((mm) => trackStyleEdit(mm, title, style))
                 }

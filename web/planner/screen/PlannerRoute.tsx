@@ -27,6 +27,11 @@ import { withWordCount } from "./wordCountMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
 import { WordReviewMount } from "./wordReviewMount";
+import { toolbarMount } from "@/planner/toolbar/PlannerToolbar";
+import { GlanceView } from "@/planner/glance/GlanceView";
+import { PageDialogs } from "./dialogs/PageDialogs";
+import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
+import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -46,6 +51,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     setPlanner,
     pageProps,
     host,
+    views,
     imports,
     wordReview,
     alert,
@@ -64,13 +70,15 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         withWordCount(
           withSprintTimer({
             TemplatesBrowser: TemplatesPanel,
+            GlanceView,
+            Toolbar: toolbarMount({ views, openDashboard: () => void nativeOpenDashboard() }),
             SidePanels: StorySidePanels,
             ...mounts,
           }),
         ),
       ),
     );
-  }, [mounts, host, alert]);
+  }, [mounts, host, views, alert]);
   const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
@@ -96,6 +104,8 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         hasFile={!!state.filePath}
         projectText={() => projectFileText(host.buildProjectFile())}
       />
+      <PageDialogs model={model} update={store.update} />
+      {model.planner && <SharedCopyBanner marker={host.values().sharedCopy} />}
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />

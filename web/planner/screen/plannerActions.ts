@@ -163,7 +163,13 @@ export function isBoardEmpty(p: PlannerState): boolean {
 
 type DialogFlag = Exclude<
   keyof DialogState,
-  "compilePurpose" | "quickAdd" | "removeTrack" | "writingStyle"
+  | "compilePurpose"
+  | "quickAdd"
+  | "removeTrack"
+  | "writingStyle"
+  | "deleteBoard"
+  | "deleteCard"
+  | "moveCard"
 >;
 
 export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): PlannerActions {

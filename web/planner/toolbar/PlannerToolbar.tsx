@@ -1,0 +1,465 @@
+"use client";
+// The planner's toolbar: the view switch, the board and tracks buttons with their lists, the
+// starter cards, the card view, Glance, the waveform and the panel icons, folding into compact
+// mode when the icons no longer fit on the first row.
+import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
+import { addBoard, reorderBoards, renameBoard } from "@/planner/model/boards";
+import { addTrack, reorderTracks, renameTrack, setBoardStyle } from "@/planner/model/tracks";
+import { boardStyle } from "@/planner/model/boardState";
+import { chapterNamesInOrder } from "@/planner/model/chapterTagging";
+import type { PlannerState } from "@/planner/model/boardTypes";
+import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
+import type { SavedViewOps } from "@/planner/screen/savedViewOps";
+import { showBoard } from "@/planner/screen/boardSwitch";
+import { ViewSwitch } from "@/planner/screen/ViewSwitch";
+import {
+  displaySpread,
+  enterManuscript,
+  showChapters,
+  showDevelop,
+  type DialogState,
+  type ScreenState,
+} from "@/planner/screen/screenState";
+import type { WritingStyle } from "@/writer/format";
+import { navigateTo } from "@/cards/library/navigation";
+import { BoardsPopover } from "./BoardsPopover";
+import { TracksPopover } from "./TracksPopover";
+import { CardViewPopover } from "./CardViewPopover";
+import { CardMiniature } from "./CardMiniature";
+import { MorePanelsPopover, PanelIcon, PanelIconBar } from "./PanelButtons";
+import {
+  INLINE_ORDER,
+  PANELS,
+  morePanelsBadge,
+  panelClick,
+  panelShown,
+  type PanelFigures,
+  type PanelId,
+} from "./panelIcons";
+import {
+  boardButton,
+  cardViewBox,
+  inlinePanelCount,
+  nextCompact,
+  shownTracks,
+  tracksButton,
+} from "./toolbarRules";
+
+export interface ToolbarExtras {
+  views: SavedViewOps;
+  figures?: () => PanelFigures;
+  openDashboard: () => void;
+}
+
+type Open = "boards" | "tracks" | "cardView" | "more" | null;
+
+const PAD_LEFT = 39;
+const PAD_RIGHT = 83;
+
+const barButton = (active = false): CSSProperties => ({
+  display: "inline-flex",
+  alignItems: "center",
+  gap: 6,
+  height: 32,
+  border: "1px solid rgba(100,116,139,0.3)",
+  borderRadius: 8,
+  padding: "0 10px",
+  fontSize: 12,
+  fontWeight: 600,
+  cursor: "pointer",
+  color: active ? "#fff" : "inherit",
+  background: active ? "#4f46e5" : "transparent",
+  whiteSpace: "nowrap",
+});
+
+function PileIcon(p: { layers: number; position: number | null }) {
+  return (
+    <span aria-hidden style={{ position: "relative", width: 22, height: 18, flex: "0 0 auto" }}>
+      {Array.from({ length: p.layers }, (_, k) => (
+        <span
+          key={k}
+          style={{
+            position: "absolute",
+            left: k * 3,
+            top: (p.layers - 1 - k) * 3,
+            width: 14,
+            height: 12,
+            border: "1.5px solid currentColor",
+            borderRadius: 2,
+            background: "var(--qx-toolbar-bg, #fff)",
+            fontSize: 8,
+            fontWeight: 700,
+            lineHeight: "10px",
+            textAlign: "center",
+          }}
+        >
+          {k === p.layers - 1 && p.position != null ? p.position : ""}
+        </span>
+      ))}
+    </span>
+  );
+}
+
+function WaveIcon() {
+  return (
+    <svg aria-hidden width="22" height="14" viewBox="0 0 22 14">
+      <path
+        d="M1 7 C4 0, 6 0, 8 7 S12 14, 14 7 S18 0, 21 7"
+        fill="none"
+        stroke="currentColor"
+        strokeWidth="2"
+        strokeLinecap="round"
+      />
+    </svg>
+  );
+}
+
+export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
+  const { model, actions, update } = props;
+  const s = model.screen;
+  const p = model.planner;
+  const [open, setOpen] = useState<Open>(null);
+  const [anchor, setAnchor] = useState<DOMRect | null>(null);
+  const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
+  const [compact, setCompact] = useState(false);
+  const [inline, setInline] = useState(0);
+  const [noWrap, setNoWrap] = useState(false);
+  const foldedAt = useRef<number | null>(null);
+  const bar = useRef<HTMLDivElement>(null);
+  const icons = useRef<HTMLDivElement>(null);
+  const pendingTrack = useRef(false);
+  const boardBtn = useRef<HTMLButtonElement>(null);
+  const tracksBtn = useRef<HTMLButtonElement>(null);
+
+  const screen = (f: (x: ScreenState) => ScreenState) =>
+    update((m) => ({ ...m, screen: f(m.screen) }));
+  const edit = (f: (pl: PlannerState) => PlannerState) =>
+    update((m) => (m.planner ? { ...m, planner: f(m.planner) } : m));
+  const dialog = (patch: Partial<DialogState>) =>
+    screen((x) => ({ ...x, dialogs: { ...x.dialogs, ...patch } }));
+  const toggle = (which: Exclude<Open, null>) => setOpen((o) => (o === which ? null : which));
+
+  // A new project asked for by the tracks button gets its track once it is on the page.
+  useEffect(() => {
+    if (!pendingTrack.current || !p || s.noProjectOpen) return;
+    pendingTrack.current = false;
+    edit((pl) => addTrack(pl));
+  });
+
+  // Add ▸ Board names the new board here, in the boards list.
+  useEffect(() => {
+    if (!s.renameBoardId) return;
+    setRenaming({ id: s.renameBoardId, text: "" });
+    setOpen("boards");
+    screen((x) => ({ ...x, renameBoardId: null }));
+  });
+
+  // Compact mode follows the bar's width: measured on every size change and after each render
+  // that may change what the first row holds.
+  const [tick, setTick] = useState(0);
+  useEffect(() => {
+    const el = bar.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const ro = new ResizeObserver(() => setTick((t) => t + 1));
+    ro.observe(el);
+    return () => ro.disconnect();
+  }, []);
+  useLayoutEffect(() => {
+    const el = bar.current;
+    if (!el) return;
+    const width = el.clientWidth;
+    const first = el.firstElementChild as HTMLElement | null;
+    if (!compact) {
+      const iconsTop = icons.current?.offsetTop ?? 0;
+      const r = nextCompact(false, width, foldedAt.current, iconsTop - (first?.offsetTop ?? 0));
+      foldedAt.current = r.foldedAt;
+      if (r.compact) setCompact(true);
+      return;
+    }
+    const r = nextCompact(true, width, foldedAt.current, 0);
+    if (!r.compact) {
+      setCompact(false);
+      return;
+    }
+    const kids = [...el.children].filter(
+      (c) => (c as HTMLElement).dataset.rowItem != null && (c as HTMLElement).offsetParent !== null,
+    ) as HTMLElement[];
+    const used = kids.reduce((sum, c) => sum + c.offsetWidth, 0);
+    const fit = inlinePanelCount(
+      width - PAD_LEFT - PAD_RIGHT,
+      used,
+      Math.max(0, kids.length - 1),
+      inline,
+    );
+    if (fit.count !== inline) setInline(fit.count);
+    if (fit.noWrap !== noWrap) setNoWrap(fit.noWrap);
+  }, [tick, compact, inline, noWrap, s.templatesOpen, p?.boards.length]);
+
+  const figures = props.figures?.() ?? {};
+  const shown = PANELS.map((d) => panelShown(d, model, figures));
+  const byId = new Map(shown.map((x) => [x.def.id, x]));
+  const clickPanel = (id: PanelId) => {
+    if (id === "dash") return props.openDashboard();
+    screen((x) => panelClick(id, x) ?? x);
+  };
+  const inlineIds = new Set<PanelId>([...INLINE_ORDER.slice(0, inline), "notes", "probe"]);
+
+  const board = boardButton(model);
+  const tracks = tracksButton(model);
+  const projectOpen = !!p && !s.noProjectOpen;
+  const below = (el: HTMLElement | null) => {
+    const r = el?.getBoundingClientRect();
+    return { top: (r?.bottom ?? 0) + 4, left: r?.left ?? 0 };
+  };
+
+  const onStyle = (style: WritingStyle) =>
+    update((m) => {
+      if (!m.planner) return m;
+      const r = setBoardStyle(m.planner, style);
+      if (!r.confirm) return { ...m, planner: r.state };
+      return {
+        ...m,
+        screen: {
+          ...m.screen,
+          dialogs: {
+            ...m.screen.dialogs,
+            writingStyle: { track: null, next: style, confirm: r.confirm },
+          },
+        },
+      };
+    });
+
+  const rowItem = { "data-row-item": "" };
+  return (
+    <div
+      ref={bar}
+      data-planner-toolbar=""
+      data-compact={compact ? "" : undefined}
+      style={{
+        position: "relative",
+        display: "flex",
+        flexWrap: compact && noWrap ? "nowrap" : "wrap",
+        alignItems: "center",
+        gap: 8,
+        padding: `6px ${PAD_RIGHT}px 6px ${PAD_LEFT}px`,
+        backdropFilter: "blur(10px)",
+        background: "var(--qx-toolbar-bg, rgba(255,255,255,0.72))",
+      }}
+    >
+      {p && (
+        <div {...rowItem}>
+          <ViewSwitch
+            style={boardStyle(p.board)}
+            chapterView={s.chapterView}
+            manuscriptView={s.manuscriptView}
+            chapterCount={chapterNamesInOrder(p.board).length}
+            onDevelop={() => screen(showDevelop)}
+            onChapters={() => screen(showChapters)}
+            onManuscript={() => screen(enterManuscript)}
+          />
+        </div>
+      )}
+      <button
+        {...rowItem}
+        ref={boardBtn}
+        type="button"
+        data-tour="board-btn"
+        title={board.title}
+        onClick={() => (projectOpen ? toggle("boards") : actions.newBlankBoard())}
+        style={{ ...barButton(), width: 150, justifyContent: "flex-start", overflow: "hidden" }}
+      >
+        <PileIcon layers={board.layers} position={board.position} />
+        <span style={{ overflow: "hidden", textOverflow: "ellipsis" }}>{board.name}</span>
+      </button>
+      <button
+        {...rowItem}
+        ref={tracksBtn}
+        type="button"
+        data-tour="btn-add-track"
+        title={tracks.title}
+        disabled={tracks.click === "none"}
+        onClick={() => {
+          if (tracks.click === "newProjectTrack") {
+            pendingTrack.current = true;
+            actions.newBlankBoard();
+          } else if (tracks.click === "popover") toggle("tracks");
+          else if (tracks.click === "addTrack") edit((pl) => addTrack(pl));
+        }}
+        style={{ ...barButton(), opacity: tracks.click === "none" ? 0.45 : 1 }}
+      >
+        {tracks.label}
+      </button>
+      <button
+        {...rowItem}
+        type="button"
+        title={s.starterBarOn ? "Hide Starter Beat Cards" : "Show Starter Beat Cards"}
+        aria-pressed={s.starterBarOn}
+        onClick={() => screen((x) => ({ ...x, starterBarOn: !x.starterBarOn }))}
+        style={barButton(s.starterBarOn)}
+      >
+        Starter Beat Cards
+      </button>
+      <div {...rowItem} style={{ display: "inline-flex", gap: 8, alignItems: "center" }}>
+        <button
+          type="button"
+          data-tour="btn-compact"
+          title="Card view — card height and stack spread"
+          onClick={(e) => {
+            if (open !== "cardView") setAnchor(e.currentTarget.getBoundingClientRect());
+            toggle("cardView");
+          }}
+          style={barButton()}
+        >
+          <CardMiniature height={s.cardHeight} spread={displaySpread(model)} scale={0.5} />
+          View
+          <span aria-hidden>▾</span>
+        </button>
+        <button
+          type="button"
+          data-tour="btn-glance"
+          title={
+            s.glanceView
+              ? "Exit Glance: back to card layout"
+              : "Glance: whole story as slim spine cards"
+          }
+          aria-pressed={s.glanceView}
+          onClick={() => screen((x) => ({ ...x, glanceView: !x.glanceView }))}
+          style={barButton(s.glanceView)}
+        >
+          Glance
+        </button>
+        <button
+          type="button"
+          data-tour="waveform-toggle"
+          title={s.waveformExpanded ? "Collapse waveform" : "Expand waveform"}
+          aria-pressed={s.waveformExpanded}
+          onClick={() => screen((x) => ({ ...x, waveformExpanded: !x.waveformExpanded }))}
+          style={barButton(s.waveformExpanded)}
+        >
+          <WaveIcon />
+        </button>
+      </div>
+      {compact &&
+        [...INLINE_ORDER.slice(0, inline), "notes" as const, "probe" as const].map((id) => (
+          <div {...rowItem} key={id}>
+            <PanelIcon shown={byId.get(id)!} onClick={() => clickPanel(id)} />
+          </div>
+        ))}
+      {!compact && (
+        <div ref={icons}>
+          <PanelIconBar shown={shown} onClick={clickPanel} />
+        </div>
+      )}
+      {compact && (
+        <button
+          type="button"
+          title="More panels"
+          aria-pressed={open === "more"}
+          onClick={() => toggle("more")}
+          style={{ ...barButton(open === "more"), position: "absolute", right: 16, top: 8 }}
+        >
+          More panels
+          {morePanelsBadge(shown, inlineIds) > 0 && (
+            <span
+              data-badge=""
+              style={{
+                background: "#ef4444",
+                color: "#fff",
+                borderRadius: 999,
+                fontSize: 9,
+                padding: "0 5px",
+              }}
+            >
+              {morePanelsBadge(shown, inlineIds)}
+            </span>
+          )}
+        </button>
+      )}
+      {open === "boards" && p && (
+        <BoardsPopover
+          planner={p}
+          {...below(boardBtn.current)}
+          renaming={renaming}
+          setRenaming={setRenaming}
+          onSwitch={(id) => {
+            update((m) => showBoard(m, id));
+            setOpen(null);
+          }}
+          onAdd={() =>
+            update((m) => {
+              if (!m.planner) return m;
+              const next = addBoard(m.planner);
+              return { planner: next, screen: { ...m.screen, renameBoardId: next.activeId } };
+            })
+          }
+          onRename={(id, text) => edit((pl) => renameBoard(pl, id, text))}
+          onDelete={(id) => {
+            setOpen(null);
+            dialog({ deleteBoard: id });
+          }}
+          onReorder={(a, b) => edit((pl) => reorderBoards(pl, a, b))}
+          onStyle={(w) => {
+            setOpen(null);
+            onStyle(w);
+          }}
+          onClose={() => {
+            setRenaming(null);
+            setOpen(null);
+          }}
+        />
+      )}
+      {open === "tracks" && p && (
+        <TracksPopover
+          planner={p}
+          {...below(tracksBtn.current)}
+          onSelect={(gi) => {
+            edit((pl) => ({ ...pl, view: { ...pl.view, activeTrack: gi } }));
+            setOpen(null);
+          }}
+          onAdd={() => {
+            edit((pl) => addTrack(pl));
+            setOpen(null);
+          }}
+          onRename={(slot, text) => edit((pl) => renameTrack(pl, slot, text))}
+          onDelete={(chapterIdx, gi, trackTitle) => {
+            setOpen(null);
+            dialog({ removeTrack: { chapterIdx, gi, trackTitle } });
+          }}
+          onReorder={(a, b) => edit((pl) => reorderTracks(pl, a, b))}
+          onClose={() => setOpen(null)}
+        />
+      )}
+      {open === "cardView" && p && anchor && (
+        <CardViewPopover
+          model={model}
+          update={update}
+          views={props.views}
+          box={cardViewBox(anchor, shownTracks(p).length, window.innerWidth)}
+          onClose={() => setOpen(null)}
+        />
+      )}
+      {open === "more" && (
+        <MorePanelsPopover
+          shown={shown}
+          onClick={clickPanel}
+          onLibrary={(path) => {
+            try {
+              window.sessionStorage.setItem("atlas-play-wave", "1");
+            } catch {
+              // The wave simply does not play.
+            }
+            navigateTo(path);
+          }}
+          onClose={() => setOpen(null)}
+        />
+      )}
+    </div>
+  );
+}
+
+/** The toolbar mount of the page, given the operations the route holds. */
+export function toolbarMount(extras: ToolbarExtras) {
+  return function Toolbar(host: PlannerHostProps) {
+    return <PlannerToolbar {...host} {...extras} />;
+  };
+}
