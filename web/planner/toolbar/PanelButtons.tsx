@@ -74,13 +74,13 @@ export function PanelIcon(p: { shown: PanelShown; onClick: () => void; size?: nu
 export function PanelIconBar(p: { shown: PanelShown[]; onClick: (id: PanelId) => void }) {
   const groups = [1, 2, 3, 4].map((g) => p.shown.filter((s) => s.def.group === g));
   return (
-    <div data-tour="panel-icons" style={{ display: "flex", alignItems: "center", gap: 2 }}>
+    <div data-tour="panel-icons" style={{ display: "flex", alignItems: "center" }}>
       {groups.map((g, i) => (
-        <div key={i} style={{ display: "flex", alignItems: "center", gap: 2 }}>
+        <div key={i} style={{ display: "flex", alignItems: "center" }}>
           {i > 0 && (
             <span
               aria-hidden
-              style={{ width: 1, height: 28, margin: "0 6px", background: "rgba(100,116,139,0.3)" }}
+              style={{ width: 1, height: 28, margin: "0 2px", background: "rgba(100,116,139,0.3)" }}
             />
           )}
           {g.map((s) => (

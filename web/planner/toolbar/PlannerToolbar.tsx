@@ -59,17 +59,18 @@ const PAD_RIGHT = 83;
 const barButton = (active = false): CSSProperties => ({
   display: "inline-flex",
   alignItems: "center",
-  gap: 6,
-  height: 32,
+  gap: 5,
+  height: 30,
   border: "1px solid rgba(100,116,139,0.3)",
   borderRadius: 8,
-  padding: "0 10px",
-  fontSize: 12,
+  padding: "0 7px",
+  fontSize: 11,
   fontWeight: 600,
   cursor: "pointer",
   color: active ? "#fff" : "inherit",
   background: active ? "#4f46e5" : "transparent",
   whiteSpace: "nowrap",
+  flexShrink: 0,
 });
 
 function PileIcon(p: { layers: number; position: number | null }) {
@@ -102,7 +103,7 @@ function PileIcon(p: { layers: number; position: number | null }) {
 
 function WaveIcon() {
   return (
-    <svg aria-hidden width="22" height="14" viewBox="0 0 22 14">
+    <svg aria-hidden width="18" height="12" viewBox="0 0 22 14">
       <path
         d="M1 7 C4 0, 6 0, 8 7 S12 14, 14 7 S18 0, 21 7"
         fill="none"
@@ -229,7 +230,8 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
       };
     });
 
-  const rowItem = { "data-row-item": "" };
+  // Row items keep their width, so measuring them tells what fits.
+  const rowItem = { "data-row-item": "", style: { flexShrink: 0 } as CSSProperties };
   return (
     <div
       ref={bar}
@@ -299,7 +301,10 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
       >
         Starter Beat Cards
       </button>
-      <div {...rowItem} style={{ display: "inline-flex", gap: 8, alignItems: "center" }}>
+      <div
+        {...rowItem}
+        style={{ ...rowItem.style, display: "inline-flex", gap: 4, alignItems: "center" }}
+      >
         <button
           type="button"
           data-tour="btn-compact"
