@@ -44,6 +44,7 @@ test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", asy
   try {
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
+      await app.screenshot("toolbar-debug.png");
       await app.waitFor(
         `return !!document.querySelector('[data-track-lane="Subplot"]')`,
         {

@@ -344,12 +344,14 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
           <WaveIcon />
         </button>
       </div>
-      {compact &&
-        [...INLINE_ORDER.slice(0, inline), "notes" as const, "probe" as const].map((id) => (
-          <div {...rowItem} key={id}>
-            <PanelIcon shown={byId.get(id)!} onClick={() => clickPanel(id)} />
-          </div>
-        ))}
+      {compact && (
+        // One row item, so the gaps between row items do not change with the icons shown.
+        <div {...rowItem} style={{ ...rowItem.style, display: "flex" }}>
+          {[...INLINE_ORDER.slice(0, inline), "notes" as const, "probe" as const].map((id) => (
+            <PanelIcon key={id} shown={byId.get(id)!} onClick={() => clickPanel(id)} />
+          ))}
+        </div>
+      )}
       {!compact && (
         <div ref={icons}>
           <PanelIconBar shown={shown} onClick={clickPanel} />

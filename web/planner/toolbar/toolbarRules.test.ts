@@ -89,10 +89,11 @@ describe("compact mode", () => {
 
   it.each([
     // available, used, gaps, inline → count, noWrap
-    [1000, 700, 5, 0, 6, false],
-    [1010, 700, 5, 0, 6, true],
+    [1000, 700, 5, 0, 5, true],
+    [1032, 700, 5, 0, 6, true],
+    [1031, 700, 5, 0, 6, false],
     // Icons already inline count as room.
-    [1010, 700 + 48 * 3, 5, 3, 6, true],
+    [1000, 700 + 48 * 3, 5, 3, 5, true],
     [600, 700, 5, 0, 0, false],
     [4000, 700, 5, 0, 11, true],
   ])("fits icons in %i px beside %i px", (available, used, gaps, inline, count, noWrap) => {

@@ -82,7 +82,8 @@ export function nextCompact(
 
 /**
  * How many panel icons fit inline beside the first row. `used` is the summed width of the row's
- * visible children; `gaps` the number of gaps between them; `inline` the icons shown now.
+ * visible children; `gaps` the number of gaps between them; `inline` the icons shown now. Only
+ * icons that fit are counted, so the row they join stays on one line.
  */
 export function inlinePanelCount(
   available: number,
@@ -90,7 +91,7 @@ export function inlinePanelCount(
   gaps: number,
   inline: number,
 ): { count: number; noWrap: boolean } {
-  const u = used + 8 * gaps - ICON_WIDTH * inline - 28;
+  const u = used + 8 * gaps - ICON_WIDTH * inline;
   const count = Math.max(0, Math.min(MAX_INLINE, Math.floor((available - u) / ICON_WIDTH)));
   return { count, noWrap: u + ICON_WIDTH * count + 4 <= available };
 }

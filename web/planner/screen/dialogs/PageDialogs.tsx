@@ -15,6 +15,7 @@ import { clearSlot, removeCardPrompt } from "@/planner/model/slotOps";
 import type { DialogState, PageModel } from "../screenState";
 import { Choice } from "./BoardDialogs";
 import { QuickAddDialog } from "./QuickAddDialog";
+import { ChapterConflictHost } from "./ChapterConflictDialog";
 import { deleteBoardText, moveCardText } from "./pageDialogText";
 
 export interface PageDialogsProps {
@@ -69,6 +70,7 @@ export function PageDialogs({ model, update }: PageDialogsProps) {
         />
       )}
       {d.quickAdd && <QuickAddDialog request={d.quickAdd} update={update} />}
+      <ChapterConflictHost update={update} />
     </>
   );
 }

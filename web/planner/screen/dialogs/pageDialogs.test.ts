@@ -13,8 +13,18 @@ const pin = (id: string, stem?: string) =>
 
 describe("delete card", () => {
   it.each([
-    [[pin("a", "line")], "1 stem is pinned to it. Choose what happens to it.", "Keep it", "Removes the card and 1 stem."],
-    [[pin("a"), pin("b")], "2 notes are pinned to it. Choose what happens to them.", "Keep them", "Removes the card and 2 notes."],
+    [
+      [pin("a", "line")],
+      "1 stem is pinned to it. Choose what happens to it.",
+      "Keep it",
+      "Removes the card and 1 stem.",
+    ],
+    [
+      [pin("a"), pin("b")],
+      "2 notes are pinned to it. Choose what happens to them.",
+      "Keep them",
+      "Removes the card and 2 notes.",
+    ],
     [
       [pin("a"), pin("b"), pin("c", "line")],
       "2 notes and 1 stem are pinned to it. Choose what happens to them.",
@@ -70,7 +80,7 @@ describe("delete board and move card", () => {
 describe("chapter names", () => {
   it.each([
     ["<b>Act</b> & more", "Act  more"],
-    ["Tom's \"day\"", "Toms day"],
+    ['Tom\'s "day"', "Toms day"],
     ["a < b > c", "a  c"],
     ["Plain", "Plain"],
   ])("%s → %s", (typed, clean) => expect(cleanChapterName(typed)).toBe(clean));
@@ -87,9 +97,48 @@ describe("quick add", () => {
   });
 
   it.each([
-    ["pp", "plantPayoffs", { name: "Gun", type: "object", status: "open", plantedAt: null, appearances: [], payoffAt: null, notes: "", stackIdx: null }],
-    ["sq", "storyQuestions", { text: "Gun", type: "central", status: "open", raisedAt: null, stages: [], answeredAt: null, notes: "", stackIdx: null }],
-    ["kn", "knowledgeItems", { name: "Gun", type: "reveal", status: "open", raisedAt: null, stages: [], resolvedAt: null, notes: "", stackIdx: null }],
+    [
+      "pp",
+      "plantPayoffs",
+      {
+        name: "Gun",
+        type: "object",
+        status: "open",
+        plantedAt: null,
+        appearances: [],
+        payoffAt: null,
+        notes: "",
+        stackIdx: null,
+      },
+    ],
+    [
+      "sq",
+      "storyQuestions",
+      {
+        text: "Gun",
+        type: "central",
+        status: "open",
+        raisedAt: null,
+        stages: [],
+        answeredAt: null,
+        notes: "",
+        stackIdx: null,
+      },
+    ],
+    [
+      "kn",
+      "knowledgeItems",
+      {
+        name: "Gun",
+        type: "reveal",
+        status: "open",
+        raisedAt: null,
+        stages: [],
+        resolvedAt: null,
+        notes: "",
+        stackIdx: null,
+      },
+    ],
   ] as const)("%s makes its record", (kind, list, record) => {
     const next = quickAddRecords(story, kind, "Gun", 1700000000000, () => 0.5);
     expect(next[list]).toEqual([{ id: "qa-1700000000000-i", ...record }]);
