@@ -24,6 +24,7 @@ import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
 import { defineToolbarCases } from "./toolbar.cases.mjs";
+import { defineSymbolCases } from "./symbols.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -81,6 +82,7 @@ try {
   defineCompileCases(h);
   defineReviewCases(h);
   defineToolbarCases(h);
+  defineSymbolCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

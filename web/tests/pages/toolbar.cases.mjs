@@ -202,19 +202,16 @@ export function defineToolbarCases(h) {
     "planner screen: Glance, spine cards per track, regrouped by chapter, empty board says so",
     async () => {
       const page = await blankProject(h, { width: 1600, height: 900 });
+      const lane = page.locator('[data-track-lane="Track 1"]');
+      await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+      await lane.locator("[data-scene-card]").first().waitFor();
+      const cards = await lane.locator("[data-scene-card]").count();
       await page.locator('[data-tour="btn-glance"]').click();
       const glance = page.locator('[data-tour="glance-page"]');
       await glance.waitFor();
-      expectEqual(
-        await glance.locator("[data-glance-group]").count(),
-        1,
-        "only Orphan Scenes holds a card",
-      );
-      expectEqual(
-        await glance.locator("[data-glance-group]").getAttribute("data-glance-group"),
-        "Orphan Scenes",
-        "its label",
-      );
+      const spines = glance.locator('[data-glance-group="Track 1"] .qx-collapsed-card');
+      expectEqual(await spines.count(), cards, "a spine per card of Track 1");
+      expectTrue((await spines.first().innerText()).includes("01"), "numbered in its row");
       await page
         .locator('[data-tour="view-controls"]')
         .getByRole("button", { name: /Chapters/ })
