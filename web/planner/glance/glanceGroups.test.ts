@@ -17,7 +17,10 @@ function board(cards: boolean[], chapterTitles: (string | null)[], tags: (string
 
 describe("Glance groups", () => {
   it("one row per track with its filled slots, empty rows dropped", () => {
-    const p = board([true, false, false, false, true], ["Main", null, "Side", null, "Orphan Scenes"]);
+    const p = board(
+      [true, false, false, false, true],
+      ["Main", null, "Side", null, "Orphan Scenes"],
+    );
     expect(glanceGroups(p, false).map((g) => [g.label, g.slots])).toEqual([
       ["Orphan Scenes", [4]],
       ["Main", [0]],
@@ -31,7 +34,11 @@ describe("Glance groups", () => {
   });
 
   it("by chapter in chapter order; slots without a chapter are left out", () => {
-    const p = board([true, true, true, true], ["Main", null, null, null], ["Two", "One", null, "Two"]);
+    const p = board(
+      [true, true, true, true],
+      ["Main", null, null, null],
+      ["Two", "One", null, "Two"],
+    );
     const withOrder = { ...p, board: { ...p.board, chapterOrder: ["One", "Two"] } };
     expect(glanceGroups(withOrder, true).map((g) => [g.label, g.slots, g.trackIndex])).toEqual([
       ["One", [1], null],

@@ -36,7 +36,7 @@ export function defineSymbolCases(h) {
           const family = getComputedStyle(document.body).fontFamily;
           const font = `40px ${family}`;
           // A face that fails to load leaves its characters to the box, which the comparison reports.
-      await Promise.allSettled(chars.map((c) => document.fonts.load(font, c)));
+          await Promise.allSettled(chars.map((c) => document.fonts.load(font, c)));
           await document.fonts.ready;
           const canvas = document.createElement("canvas");
           canvas.width = 64;
