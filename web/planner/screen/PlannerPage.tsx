@@ -74,6 +74,8 @@ export interface PlannerMounts {
   /** Dialogs, banners and overlays of the page (storage, templates, compile, settings, tour …). */
   Overlays?: ComponentType<PlannerHostProps>;
   GlanceView?: ComponentType<PlannerHostProps>;
+  /** The manuscript document view, shown while the Manuscript view is on. */
+  ManuscriptView?: ComponentType<PlannerHostProps>;
   ChaptersView?: ComponentType<PlannerHostProps>;
   TemplatesBrowser?: ComponentType<PlannerHostProps>;
   /** The stack popup of one slot; the board's own unless given. */
@@ -449,6 +451,7 @@ export function PlannerPage(props: PlannerPageProps) {
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}
+          {p && s.manuscriptView && m.ManuscriptView && <m.ManuscriptView {...host} />}
           <PlannerBeatWriter
             planner={p}
             request={writerRequest}
