@@ -23,7 +23,7 @@ import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
-import { defineToolbarCases } from "./toolbar.cases.mjs";
+import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
@@ -82,6 +82,7 @@ try {
   defineCompileCases(h);
   defineReviewCases(h);
   defineToolbarCases(h);
+  defineCardDialogCases(h);
   defineSymbolCases(h);
   defineCollabCases(h);
   defineImportCases(h);

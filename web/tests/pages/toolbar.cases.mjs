@@ -284,3 +284,100 @@ export function defineToolbarCases(h) {
     },
   );
 }
+
+/** Tags card k of Track 1 with a chapter through its "+ chapter" pop-up. */
+async function tagCard(page, k, name) {
+  const lane = page.locator('[data-track-lane="Track 1"]');
+  await lane.locator("[data-scene-card]").nth(k).getByRole("button", { name: "+ chapter" }).click();
+  const popup = page.getByRole("dialog", { name: "Chapter" });
+  await popup.getByLabel("Chapter name").fill(name);
+  await popup.getByLabel("Chapter name").press("Enter");
+}
+
+export function defineCardDialogCases(h) {
+  h.test(
+    "planner screen: chapter conflict, renamed with a cleaned name, or moved into the chapter's stack",
+    async () => {
+      const page = await blankProject(h, { width: 1600, height: 900 });
+      const lane = page.locator('[data-track-lane="Track 1"]');
+      for (let i = 0; i < 3; i++)
+        await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+      await eventually(
+        async () => (await lane.locator("[data-scene-card]").count()) >= 3,
+        "three cards",
+      );
+      await tagCard(page, 0, "Opening");
+      await tagCard(page, 1, "Opening");
+      const d = page.getByRole("dialog", { name: "Chapter name already in use" });
+      await d.waitFor();
+      expectTrue(
+        (await d.innerText()).includes("“Opening” is already assigned to another card."),
+        "choice text",
+      );
+      await d.getByRole("button", { name: /Rename this card/ }).click();
+      const field = d.getByPlaceholder("Chapter name…");
+      expectTrue(await d.getByRole("button", { name: "Confirm" }).isDisabled(), "blank waits");
+      await field.fill("<b>Act</b> & more");
+      expectEqual(await field.inputValue(), "Act  more", "cleaned while typing");
+      await field.press("Escape");
+      await d.getByRole("button", { name: /Move card to chapter stack/ }).waitFor();
+      await d.getByRole("button", { name: /Rename this card/ }).click();
+      await d.getByPlaceholder("Chapter name…").fill("Second");
+      await d.getByRole("button", { name: "Confirm" }).click();
+      await d.waitFor({ state: "detached" });
+      await lane.getByText("CH: Second").waitFor();
+
+      const cells = await lane.locator("[data-scene-card]").count();
+      await tagCard(page, 2, "Opening");
+      await d.getByRole("button", { name: /Move card to chapter stack/ }).click();
+      const place = page.getByRole("dialog", { name: "Set position in “Opening”" });
+      await place.waitFor();
+      expectEqual(
+        await place.getByText("NEW", { exact: true }).count(),
+        1,
+        "the moved card is new",
+      );
+      await place.getByRole("button", { name: "Done" }).click();
+      await place.waitFor({ state: "detached" });
+      await eventually(
+        async () => (await lane.locator("[data-scene-card]").count()) === cells - 1,
+        "the moved card left its cell",
+      );
+    },
+  );
+
+  h.test("planner screen: move card to another board asks, lists and moves", async () => {
+    const page = await blankProject(h, { width: 1600, height: 900 });
+    const lane = page.locator('[data-track-lane="Track 1"]');
+    await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+    await page.locator('[data-tour="board-btn"]').click();
+    await boardsList(page).getByRole("button", { name: "New Board" }).click();
+    await boardsList(page).locator("input.board-rename-input").fill("Inland");
+    await boardsList(page).locator("input.board-rename-input").press("Enter");
+    await boardsList(page)
+      .locator("[data-board-row]")
+      .first()
+      .getByTitle("Click to switch · Double-click to rename")
+      .click();
+    await lane.locator("[data-scene-card]").first().waitFor();
+    const before = await lane.locator("[data-scene-card]").count();
+    const card = lane.locator("[data-scene-card]").first();
+    await card.hover();
+    await card.getByRole("button", { name: "Move to board" }).click();
+    await page.getByRole("menuitem", { name: "Inland" }).click();
+    const d = page.getByRole("dialog", { name: "Move to “Inland”?" });
+    await d.waitFor();
+    expectTrue((await d.innerText()).includes("Everything that transfers:"), "its list");
+    await d.getByRole("button", { name: "Cancel" }).click();
+    await d.waitFor({ state: "detached" });
+    await card.hover();
+    await card.getByRole("button", { name: "Move to board" }).click();
+    await page.getByRole("menuitem", { name: "Inland" }).click();
+    await d.getByRole("button", { name: "Move card" }).click();
+    await d.waitFor({ state: "detached" });
+    await eventually(
+      async () => (await lane.locator("[data-scene-card]").count()) === before - 1,
+      "the card left this board",
+    );
+  });
+}
