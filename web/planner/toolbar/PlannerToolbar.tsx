@@ -2,7 +2,7 @@
 // The planner's toolbar: the view switch, the board and tracks buttons with their lists, the
 // starter cards, the card view, Glance, the waveform and the panel icons, folding into compact
 // mode when the icons no longer fit on the first row.
-import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
+import { useEffect, useRef, useState, type CSSProperties } from "react";
 import { addBoard, reorderBoards, renameBoard } from "@/planner/model/boards";
 import { addTrack, reorderTracks, renameTrack, setBoardStyle } from "@/planner/model/tracks";
 import { boardStyle } from "@/planner/model/boardState";
@@ -27,6 +27,8 @@ import { TracksPopover } from "./TracksPopover";
 import { CardViewPopover } from "./CardViewPopover";
 import { CardMiniature } from "./CardMiniature";
 import { MorePanelsPopover, PanelIcon, PanelIconBar } from "./PanelButtons";
+import { PileIcon, WaveIcon, barButton } from "./ToolbarParts";
+import { PAD_LEFT, PAD_RIGHT, useCompactMode } from "./useCompactMode";
 import {
   INLINE_ORDER,
   PANELS,
@@ -36,14 +38,7 @@ import {
   type PanelFigures,
   type PanelId,
 } from "./panelIcons";
-import {
-  boardButton,
-  cardViewBox,
-  inlinePanelCount,
-  nextCompact,
-  shownTracks,
-  tracksButton,
-} from "./toolbarRules";
+import { boardButton, cardViewBox, shownTracks, tracksButton } from "./toolbarRules";
 
 export interface ToolbarExtras {
   views: SavedViewOps;
@@ -53,68 +48,6 @@ export interface ToolbarExtras {
 
 type Open = "boards" | "tracks" | "cardView" | "more" | null;
 
-const PAD_LEFT = 39;
-const PAD_RIGHT = 83;
-
-const barButton = (active = false): CSSProperties => ({
-  display: "inline-flex",
-  alignItems: "center",
-  gap: 5,
-  height: 30,
-  border: "1px solid rgba(100,116,139,0.3)",
-  borderRadius: 8,
-  padding: "0 7px",
-  fontSize: 11,
-  fontWeight: 600,
-  cursor: "pointer",
-  color: active ? "#fff" : "inherit",
-  background: active ? "#4f46e5" : "transparent",
-  whiteSpace: "nowrap",
-  flexShrink: 0,
-});
-
-function PileIcon(p: { layers: number; position: number | null }) {
-  return (
-    <span aria-hidden style={{ position: "relative", width: 22, height: 18, flex: "0 0 auto" }}>
-      {Array.from({ length: p.layers }, (_, k) => (
-        <span
-          key={k}
-          style={{
-            position: "absolute",
-            left: k * 3,
-            top: (p.layers - 1 - k) * 3,
-            width: 14,
-            height: 12,
-            border: "1.5px solid currentColor",
-            borderRadius: 2,
-            background: "var(--qx-toolbar-bg, #fff)",
-            fontSize: 8,
-            fontWeight: 700,
-            lineHeight: "10px",
-            textAlign: "center",
-          }}
-        >
-          {k === p.layers - 1 && p.position != null ? p.position : ""}
-        </span>
-      ))}
-    </span>
-  );
-}
-
-function WaveIcon() {
-  return (
-    <svg aria-hidden width="18" height="12" viewBox="0 0 22 14">
-      <path
-        d="M1 7 C4 0, 6 0, 8 7 S12 14, 14 7 S18 0, 21 7"
-        fill="none"
-        stroke="currentColor"
-        strokeWidth="2"
-        strokeLinecap="round"
-      />
-    </svg>
-  );
-}
-
 export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
   const { model, actions, update } = props;
   const s = model.screen;
@@ -122,10 +55,6 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
   const [open, setOpen] = useState<Open>(null);
   const [anchor, setAnchor] = useState<DOMRect | null>(null);
   const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
-  const [compact, setCompact] = useState(false);
-  const [inline, setInline] = useState(0);
-  const [noWrap, setNoWrap] = useState(false);
-  const foldedAt = useRef<number | null>(null);
   const bar = useRef<HTMLDivElement>(null);
   const icons = useRef<HTMLDivElement>(null);
   const pendingTrack = useRef(false);
@@ -155,46 +84,10 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
     screen((x) => ({ ...x, renameBoardId: null }));
   });
 
-  // Compact mode follows the bar's width: measured on every size change and after each render
-  // that may change what the first row holds.
-  const [tick, setTick] = useState(0);
-  useEffect(() => {
-    const el = bar.current;
-    if (!el || typeof ResizeObserver === "undefined") return;
-    const ro = new ResizeObserver(() => setTick((t) => t + 1));
-    ro.observe(el);
-    return () => ro.disconnect();
-  }, []);
-  useLayoutEffect(() => {
-    const el = bar.current;
-    if (!el) return;
-    const width = el.clientWidth;
-    const first = el.firstElementChild as HTMLElement | null;
-    if (!compact) {
-      const iconsTop = icons.current?.offsetTop ?? 0;
-      const r = nextCompact(false, width, foldedAt.current, iconsTop - (first?.offsetTop ?? 0));
-      foldedAt.current = r.foldedAt;
-      if (r.compact) setCompact(true);
-      return;
-    }
-    const r = nextCompact(true, width, foldedAt.current, 0);
-    if (!r.compact) {
-      setCompact(false);
-      return;
-    }
-    const kids = [...el.children].filter(
-      (c) => (c as HTMLElement).dataset.rowItem != null && (c as HTMLElement).offsetParent !== null,
-    ) as HTMLElement[];
-    const used = kids.reduce((sum, c) => sum + c.offsetWidth, 0);
-    const fit = inlinePanelCount(
-      width - PAD_LEFT - PAD_RIGHT,
-      used,
-      Math.max(0, kids.length - 1),
-      inline,
-    );
-    if (fit.count !== inline) setInline(fit.count);
-    if (fit.noWrap !== noWrap) setNoWrap(fit.noWrap);
-  }, [tick, compact, inline, noWrap, s.templatesOpen, p?.boards.length]);
+  const { compact, inline, noWrap } = useCompactMode(bar, icons, [
+    s.templatesOpen,
+    p?.boards.length,
+  ]);
 
   const figures = props.figures?.() ?? {};
   const shown = PANELS.map((d) => panelShown(d, model, figures));
