@@ -1,5 +1,7 @@
 "use client";
-// The notice over a project opened from a shared copy: what its maker left out of it.
+// The notice over a project opened from a shared copy: what its maker left out of it. It lies
+// over the board and its header but under the beat writer and the dialogs, whose own controls
+// sit where it is drawn.
 import { useState } from "react";
 import type { SharedCopy } from "@/project/projectFileTypes";
 import { sharedCopyNotice } from "@/project/shareGroups";
@@ -18,7 +20,7 @@ export function SharedCopyBanner(p: { marker: SharedCopy | null | undefined }) {
         top: 28,
         left: 0,
         right: 0,
-        zIndex: 8000,
+        zIndex: 45,
         display: "flex",
         alignItems: "center",
         gap: 10,
