@@ -285,7 +285,7 @@ export function removeCardPrompt(s: PlannerState, i: number): RemoveCardPrompt |
       label: `Keep ${one ? "it" : "them"}`,
       hint: `Deletes the card and returns ${count} to the tray, unlinked from any beat.`,
     },
-    remove: { label: `Delete ${one ? "it" : "them"} too`, hint: `Removes the card and ${count}` },
+    remove: { label: `Delete ${one ? "it" : "them"} too`, hint: `Removes the card and ${count}.` },
   };
 }
 

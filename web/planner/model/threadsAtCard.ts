@@ -1,10 +1,12 @@
-// Story threads started at a card, and missing thread steps built as new orphan scenes.
+// Story threads started at a card, the threads that mark a beat, and missing thread steps built
+// as new orphan scenes.
 import type { PlannerState } from "./boardTypes";
 import { uidAt } from "./boardState";
 import { addOrphanScene } from "./slotOps";
 import { orphanSpecFor, typeColor } from "@/story/threads/model/kinds";
 import { applyBuiltStep, type StepRole } from "@/story/threads/model/threadEdits";
 import type { ArcElement, ArcKind, StoryRecords } from "@/story/model/records";
+import { arcEnds } from "@/story/model/arcElements";
 import { timedId } from "@/story/model/records";
 
 export interface CreatedThread {
@@ -97,4 +99,35 @@ export function buildArcStep(
     [LIST[kind]]: after.map((e) => (e.id === id ? next : e)),
   } as StoryRecords;
   return { ...r.state, story };
+}
+
+/**
+ * The questions and plants that mark one beat: by the beat's card uid where it has one (so they
+ * follow the card wherever it moved), else those kept by slot that start, end or step there.
+ * Dropped ones are left out.
+ */
+export function threadMarkersAt(
+  s: PlannerState,
+  slot: number,
+  stack: number | null,
+): { questions: CreatedThread[]; plants: CreatedThread[] } {
+  const uid = uidAt(s.board, slot, stack);
+  const marks = (kind: "sq" | "pp", el: ArcElement) => {
+    if (el.status === "dropped") return false;
+    if (uid)
+      return el.cardUid === uid || el.endCardUid === uid || !!el.stageCardUids?.includes(uid);
+    if (el.stackIdx != null) return false;
+    const e = arcEnds(kind, el);
+    return e.start === slot || e.end === slot || e.mids.includes(slot);
+  };
+  const marker = (kind: "sq" | "pp", el: ArcElement): CreatedThread => ({
+    id: el.id,
+    label: kind === "sq" ? cut((el as { text: string }).text, 70) : (el as { name: string }).name,
+    color: typeColor(kind, el.type),
+    subtype: el.type,
+  });
+  return {
+    questions: s.story.storyQuestions.filter((q) => marks("sq", q)).map((q) => marker("sq", q)),
+    plants: s.story.plantPayoffs.filter((x) => marks("pp", x)).map((x) => marker("pp", x)),
+  };
 }

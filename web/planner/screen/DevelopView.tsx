@@ -56,6 +56,10 @@ export interface DevelopViewProps {
   /** The "🎓" of a catalogue card: the page's card preview by card id. */
   onOpenCard?: (id: number) => void;
   onRemoveTrack?: (track: number, title: string) => void;
+  /** A card's remove action; asks first when notes are pinned to it. Removes at once without. */
+  onRemoveCard?: (slot: number) => void;
+  /** A card's move to another board. */
+  onMoveToBoard?: (slot: number, boardId: string) => void;
   onWaveformScroll?: (left: number) => void;
   parts?: SceneCardParts;
   TrackHeader?: ComponentType<TrackHeaderProps>;
@@ -227,7 +231,8 @@ export function DevelopView(p: DevelopViewProps) {
       isInlineExpanded: fanned(slot),
       onOpen: card && p.onOpenCard ? () => p.onOpenCard!(card.id) : undefined,
       onDuplicate: () => edit((s) => duplicateSlot(s, slot)),
-      onRemove: () => edit((s) => removeCard(s, slot)),
+      onRemove: () => (p.onRemoveCard ? p.onRemoveCard(slot) : edit((s) => removeCard(s, slot))),
+      onMoveToBoard: p.onMoveToBoard && ((id: string) => p.onMoveToBoard!(slot, id)),
       onDeleteShell: card ? undefined : () => edit((s) => deleteCell(s, slot)),
       otherPlanners,
       compact: height !== "full",

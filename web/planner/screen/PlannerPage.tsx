@@ -53,6 +53,7 @@ import { useBoardDrag } from "./useBoardDrag";
 import { trackStyleEdit } from "./trackStyleEdit";
 import { useBeatMatch, useOrphanFilter } from "./filterMount";
 import { publishBoardScroll } from "./boardScroll";
+import { askMoveCard, askRemoveCard } from "./dialogs/cardRequests";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
   PlannerLibraryPanel,
@@ -76,6 +77,8 @@ export interface PlannerMounts {
   /** Dialogs, banners and overlays of the page (storage, templates, compile, settings, tour …). */
   Overlays?: ComponentType<PlannerHostProps>;
   GlanceView?: ComponentType<PlannerHostProps>;
+  /** The manuscript document view, shown while the Manuscript view is on. */
+  ManuscriptView?: ComponentType<PlannerHostProps>;
   ChaptersView?: ComponentType<PlannerHostProps>;
   TemplatesBrowser?: ComponentType<PlannerHostProps>;
   /** The stack popup of one slot; the board's own unless given. */
@@ -344,7 +347,7 @@ export function PlannerPage(props: PlannerPageProps) {
               >
                 {fileName ?? ""}
               </div>
-              {p && <HeaderViewSwitch {...host} />}
+              {p && !m.Toolbar && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
               {s.starterBarOn && (
                 <PlannerStarterBar
@@ -425,6 +428,8 @@ export function PlannerPage(props: PlannerPageProps) {
                     },
                   }))
                 }
+                onRemoveCard={(slot) => store.update((mm) => askRemoveCard(mm, slot))}
+                onMoveToBoard={(slot, id) => store.update((mm) => askMoveCard(mm, slot, id))}
                 onTrackStyle={(title, style) =>
                   store.update((mm) => trackStyleEdit(mm, title, style))
                 }
@@ -455,6 +460,7 @@ export function PlannerPage(props: PlannerPageProps) {
               onClose={() => edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } }))}
             />
           )}
+          {p && s.manuscriptView && m.ManuscriptView && <m.ManuscriptView {...host} />}
           <PlannerBeatWriter
             planner={p}
             request={writerRequest}

@@ -30,6 +30,11 @@ import { withDashboardSync } from "./dashboardMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
 import { WordReviewMount } from "./wordReviewMount";
+import { toolbarMount } from "@/planner/toolbar/PlannerToolbar";
+import { GlanceView } from "@/planner/glance/GlanceView";
+import { PageDialogs } from "./dialogs/PageDialogs";
+import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
+import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -49,6 +54,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     setPlanner,
     pageProps,
     host,
+    views,
     imports,
     wordReview,
     alert,
@@ -69,6 +75,8 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
             withDashboardSync(
               withSprintTimer({
                 TemplatesBrowser: TemplatesPanel,
+                GlanceView,
+                Toolbar: toolbarMount({ views, openDashboard: () => void nativeOpenDashboard() }),
                 SidePanels: StorySidePanels,
                 ...mounts,
               }),
@@ -81,7 +89,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         ArcNoteEditor,
       },
     );
-  }, [mounts, host, alert]);
+  }, [mounts, host, views, alert]);
   const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
@@ -107,6 +115,8 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         hasFile={!!state.filePath}
         projectText={() => projectFileText(host.buildProjectFile())}
       />
+      <PageDialogs model={model} update={store.update} />
+      {model.planner && <SharedCopyBanner marker={host.values().sharedCopy} />}
       <PersistenceDialogs p={p} state={state} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />

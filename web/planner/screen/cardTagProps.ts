@@ -11,6 +11,7 @@ import type { PlannerEdit } from "./beatRequests";
 import { setStackField } from "./stackEdits";
 import { setSlotField } from "./slotEdits";
 import { stackChapterOf } from "./stackCardOps";
+import { askChapterConflict } from "./dialogs/chapterConflict";
 
 export type ChapterConflict = (
   name: string,
@@ -43,7 +44,7 @@ export function slotTagProps(
     ...chapterChoices(p),
     chapterTag: chapter,
     onChapterTagChange: (n: string | null) => edit((s) => setSlotChapter(s, slot, n)),
-    onChapterConflict,
+    onChapterConflict: onChapterConflict ?? askChapterConflict,
     actTag: own ?? inheritedAct,
     actInherited: !own && !!inheritedAct,
     actZones: b.actZones,
@@ -68,7 +69,7 @@ export function stackTagProps(
     onSetStatus: (st: string | null) => edit((s) => setStackField(s, "stackStatuses", slot, k, st)),
     chapterTag: stackChapterOf(b, slot, k),
     onChapterTagChange: (n: string | null) => edit((s) => setStackChapter(s, slot, k, n)),
-    onChapterConflict,
+    onChapterConflict: onChapterConflict ?? askChapterConflict,
     actTag: own ?? slotAct,
     actInherited: !own && !!slotAct,
     actZones: b.actZones,
@@ -97,6 +98,6 @@ export function pileTagProps(
       i < 0 ? (b.slotChapterTags[slot] ?? null) : stackChapterOf(b, slot, i),
     onChapterTagChange: (i: number, n: string | null) =>
       edit((s) => (i < 0 ? setSlotChapter(s, slot, n) : setStackChapter(s, slot, i, n))),
-    onChapterConflict,
+    onChapterConflict: onChapterConflict ?? askChapterConflict,
   };
 }

@@ -519,3 +519,25 @@ describe("action rules", () => {
     }
   });
 });
+
+describe("the end of the guided tour", () => {
+  it("resets the screen and closes an example story, asking first when it was edited", () => {
+    const edited = setup(
+      { isDemo: true, glanceView: true },
+      { isDirty: vi.fn(() => true), closeProject: undefined },
+    );
+    edited.actions.endTour();
+    expect(dlg(edited)).toMatchObject({ guidedTour: false, unsaved: true });
+    expect(sc(edited).glanceView).toBe(false);
+    expect(edited.get().planner).not.toBeNull();
+    edited.actions.runPendingAction();
+    expect(sc(edited).noProjectOpen).toBe(true);
+
+    const own = setup({ isDemo: false });
+    own.actions.endTour();
+    expect(own.ops.closeProject).not.toHaveBeenCalled();
+    const demo = setup({ isDemo: true });
+    demo.actions.endTour();
+    expect(demo.ops.closeProject).toHaveBeenCalledOnce();
+  });
+});

@@ -81,6 +81,11 @@ export interface PlannerActions {
   saveAsTemplate(): void;
   demo(title: string): void;
   takeTour(): Promise<void>;
+  /**
+   * The tour finished or closed: the screen is reset and an example story it showed is closed,
+   * through the unsaved-changes question when the writer edited it.
+   */
+  endTour(): void;
   setAutosave(detail?: string): void;
   setBackupSpacing(detail?: string): void;
   restoreBackup(): void;
@@ -166,7 +171,13 @@ export function isBoardEmpty(p: PlannerState): boolean {
 
 type DialogFlag = Exclude<
   keyof DialogState,
-  "compilePurpose" | "quickAdd" | "removeTrack" | "writingStyle"
+  | "compilePurpose"
+  | "quickAdd"
+  | "removeTrack"
+  | "writingStyle"
+  | "deleteBoard"
+  | "deleteCard"
+  | "moveCard"
 >;
 
 export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): PlannerActions {
@@ -300,6 +311,18 @@ export function buildPlannerActions(store: PlannerStore, ops: PlannerOps): Plann
         }
       }
       guardUnsaved(startTour);
+    },
+    endTour: () => {
+      const demo = store.get().screen.isDemo;
+      store.update((m) => ({
+        ...m,
+        screen: {
+          ...showDevelop(m.screen),
+          glanceView: false,
+          dialogs: { ...m.screen.dialogs, guidedTour: false },
+        },
+      }));
+      if (demo) actions.closeProject();
     },
     setAutosave: (detail) => run(() => ops.setAutosave?.(detail)),
     setBackupSpacing: (detail) => run(() => ops.setBackupSpacing?.(detail)),

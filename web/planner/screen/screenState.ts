@@ -43,6 +43,12 @@ export interface DialogState {
   guidedTour: boolean;
   /** A track header's or the tracks list's remove action, waiting for its answer. */
   removeTrack: { chapterIdx: number | null; gi: number; trackTitle: string } | null;
+  /** The board the boards list asked to delete. */
+  deleteBoard: string | null;
+  /** A card with sticky notes pinned to it, waiting for what becomes of them. */
+  deleteCard: { index: number; count: number; stems: number } | null;
+  /** A card's move to another board, waiting for its confirmation. */
+  moveCard: { slotIndex: number; targetPlannerId: string } | null;
   /** A style change that crosses between script and prose, with its question. */
   writingStyle: {
     track: string | null;
@@ -134,6 +140,9 @@ export const initialDialogs = (): DialogState => ({
   quickAdd: null,
   guidedTour: false,
   removeTrack: null,
+  deleteBoard: null,
+  deleteCard: null,
+  moveCard: null,
   writingStyle: null,
 });
 

@@ -28,11 +28,16 @@ async function tagCard(page, lane, k, name) {
 async function chaptersView(h) {
   const { page, lane } = await fourScenes(h);
   await tagCard(page, lane, 0, "Opening");
-  await tagCard(page, lane, 1, "Opening");
   await tagCard(page, lane, 2, "Storm");
   await page.getByRole("button", { name: /^Chapters/ }).click();
   const view = page.locator("[data-chapters-view]");
   await view.waitFor();
+  // A picker naming a chapter another card holds asks first; the shelf joins a second scene to it.
+  await view.locator('[data-shelf-slot="1"]').dragTo(view.locator('[data-chapter="Opening"]'));
+  await eventually(
+    async () => (await view.locator('[data-chapter="Opening"]').getAttribute("data-slot-count")) === "2",
+    "two scenes in Opening",
+  );
   return { page, view };
 }
 

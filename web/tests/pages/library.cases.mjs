@@ -175,7 +175,8 @@ export function defineLibraryCases(h) {
       el.style.marginTop = "1200px";
       el.style.marginBottom = "1200px";
     });
-    await scrollButtonTo(100);
+    // Below the sticky header (view switch, toolbar and starter bar), with room under it.
+    await scrollButtonTo(300);
     await page.locator("[data-deck-picker]").click();
     expectEqual(
       await page.locator("[data-deck-dropdown]").getAttribute("data-deck-dropdown"),

@@ -28,6 +28,8 @@ import { defineOverviewsCases } from "./overviews.cases.mjs";
 import { defineDashboardCases } from "./dashboard.cases.mjs";
 import { defineHelpCases } from "./help.cases.mjs";
 import { defineSpellingCases } from "./spelling.cases.mjs";
+import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
+import { defineSymbolCases } from "./symbols.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -87,6 +89,9 @@ try {
   defineReviewCases(h);
   defineDashboardCases(h);
   defineHelpCases(h);
+  defineToolbarCases(h);
+  defineCardDialogCases(h);
+  defineSymbolCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

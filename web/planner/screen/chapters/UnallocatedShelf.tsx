@@ -172,7 +172,7 @@ export function UnallocatedShelf(p: UnallocatedShelfProps) {
                       padding: "3px 6px",
                     }}
                   >
-                    ＋ Make its own chapter
+                    + Make its own chapter
                   </button>
                 )}
               </div>

@@ -333,7 +333,7 @@ export function beatOrderOf(s: PlannerState, chapter: string, known?: ChapterRec
 /** One drop of the Chapters view; a refused drop returns the same state. */
 export const chapterDrop = boardOp(dropNow);
 
-/** "＋ Make its own chapter": a stacked shelf slot becomes a new chapter. One undo step. */
+/** "+ Make its own chapter": a stacked shelf slot becomes a new chapter. One undo step. */
 export const makeOwnChapter = boardOp((s: PlannerState, slot: number) => {
   if (slot < 0 || slot >= s.board.slots.length || s.board.slotChapterTags[slot]) return s;
   const name = newChapterName(s.board);

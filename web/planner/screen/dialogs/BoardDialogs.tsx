@@ -35,7 +35,7 @@ export interface BoardDialogsProps {
   projectText: () => string;
 }
 
-function Choice(p: { label: string; hint: string; onClick: () => void; danger?: boolean }) {
+export function Choice(p: { label: string; hint: string; onClick: () => void; danger?: boolean }) {
   return (
     <button
       type="button"
