@@ -322,3 +322,38 @@ export function clickSelection(sel: readonly string[], name: string): string[] {
   if (sel.length === 1) return [sel[0], name];
   return [name];
 }
+
+/** The relationship "Add Connection" appends: texts cleaned and trimmed, empty ones left out. */
+export function newRelationship(
+  chars: readonly string[],
+  f: {
+    label: string;
+    type: string;
+    customTypeLabel: string;
+    arcStart: string;
+    arcEnd: string;
+    directed: boolean;
+  },
+  id: string,
+): CharRelationship {
+  const clean = (t: string, n: number) => cleanMapText(t, n).trim();
+  const custom = clean(f.customTypeLabel, MAP_LIMITS.customType);
+  const arcStart = clean(f.arcStart, MAP_LIMITS.arc);
+  const arcEnd = clean(f.arcEnd, MAP_LIMITS.arc);
+  return {
+    id,
+    chars: [...chars],
+    label: clean(f.label, MAP_LIMITS.label) || chars.join(", "),
+    type: f.type,
+    ...(f.type === "other" && custom ? { customTypeLabel: custom } : {}),
+    ...(arcStart ? { arcStart } : {}),
+    ...(arcEnd ? { arcEnd } : {}),
+    ...(f.directed && chars.length === 2 ? { directed: true } : {}),
+  };
+}
+
+/** Toggles a member in member-edit mode; a removal leaving fewer than two is ignored. */
+export function toggleMember(chars: readonly string[], name: string): string[] {
+  if (!chars.includes(name)) return [...chars, name];
+  return chars.length > 2 ? chars.filter((c) => c !== name) : [...chars];
+}
