@@ -8,6 +8,7 @@ import {
   charScenes,
   cleanMapText,
   MAP_LIMITS,
+  mapSceneSpec,
   newRelationship,
   pairKey,
   relSort,
@@ -102,7 +103,7 @@ export function MapSidebar(p: Props) {
     p.setAddMode(true);
   };
   const scene = (name: string, chars: string[], linkType: string) =>
-    p.onAddOrphanScene({ name, premise: "", chars, linkType });
+    p.onAddOrphanScene(mapSceneSpec(name, chars, linkType));
 
   let title = "Relationship Links";
   if (p.addMode) title = "New Relationship";
@@ -367,7 +368,7 @@ export function MapSidebar(p: Props) {
             Cancel
           </button>
         ) : (
-          <button type="button" style={BTN} onClick={startAdd}>
+          <button type="button" data-map-link style={BTN} onClick={startAdd}>
             Link
           </button>
         )}

@@ -127,77 +127,88 @@ export const REFINE_STEPS = 260;
 
 export function refine(inp: LayoutInput, half: Record<string, number>): LayoutResult {
   const { chars, importance: imp, clusters } = inp;
-  const pos: Record<string, Point> = {};
-  for (const c of chars) pos[c] = { ...(inp.positions[c] ?? { x: 0, y: 0 }) };
-  if (chars.length < 2) return { positions: pos, clusters: [...clusters] };
-  const fixed = hubOf(chars, imp);
-  const known = new Set(chars);
-  const pairs: [string, string][] = [];
+  const n = chars.length;
+  const index = new Map(chars.map((c, i) => [c, i]));
+  // Flat arrays by character index: the loop runs 260 × n² times.
+  const x = new Float64Array(n);
+  const y = new Float64Array(n);
+  chars.forEach((c, i) => {
+    x[i] = inp.positions[c]?.x ?? 0;
+    y[i] = inp.positions[c]?.y ?? 0;
+  });
+  const result = () => {
+    const positions: Record<string, Point> = {};
+    chars.forEach((c, i) => (positions[c] = { x: x[i], y: y[i] }));
+    return positions;
+  };
+  if (n < 2) return { positions: result(), clusters: [...clusters] };
+  const hub = hubOf(chars, imp);
+  const fixed = hub === undefined ? -1 : index.get(hub)!;
+  const hs = Float64Array.from(chars, (c) => half[c] ?? 28);
+  const pairs: [number, number][] = [];
   for (const r of inp.relationships ?? []) {
-    const m = r.filter((c) => known.has(c));
+    const m = r.filter((c) => index.has(c)).map((c) => index.get(c)!);
     for (let i = 0; i < m.length; i++)
       for (let j = i + 1; j < m.length; j++) if (m[i] !== m[j]) pairs.push([m[i], m[j]]);
   }
-  const clusterFor = new Map(chars.map((c) => [c, clusterOf(clusters, c)]));
-  const n = chars.length;
+  const groups = clusters.map((cl) =>
+    cl.chars.filter((c) => index.has(c)).map((c) => index.get(c)!),
+  );
+  const own = Int32Array.from(chars, (c) => {
+    const cl = clusterOf(clusters, c);
+    return cl ? clusters.indexOf(cl) : -1;
+  });
+  const fx = new Float64Array(n);
+  const fy = new Float64Array(n);
+  const cx = new Float64Array(clusters.length);
+  const cy = new Float64Array(clusters.length);
   for (let t = 0; t < REFINE_STEPS; t++) {
-    const cool = 1 - t / REFINE_STEPS;
-    const f: Record<string, Point> = Object.fromEntries(chars.map((c) => [c, { x: 0, y: 0 }]));
-    const dir = (a: string, b: string) => {
-      let dx = pos[b].x - pos[a].x;
-      let dy = pos[b].y - pos[a].y;
-      let d = Math.hypot(dx, dy);
-      if (d === 0) {
-        dx = 0.01;
-        dy = 0;
-        d = 0.01;
-      }
-      return { ux: dx / d, uy: dy / d, d };
-    };
+    fx.fill(0);
+    fy.fill(0);
     for (let i = 0; i < n; i++)
       for (let j = i + 1; j < n; j++) {
-        const a = chars[i];
-        const b = chars[j];
-        const D = Math.max(210, (half[a] ?? 28) + (half[b] ?? 28) + 90);
-        const { ux, uy, d } = dir(a, b);
+        const D = Math.max(210, hs[i] + hs[j] + 90);
+        let dx = x[j] - x[i];
+        let dy = y[j] - y[i];
+        let d = Math.hypot(dx, dy);
         if (d >= D) continue;
+        if (d === 0) [dx, dy, d] = [0.01, 0, 0.01];
         const push = ((D - d) / D) * 26;
-        f[a].x -= ux * push;
-        f[a].y -= uy * push;
-        f[b].x += ux * push;
-        f[b].y += uy * push;
+        fx[i] -= (dx / d) * push;
+        fy[i] -= (dy / d) * push;
+        fx[j] += (dx / d) * push;
+        fy[j] += (dy / d) * push;
       }
     for (const [a, b] of pairs) {
-      const { ux, uy, d } = dir(a, b);
+      let dx = x[b] - x[a];
+      let dy = y[b] - y[a];
+      let d = Math.hypot(dx, dy);
+      if (d === 0) [dx, dy, d] = [0.01, 0, 0.01];
       const pull = (d - 250) * 0.02;
-      f[a].x += ux * pull;
-      f[a].y += uy * pull;
-      f[b].x -= ux * pull;
-      f[b].y -= uy * pull;
+      fx[a] += (dx / d) * pull;
+      fy[a] += (dy / d) * pull;
+      fx[b] -= (dx / d) * pull;
+      fy[b] -= (dy / d) * pull;
     }
-    const centres = new Map<string, Point>();
-    for (const cl of clusters) {
-      const pts = cl.chars.filter((c) => pos[c]).map((c) => pos[c]);
-      if (pts.length)
-        centres.set(cl.id, {
-          x: pts.reduce((s, p) => s + p.x, 0) / pts.length,
-          y: pts.reduce((s, p) => s + p.y, 0) / pts.length,
-        });
+    groups.forEach((g, k) => {
+      cx[k] = g.length ? g.reduce((s, i) => s + x[i], 0) / g.length : NaN;
+      cy[k] = g.length ? g.reduce((s, i) => s + y[i], 0) / g.length : NaN;
+    });
+    for (let i = 0; i < n; i++) {
+      const k = own[i];
+      if (k < 0 || Number.isNaN(cx[k])) continue;
+      fx[i] += 0.015 * (cx[k] - x[i]);
+      fy[i] += 0.015 * (cy[k] - y[i]);
     }
-    for (const c of chars) {
-      const cl = clusterFor.get(c);
-      const ctr = cl && centres.get(cl.id);
-      if (!ctr) continue;
-      f[c].x += 0.015 * (ctr.x - pos[c].x);
-      f[c].y += 0.015 * (ctr.y - pos[c].y);
-    }
-    const step = 44 * cool;
-    for (const c of chars) {
-      if (c === fixed) continue;
-      const len = Math.hypot(f[c].x, f[c].y);
+    const step = 44 * (1 - t / REFINE_STEPS);
+    for (let i = 0; i < n; i++) {
+      if (i === fixed) continue;
+      const len = Math.hypot(fx[i], fy[i]);
       const k = len > step ? step / len : 1;
-      pos[c] = { x: pos[c].x + f[c].x * k, y: pos[c].y + f[c].y * k };
+      x[i] += fx[i] * k;
+      y[i] += fy[i] * k;
     }
   }
-  return { positions: pos, clusters: withRects(clusters, pos) };
+  const positions = result();
+  return { positions, clusters: withRects(clusters, positions) };
 }

@@ -4,6 +4,9 @@ import {
   cleanMapText,
   clickSelection,
   clusterRect,
+  mapSceneSpec,
+  newRelationship,
+  toggleMember,
   curveOffset,
   edgeShapes,
   halfSizes,
@@ -296,3 +299,45 @@ const REFINED = {
   Dot: [-226, -105],
   Eve: [-166, 129],
 };
+
+describe("sidebar records", () => {
+  it("a new relationship: cleaned texts, empty ones left out, direction only for two", () => {
+    const f = {
+      label: "  <i>Old</i> flames ",
+      type: "other",
+      customTypeLabel: " Rivals ",
+      arcStart: " ",
+      arcEnd: "Allies",
+      directed: true,
+    };
+    expect(newRelationship(["A", "B"], f, "id")).toEqual({
+      id: "id",
+      chars: ["A", "B"],
+      label: "Old flames",
+      type: "other",
+      customTypeLabel: "Rivals",
+      arcEnd: "Allies",
+      directed: true,
+    });
+    const three = newRelationship(["A", "B", "C"], { ...f, label: "", type: "mentor" }, "x");
+    expect(three).toEqual({
+      id: "x",
+      chars: ["A", "B", "C"],
+      label: "A, B, C",
+      type: "mentor",
+      arcEnd: "Allies",
+    });
+  });
+
+  it("member edits keep at least two; scenes from the map", () => {
+    expect(toggleMember(["A", "B"], "A")).toEqual(["A", "B"]);
+    expect(toggleMember(["A", "B", "C"], "A")).toEqual(["B", "C"]);
+    expect(toggleMember(["A", "B"], "C")).toEqual(["A", "B", "C"]);
+    expect(mapSceneSpec("A & B", ["A", "B"], "other")).toEqual({
+      name: "A & B",
+      premise: "",
+      chars: ["A", "B"],
+      linkType: "other",
+    });
+  });
+});

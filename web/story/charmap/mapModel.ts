@@ -357,3 +357,11 @@ export function toggleMember(chars: readonly string[], name: string): string[] {
   if (!chars.includes(name)) return [...chars, name];
   return chars.length > 2 ? chars.filter((c) => c !== name) : [...chars];
 }
+
+/** The orphan scene a relationship (or a selection) becomes. */
+export const mapSceneSpec = (name: string, chars: readonly string[], linkType: string) => ({
+  name,
+  premise: "",
+  chars: [...chars],
+  linkType,
+});
