@@ -59,8 +59,8 @@ test("a clash, a romantic relationship and a tidied map reach the file", async (
     await clickButton(app, "Character Map");
     await shown(app, '[data-node="Tomas"]');
     await click(app, "[data-map-link]");
-    await click(app, '[data-node="Ines"]');
-    await click(app, '[data-node="Tomas"]');
+    await click(app, '[data-node="Ines"] [data-node-square]');
+    await click(app, '[data-node="Tomas"] [data-node-square]');
     await clickButton(app, "Romantic");
     await clickButton(app, "Add Connection (2 characters)");
     await shown(app, "[data-rel]");

@@ -77,7 +77,6 @@ export default function CharacterMap(p: CharacterMapProps) {
     const cur = latest.current;
     const add = Object.fromEntries(missing.map((c) => [c, circle[c]]));
     p.onRelStateChange({ ...cur, nodePositions: { ...(cur.nodePositions ?? {}), ...add } });
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [missingKey]);
 
   const change = (next: CharRelTree, undoable: boolean) => {

@@ -7,9 +7,9 @@ import {
   charScenes,
   clickSelection,
   clusterRect,
+  pairKey,
   edgeShapes,
   handleCentres,
-  relTypeRow,
   resizeRect,
   toggleMember,
   zoomAt,
@@ -21,6 +21,8 @@ import {
 import type { LabelBox } from "./labels";
 import type { CharacterMapProps } from "./mapProps";
 import { useFrameReport } from "./useFrameReport";
+import { MapNode } from "./MapNode";
+import { MapRelationship, alpha } from "./MapRelationship";
 
 type Drag =
   | { kind: "pan"; sx: number; sy: number; panX: number; panY: number; moved: boolean }
@@ -48,10 +50,6 @@ interface Live {
   positions: Record<string, Point>;
   rects: Record<string, Rect>;
 }
-
-const hex2 = (n: number) => n.toString(16).padStart(2, "0");
-const alpha = (color: string, a: number) =>
-  /^#[0-9a-f]{6}$/i.test(color) ? color + hex2(a) : color;
 
 function withLive(t: CharRelTree, live: Live): CharRelTree {
   return {
@@ -203,7 +201,6 @@ export function MapCanvas(
   const relatedToFocus = new Set(
     focus ? p.rels.filter((r) => r.chars.includes(focus)).flatMap((r) => r.chars) : [],
   );
-  const fade = (on: boolean) => ({ opacity: on ? 1 : 0.15, transition: "opacity .2s" });
   const edges = edgeShapes(p.rels, pos);
 
   const clusterShape = (c: CharCluster) => {
@@ -276,199 +273,51 @@ export function MapCanvas(
     );
   };
 
-  const labelBox = (r: CharRelationship, color: string, selected: boolean) => {
-    const l = p.labels.get(r.id);
-    if (!l) return null;
-    return (
-      <g pointerEvents="none">
-        <rect x={l.x} y={l.y} width={l.w} height={l.h} rx={5} fill="#292c33" opacity={0.92} />
-        {l.lines.map((line, i) => (
-          <text
-            key={i}
-            x={l.cx}
-            y={l.y + 15 + i * 15}
-            textAnchor="middle"
-            fontSize={11}
-            fontWeight={700}
-            fill={selected ? color : alpha(color, 0xcc)}
-          >
-            {line}
-          </text>
-        ))}
-      </g>
-    );
-  };
+  const relShape = (r: CharRelationship) => (
+    <MapRelationship
+      key={r.id}
+      rel={r}
+      pos={pos}
+      edge={edges.get(r.id)}
+      label={p.labels.get(r.id)}
+      sharedScenes={p.shared.get(pairKey(r.chars[0], r.chars[1] ?? ""))?.length ?? 0}
+      selected={p.selRel === r.id}
+      on={!focus || r.chars.includes(focus)}
+      onSelect={() => {
+        p.setSelRel(r.id);
+        p.onSelectedCharsChange([]);
+      }}
+    />
+  );
 
-  const relShape = (r: CharRelationship) => {
-    const color = relTypeRow(r.type).color;
-    const selected = p.selRel === r.id;
-    const on = !focus || r.chars.includes(focus);
-    const select = (e: React.MouseEvent) => {
-      e.stopPropagation();
-      p.setSelRel(r.id);
-      p.onSelectedCharsChange([]);
-    };
-    if (r.chars.length >= 3) {
-      const pts = r.chars.filter((c) => pos[c]).map((c) => pos[c]);
-      if (pts.length < 3) return null;
-      const cx = pts.reduce((s, q) => s + q.x, 0) / pts.length;
-      const cy = pts.reduce((s, q) => s + q.y, 0) / pts.length;
-      const sorted = [...pts].sort(
-        (a, b) => Math.atan2(a.y - cy, a.x - cx) - Math.atan2(b.y - cy, b.x - cx),
-      );
-      return (
-        <g key={r.id} data-rel={r.id} style={fade(on)}>
-          <polygon
-            points={sorted.map((q) => `${q.x},${q.y}`).join(" ")}
-            fill={alpha(color, selected ? 0x22 : 0x0d)}
-            stroke={selected ? color : alpha(color, 0x55)}
-            strokeDasharray="6 4"
-            onPointerDown={(e) => e.stopPropagation()}
-            onClick={select}
-          />
-          {labelBox(r, color, selected)}
-        </g>
-      );
-    }
-    const e = edges.get(r.id);
-    if (!e) return null;
-    const d = e.control
-      ? `M${e.from.x},${e.from.y} Q${e.control.x},${e.control.y} ${e.to.x},${e.to.y}`
-      : `M${e.from.x},${e.from.y} L${e.to.x},${e.to.y}`;
-    const n = p.shared.get([r.chars[0], r.chars[1]].sort().join("|||"))?.length ?? 0;
-    const width = 2 + Math.min(0.28 * n, 2.5) + (selected ? 1 : 0);
-    return (
-      <g key={r.id} data-rel={r.id} style={fade(on)}>
-        <path
-          d={d}
-          fill="none"
-          stroke={selected ? color : alpha(color, 0x80)}
-          strokeWidth={width}
-        />
-        <path
-          d={d}
-          fill="none"
-          stroke="transparent"
-          strokeWidth={20}
-          onPointerDown={(ev) => ev.stopPropagation()}
-          onClick={select}
-          style={{ cursor: "pointer" }}
-        />
-        {r.directed &&
-          [0, 1, 2].map((i) => (
-            <path key={i} d="M-6,-5 L6,0 L-6,5 Z" fill={color} data-arrow>
-              <animateMotion
-                dur="2.2s"
-                begin={`${(i * 2.2) / 3}s`}
-                repeatCount="indefinite"
-                rotate="auto"
-                path={d}
-              />
-            </path>
-          ))}
-        {labelBox(r, color, selected)}
-      </g>
-    );
-  };
-
-  const node = (name: string) => {
-    const at = pos[name];
-    if (!at) return null;
-    const h = p.half[name] ?? 28;
-    const photo = p.charPhotos[name];
-    const selected = p.selectedChars.includes(name);
-    const scenes = charScenes(p.sceneChars, name).length;
-    const on = !focus || name === focus || relatedToFocus.has(name);
-    const title = p.relState.charTitles?.[name];
-    return (
-      <g
+  const node = (name: string) =>
+    pos[name] && (
+      <MapNode
         key={name}
-        data-node={name}
-        transform={`translate(${at.x},${at.y})`}
-        style={{ ...fade(on), cursor: "grab" }}
-        onPointerEnter={() => setHoverNode(name)}
-        onPointerLeave={() => setHoverNode((x) => (x === name ? null : x))}
+        name={name}
+        at={pos[name]}
+        half={p.half[name] ?? 28}
+        photo={p.charPhotos[name]}
+        color={characterColor(name, p.charColors)}
+        title={p.relState.charTitles?.[name]}
+        scenes={charScenes(p.sceneChars, name).length}
+        selected={p.selectedChars.includes(name)}
+        on={!focus || name === focus || relatedToFocus.has(name)}
+        hovered={hoverNode === name}
+        onHover={(on) => setHoverNode((x) => (on ? name : x === name ? null : x))}
         onPointerDown={(e) =>
-          begin(e, { kind: "node", name, sx: e.clientX, sy: e.clientY, start: at, moved: false })
+          begin(e, {
+            kind: "node",
+            name,
+            sx: e.clientX,
+            sy: e.clientY,
+            start: pos[name],
+            moved: false,
+          })
         }
-      >
-        {selected && (
-          <rect
-            x={-h - 8}
-            y={-h - 8}
-            width={2 * h + 16}
-            height={2 * h + 16}
-            rx={10}
-            fill="none"
-            stroke="#fff"
-            strokeDasharray="4 3"
-          />
-        )}
-        <clipPath id={`qx-node-${name.replace(/[^\w-]/g, "_")}`}>
-          <rect x={-h} y={-h} width={2 * h} height={2 * h} rx={6} />
-        </clipPath>
-        <rect
-          data-node-square
-          x={-h}
-          y={-h}
-          width={2 * h}
-          height={2 * h}
-          rx={6}
-          fill={characterColor(name, p.charColors)}
-          stroke={selected ? "#fff" : "none"}
-          strokeWidth={2}
-        />
-        {photo ? (
-          <image
-            href={photo}
-            x={-h}
-            y={-h}
-            width={2 * h}
-            height={2 * h}
-            preserveAspectRatio="xMidYMid slice"
-            clipPath={`url(#qx-node-${name.replace(/[^\w-]/g, "_")})`}
-          />
-        ) : (
-          <text textAnchor="middle" dy="0.35em" fill="#fff" fontWeight={700} fontSize={14}>
-            {name.slice(0, 2).toUpperCase()}
-          </text>
-        )}
-        <text y={h + 14} textAnchor="middle" fill="#e2e8f0" fontSize={12} fontWeight={600}>
-          {name}
-        </text>
-        {title && (
-          <text y={h + 28} textAnchor="middle" fill="#94a3b8" fontSize={10}>
-            {title}
-          </text>
-        )}
-        {scenes > 0 && (
-          <g transform={`translate(${h},${-h})`}>
-            <circle r={9} fill="#334155" />
-            <text textAnchor="middle" dy="0.35em" fontSize={9} fill="#fff">
-              {scenes > 99 ? "99+" : scenes}
-            </text>
-          </g>
-        )}
-        {hoverNode === name && (
-          <g
-            transform={`translate(${-h},${h})`}
-            style={{ cursor: "pointer" }}
-            onPointerDown={(e) => e.stopPropagation()}
-            onClick={(e) => {
-              e.stopPropagation();
-              p.onPhoto(name);
-            }}
-          >
-            <title>Change Character Photo</title>
-            <circle r={9} fill="#0f172a" stroke="#94a3b8" />
-            <text textAnchor="middle" dy="0.35em" fontSize={9}>
-              📷
-            </text>
-          </g>
-        )}
-      </g>
+        onPhoto={() => p.onPhoto(name)}
+      />
     );
-  };
 
   return (
     <svg

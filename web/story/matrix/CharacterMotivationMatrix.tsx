@@ -258,9 +258,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
             {view === "matrix" ? (
               <MatrixGrid
                 columns={columns}
-                emptyReason={
-                  selGroup ? "group" : hidden.length && filter === "all" ? "all" : filter
-                }
+                emptyReason={selGroup ? "group" : filter}
                 charProfiles={p.charProfiles}
                 charColors={p.charColors}
                 charPhotos={p.charPhotos}
