@@ -249,6 +249,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
               expanded={expanded}
               onExpandedChange={setExpanded}
               newLinkId={newLink}
+              onNewLinkSeen={() => setNewLink(null)}
               charProfiles={p.charProfiles}
               charColors={p.charColors}
               onUpdateLink={(id, f) => p.onCmmChange(updateLink(st, id, f))}

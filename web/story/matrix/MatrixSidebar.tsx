@@ -13,6 +13,8 @@ export interface SidebarProps {
   expanded: string[];
   onExpandedChange: (ids: string[]) => void;
   newLinkId: string | null;
+  /** The new connection has been folded: it is an ordinary one from now on. */
+  onNewLinkSeen: () => void;
   charProfiles: Record<string, MotivationEntry[]>;
   charColors: Record<string, string>;
   onUpdateLink: (id: string, fields: Partial<CmmLink>) => void;
@@ -51,7 +53,10 @@ export function MatrixSidebar(p: SidebarProps) {
           onUpdate={(f) => p.onUpdateLink(l.id, f)}
           onGroupChange={(g) => p.onUpdateLink(l.id, { groupId: g ?? undefined })}
           onRemove={() => p.onRemoveLink(l.id)}
-          onCollapse={() => p.onExpandedChange(p.expanded.filter((x) => x !== l.id))}
+          onCollapse={() => {
+            if (p.newLinkId === l.id) p.onNewLinkSeen();
+            p.onExpandedChange(p.expanded.filter((x) => x !== l.id));
+          }}
           onAddOrphanScene={() => p.onLinkScene(l)}
         />
       );
