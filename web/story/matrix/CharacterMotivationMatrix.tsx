@@ -183,6 +183,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
       }}
     >
       <MatrixHeader
+        icon={p.icon}
         view={view}
         onView={setView}
         selected={cells}

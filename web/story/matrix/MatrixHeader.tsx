@@ -59,6 +59,8 @@ function Choice<T extends string>(p: {
 }
 
 export function MatrixHeader(p: {
+  /** The matrix's icon, drawn when the page supplies one. */
+  icon?: string;
   view: CmmView;
   onView: (v: CmmView) => void;
   selected: CmmLinkEntry[];
@@ -152,7 +154,7 @@ export function MatrixHeader(p: {
       <button type="button" style={BTN} onClick={p.onClose}>
         Planner
       </button>
-      <img src="/icons/cmm.png" alt="" width={22} height={22} />
+      {p.icon && <img src={p.icon} alt="" width={22} height={22} />}
       <div>
         <strong>Character Motivation Matrix</strong>
         {!p.selected.length && (

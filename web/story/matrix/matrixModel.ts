@@ -144,16 +144,17 @@ export function makeConnection(
   return { state: { ...s, links: [link, ...s.links] }, link };
 }
 
+const TWO_SIDED = ["charA", "typeA", "entryIdA", "charB", "typeB", "entryIdB"] as const;
+
 /** Replaces one link's fields; an older two-sided link is stored in the current form. */
 export function updateLink(s: CmmState, id: string, patch: Partial<CmmLink>): CmmState {
   return {
     ...s,
     links: s.links.map((l) => {
       if (l.id !== id) return l;
-      const { charA, typeA, entryIdA, charB, typeB, entryIdB, ...rest } = l;
-      void [charA, typeA, entryIdA, charB, typeB, entryIdB];
-      const next: CmmLink = { ...rest, entries: linkEntries(l), ...patch };
-      if (patch.groupId === undefined && "groupId" in patch) delete next.groupId;
+      const next: CmmLink = { ...l, entries: linkEntries(l), ...patch };
+      for (const k of TWO_SIDED) delete next[k];
+      if (next.groupId === undefined) delete next.groupId;
       return next;
     }),
   };

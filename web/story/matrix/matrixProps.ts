@@ -26,6 +26,8 @@ export interface MatrixProps {
   onCharPhotosChange: (map: Record<string, string>) => void;
   onCharPillOrderChange: (names: string[]) => void;
   requestedView: CmmView;
+  /** The icon beside the title (the planner toolbar's matrix icon). */
+  icon?: string;
 }
 
 export { characterColor as charColor } from "@/templates/characterPalette";
