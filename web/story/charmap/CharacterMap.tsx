@@ -5,6 +5,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { isUndoKey } from "@/planner/model/undo";
 import { downscaleCharacterPhoto, isAcceptedPhoto } from "@/story/entries/photos";
 import type { CharRelTree } from "@/story/model/records";
+import { hasName } from "@/story/model/rename";
 import {
   circleLayout,
   halfSizes,
@@ -56,14 +57,15 @@ export default function CharacterMap(p: CharacterMapProps) {
   );
   const half = useMemo(() => halfSizes(imp), [imp]);
   const stored = state.nodePositions ?? {};
-  const missing = p.allChars.filter((c) => !stored[c]);
+  const has = (c: string) => hasName(stored, c);
+  const missing = p.allChars.filter((c) => !has(c));
   const circle = useMemo(
     () => circleLayout(p.allChars, size.w, size.h),
     [p.allChars, size.w, size.h],
   );
   const positions = useMemo(() => {
     const out: Record<string, Point> = {};
-    for (const c of p.allChars) out[c] = stored[c] ?? circle[c];
+    for (const c of p.allChars) out[c] = has(c) ? stored[c] : circle[c];
     return out;
   }, [p.allChars, stored, circle]);
   const labels = useMemo(() => placeLabels(rels, positions, half), [rels, positions, half]);

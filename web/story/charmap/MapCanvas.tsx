@@ -2,6 +2,7 @@
 import { useEffect, useRef, useState } from "react";
 import type { CharCluster, CharRelationship, CharRelTree } from "@/story/model/records";
 import { characterColor } from "@/templates/characterPalette";
+import { hasName } from "@/story/model/rename";
 import {
   HANDLES,
   charScenes,
@@ -297,9 +298,9 @@ export function MapCanvas(
         name={name}
         at={pos[name]}
         half={p.half[name] ?? 28}
-        photo={p.charPhotos[name]}
+        photo={hasName(p.charPhotos, name) ? p.charPhotos[name] : undefined}
         color={characterColor(name, p.charColors)}
-        title={p.relState.charTitles?.[name]}
+        title={hasName(p.relState.charTitles ?? {}, name) ? p.relState.charTitles[name] : undefined}
         scenes={charScenes(p.sceneChars, name).length}
         selected={p.selectedChars.includes(name)}
         on={!focus || name === focus || relatedToFocus.has(name)}

@@ -8,6 +8,7 @@ import {
   connectionCount,
   connectionSceneSpec,
   dropEntryFromLinks,
+  entriesOf,
   makeConnection,
   removeLink,
   toggleCell,
@@ -69,7 +70,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
     sceneChars: p.sceneChars,
   });
   const entryText = (c: CmmLinkEntry) =>
-    (p.charProfiles[c.char] ?? []).find((e) => e.id === c.entryId)?.text ?? "";
+    entriesOf(p.charProfiles, c.char).find((e) => e.id === c.entryId)?.text ?? "";
   const setGroupChars = (chars: string[]) =>
     p.onCmmChange({
       ...st,
@@ -87,7 +88,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
   const deleteEntry = (name: string, id: string) => {
     p.onProfileChange(
       name,
-      (p.charProfiles[name] ?? []).filter((e) => e.id !== id),
+      entriesOf(p.charProfiles, name).filter((e) => e.id !== id),
     );
     p.onCmmChange(dropEntryFromLinks(st, name, id));
     setCells((c) => c.filter((x) => !(x.char === name && x.entryId === id)));
@@ -267,7 +268,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
                 connections={(n) => connectionCount(st.links, n)}
                 selected={cells}
                 onToggleCell={(c) => setCells((x) => toggleCell(x, c))}
-                onAddEntry={(n, e) => p.onProfileChange(n, [...(p.charProfiles[n] ?? []), e])}
+                onAddEntry={(n, e) => p.onProfileChange(n, [...entriesOf(p.charProfiles, n), e])}
                 onDeleteEntry={deleteEntry}
                 onPhotoClick={pickPhoto}
               />

@@ -6,7 +6,7 @@ import {
   type CmmLink,
   type MotivationEntry,
 } from "@/story/model/records";
-import { linkChars, motivationLabel, type LinkTypeRow } from "./matrixModel";
+import { entriesOf, linkChars, motivationLabel, type LinkTypeRow } from "./matrixModel";
 import { BTN, PLAIN, charColor } from "./matrixProps";
 import { OrphanButton } from "./OrphanButton";
 
@@ -93,7 +93,7 @@ export function ConnectionEditor(p: {
         </select>
       )}
       {entries.map((e, i) => {
-        const found = (p.charProfiles[e.char] ?? []).find((m) => m.id === e.entryId);
+        const found = entriesOf(p.charProfiles, e.char).find((m) => m.id === e.entryId);
         return (
           <div key={i} style={{ fontSize: 12 }}>
             <strong style={{ color: charColor(e.char, p.charColors) }}>{e.char}</strong>{" "}

@@ -2,7 +2,8 @@
 import { useState } from "react";
 import { BW_MOTIV_CATS } from "@/writer/format/vocabulary";
 import { timedId, type CmmLinkEntry, type MotivationEntry } from "@/story/model/records";
-import type { CharFilter } from "./matrixModel";
+import { hasName } from "@/story/model/rename";
+import { entriesOf, type CharFilter } from "./matrixModel";
 import { PLAIN, charColor } from "./matrixProps";
 
 const EMPTY_TEXT: Record<CharFilter | "group", string> = {
@@ -46,7 +47,7 @@ export function MatrixGrid(p: {
     setDraft("");
   };
   const cell = (name: string, type: string) => {
-    const list = (p.charProfiles[name] ?? []).filter((e) => e.type === type);
+    const list = entriesOf(p.charProfiles, name).filter((e) => e.type === type);
     return (
       <td key={name} data-cell={`${name}|${type}`} style={{ verticalAlign: "top", padding: 4 }}>
         {list.map((e) => {
@@ -140,7 +141,7 @@ export function MatrixGrid(p: {
             <th />
             {p.columns.map((name) => {
               const n = p.connections(name);
-              const photo = p.charPhotos[name];
+              const photo = hasName(p.charPhotos, name) ? p.charPhotos[name] : null;
               return (
                 <th key={name} data-column={name} style={{ minWidth: 160, padding: 4 }}>
                   <button

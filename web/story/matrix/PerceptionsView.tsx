@@ -5,6 +5,7 @@ import type { OrphanSceneSpec } from "@/planner/model/slotOps";
 import type { CmmGroup, CmmState, MotivationEntry } from "@/story/model/records";
 import {
   deleteReaction,
+  entriesOf,
   findFocusItem,
   motivationLabel,
   reactionSceneSpec,
@@ -32,7 +33,7 @@ export function PerceptionsView(p: {
     return (
       <div style={{ padding: 30 }}>Complete steps 1–3 above to start exploring reactions.</div>
     );
-  const entries = (p.charProfiles[focal] ?? []).filter((e) => e.type === type);
+  const entries = entriesOf(p.charProfiles, focal).filter((e) => e.type === type);
   const entry = entries.find((e) => e.id === entryId) ?? entries[0];
   const others = p.group.chars.filter((c) => c !== focal);
   const label = motivationLabel(type);

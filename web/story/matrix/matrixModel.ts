@@ -70,7 +70,8 @@ export type CharSort = "az" | "connections" | "developed";
 export type Profiles = Record<string, MotivationEntry[]>;
 
 const own = (o: object, k: string) => Object.prototype.hasOwnProperty.call(o, k);
-const entriesOf = (p: Profiles, name: string): MotivationEntry[] =>
+/** A character's entries; names that are not own keys (e.g. "constructor") have none. */
+export const entriesOf = (p: Profiles, name: string): MotivationEntry[] =>
   own(p, name) && Array.isArray(p[name]) ? p[name] : [];
 
 /** The distinct characters of a link, in entry order. */
