@@ -19,6 +19,7 @@ import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
 import { withSettings } from "./settingsMount";
 import { StorySidePanels } from "@/story/host/StorySidePanels";
+import { withMotivationMatrix } from "@/story/host/matrixMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
@@ -90,6 +91,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       },
     );
   }, [mounts, host, views, alert]);
+  const mountsWithMatrix = useMemo(() => withMotivationMatrix(pageMounts), [pageMounts]);
   const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
@@ -107,7 +109,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={pageMounts} ingredients={ingredients} />
+      <PlannerPage {...pageProps} mounts={mountsWithMatrix} ingredients={ingredients} />
       <BoardDialogs
         model={model}
         update={store.update}

@@ -126,6 +126,11 @@ describe("the undo key", () => {
     };
     expect(handleUndoKey(key({}, document.createElement("input")), t)).toBe(false);
     expect(handleUndoKey(key({ shiftKey: true }), t)).toBe(false);
+    // A press another view already took (the character map's own undo) is left to it.
+    const taken = key();
+    taken.preventDefault();
+    expect(handleUndoKey(taken, t)).toBe(false);
+    expect(state.undo).toHaveLength(1);
     expect(handleUndoKey(key(), t)).toBe(true);
     const e = key();
     expect(handleUndoKey(e, t)).toBe(false);

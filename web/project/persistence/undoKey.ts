@@ -9,9 +9,12 @@ export interface UndoKeyTarget {
   loadProjectTextInPlace(text: string): void | Promise<void>;
 }
 
-/** Handles one keydown; true when it undid a step (the event is then consumed). */
+/**
+ * Handles one keydown; true when it undid a step (the event is then consumed). A press some
+ * view already took for its own undo (the character map) is left to that view.
+ */
 export function handleUndoKey(e: KeyboardEvent, t: UndoKeyTarget): boolean {
-  if (!isUndoKey(e)) return false;
+  if (e.defaultPrevented || !isUndoKey(e)) return false;
   const state = t.getState();
   if (!state || state.undo.length === 0) return false;
   e.preventDefault();

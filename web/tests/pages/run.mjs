@@ -30,6 +30,7 @@ import { defineHelpCases } from "./help.cases.mjs";
 import { defineSpellingCases } from "./spelling.cases.mjs";
 import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
+import { defineMatrixCases } from "./matrix.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -92,6 +93,7 @@ try {
   defineToolbarCases(h);
   defineCardDialogCases(h);
   defineSymbolCases(h);
+  defineMatrixCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);
