@@ -1,7 +1,7 @@
 // The page's sticky-note operations: new notes from the engines and the cards, and the Note
 // Tray's open state with its seeded filters.
 import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
-import { isAnchoredHere, makeNote, noteVisibleOn } from "@/planner/model/stickyNotes";
+import { makeNote, noteVisibleOn } from "@/planner/model/stickyNotes";
 
 /** The tray's page state: the open note and the filters a caller seeded it with. */
 export interface NotesTrayState {
@@ -88,11 +88,3 @@ export const setNoteEditId = <M extends Model>(m: M, id: string | null): M => ({
 /** The notes shown on the active board. */
 export const visibleNotes = (p: PlannerState) =>
   p.notes.filter((n) => noteVisibleOn(n, p.activeId));
-
-/** The beat text a note is pinned in: its stacked beat's or its scene's; null when unanchored. */
-export function noteBeatText(p: PlannerState, n: StickyNote): string | null {
-  if (!isAnchoredHere(n, p.activeId)) return null;
-  const slot = n.slotIndex!;
-  if (n.stackPos != null && n.stackPos >= 0) return p.board.stackNotes[slot]?.[n.stackPos] ?? null;
-  return p.board.slotNotes[slot] ?? null;
-}

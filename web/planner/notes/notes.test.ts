@@ -14,7 +14,6 @@ import {
 import { panelGroups, panelRows, type PanelQuery } from "./panelRows";
 import {
   createTaggedNote,
-  noteBeatText,
   openNotesDrawerFiltered,
   pinNoteToCard,
   toggleNotesDrawer,
@@ -116,15 +115,6 @@ describe("page operations", () => {
     const m = toggleNotesDrawer(openNotesDrawerFiltered(model(), ["Ada"], ["Pier"]));
     expect(m.screen.notesOpen).toBe(false);
     expect(m.screen.notesTray).toMatchObject({ chars: [], locations: [], seedTick: 2 });
-  });
-  it("a note's beat text is its stacked beat's or its scene's", () => {
-    const p = fixtureState(3, { stacks: [0, 2] });
-    const at = (o: Partial<StickyNote>) =>
-      noteBeatText(p, note("n1", { boardId: "board-a", ...o }));
-    expect(at({ slotIndex: 1, stackPos: 1 })).toBe("stackNotes:1.1");
-    expect(at({ slotIndex: 1, stackPos: -1 })).toBe("slotNotes:1");
-    expect(at({ slotIndex: null })).toBeNull();
-    expect(at({ slotIndex: 1, boardId: "other" })).toBeNull();
   });
 });
 

@@ -49,6 +49,7 @@ import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
 import { useBoardDrag } from "./useBoardDrag";
+import { PlannerNotesDrawer } from "@/planner/notes/notesDrawerMount";
 import { trackStyleEdit } from "./trackStyleEdit";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
@@ -341,6 +342,12 @@ export function PlannerPage(props: PlannerPageProps) {
               </div>
               {p && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
+              <PlannerNotesDrawer
+                model={model}
+                update={store.update}
+                onNoteDragStart={drag.startNote}
+                onNoteDragEnd={drag.end}
+              />
               {s.starterBarOn && (
                 <PlannerStarterBar
                   edit={edit}

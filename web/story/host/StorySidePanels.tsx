@@ -25,6 +25,7 @@ import {
 } from "./pageStory";
 import { useRenameMerge } from "./useRenameMerge";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
+import { engineNoteProps } from "@/planner/notes/engineNotes";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
@@ -141,7 +142,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
               edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
             }
             openCanvasSignal={s.charCanvasSignal}
-            stickyNotes={p.notes}
+            {...engineNoteProps(p, update, "chars")}
           />
         )}
         {s.locationEngineState !== "closed" && (
@@ -163,7 +164,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
             }}
             onRename={(from, to) => rename(renameLocationEverywhere, from, to)}
             onAddOrphanScene={orphan}
-            stickyNotes={p.notes}
+            {...engineNoteProps(p, update, "locations")}
           />
         )}
       </Suspense>
