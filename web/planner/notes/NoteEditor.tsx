@@ -9,7 +9,7 @@ import type { SlotTitles, StackTitles } from "@/writer/notes/beatLinks";
 import { GapFillEditor } from "@/writer/notes/GapFillEditor";
 import { chip, NoteOptionRows, OptionRow, type NoteFields } from "@/writer/notes/NoteOptionRows";
 import { BloomToggle, ImportantToggle } from "@/writer/notes/NoteToggles";
-import { beforeNoteDelete, gapSiblings, type NoteGapCallbacks } from "./gapCallbacks";
+import { beforeNoteDelete, gapSiblings, type NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
 
 export interface NoteEditorProps extends NoteGapCallbacks {
   note: StickyNote;

@@ -7,7 +7,7 @@ import { makeNote } from "@/planner/model/stickyNotes";
 import type { SlotTitles, StackTitles } from "@/writer/notes/beatLinks";
 import { charChipColor } from "@/writer/notes/noteColors";
 import type { NoteFields } from "@/writer/notes/NoteOptionRows";
-import type { NoteGapCallbacks } from "./gapCallbacks";
+import type { NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
 import { NoteEditor } from "./NoteEditor";
 import { StickyNoteCard } from "./StickyNoteCard";
 import { TrayFilterBar } from "./TrayFilterBar";

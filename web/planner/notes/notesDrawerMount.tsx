@@ -14,7 +14,7 @@ import {
   resolveGap,
   unfillGap,
 } from "@/planner/model/stickyNotes";
-import type { NoteGapCallbacks } from "./gapCallbacks";
+import type { NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
 import { NotesDrawer } from "./NotesDrawer";
 import { setNoteEditId, visibleNotes, type NotesTrayState } from "./noteOps";
 

@@ -12,6 +12,8 @@ import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from 
 import { beatNeighbours, beatSequence } from "./beatSequence";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
+import { useWriterNotes } from "@/planner/notes/writerNotesMount";
+import { useTheme } from "@/frame/providers/ThemeProvider";
 
 export interface PlannerBeatWriterProps {
   planner: PlannerState | null;
@@ -67,6 +69,12 @@ export function PlannerBeatWriter({
   const open = !!guarded && !!planner;
   const record = usePlannerRecord();
   const sprint = usePlannerSprint();
+  const renderNotes = useWriterNotes(
+    planner,
+    edit,
+    open ? request : null,
+    useTheme().theme === "obsidian",
+  );
 
   return (
     <BeatWriter
@@ -90,6 +98,7 @@ export function PlannerBeatWriter({
       sprintWordsWritten={sprint.words}
       writingStyle={board?.writingStyle ?? undefined}
       onOpenTech={onOpenTech}
+      renderNotes={renderNotes}
     />
   );
 }

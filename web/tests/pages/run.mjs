@@ -23,6 +23,7 @@ import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
+import { defineNotesCases } from "./notes.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -79,6 +80,7 @@ try {
   defineReportsCases(h);
   defineCompileCases(h);
   defineReviewCases(h);
+  defineNotesCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

@@ -60,7 +60,11 @@ export interface BeatWriterProps {
   sprintWordsWritten?: number;
   writingStyle?: WritingStyle;
   onOpenTech?: (id: number) => void;
+  /** The open beat's notes panel, shown left while a tab is chosen; given by the page. */
+  renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void) => React.ReactNode;
 }
+
+type NotesTab = "notes" | "stems";
 
 interface Split {
   request: BeatWriterRequest;
@@ -133,6 +137,11 @@ export function BeatWriter(props: BeatWriterProps) {
   const [versionsAnchor, setVersionsAnchor] = useState<DOMRect | null>(null);
   const [pickerOpen, setPickerOpen] = useState(false);
   const [split, setSplit] = useState<Split | null>(null);
+  const [notesTab, setNotesTab] = useState<NotesTab | null>(null);
+  // A card's "Note" button asks for the panel with the request.
+  useEffect(() => {
+    if (open && (request?.openNotes || request?.newNote)) setNotesTab("notes");
+  }, [open, request]);
   const [toast, setToast] = useState<string | null>(null);
   const [moreOpen, setMoreOpen] = useState(false);
   const [paraOpen, setParaOpen] = useState(false);
@@ -399,6 +408,8 @@ export function BeatWriter(props: BeatWriterProps) {
         if (split) return void closeSplitPane();
         pickSideRef.current = "right";
         return setPickerOpen((o) => !o);
+      case "bw_notes":
+        return setNotesTab((t) => (t ? null : "notes"));
       case "versions":
         return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
     }
@@ -785,6 +796,12 @@ export function BeatWriter(props: BeatWriterProps) {
               </div>
             )}
             <div ref={rowRef} data-testid="tool-row" style={{ display: "flex", gap: 6, padding: "6px 16px", overflow: "hidden", alignItems: "center" }}>
+              {props.renderNotes &&
+                (["notes", "stems"] as const).map((t) => (
+                  <button key={t} style={toolBtn(notesTab === t)} data-testid={`tool-${t}`} onClick={() => setNotesTab(notesTab === t ? null : t)}>
+                    {t === "notes" ? "Notes" : "Stems"}
+                  </button>
+                ))}
               {TOOL_PRIORITY.filter((t) => orderedIds.has(t))
                 .sort((a, b) => toolDefs.findIndex((d) => d.id === a) - toolDefs.findIndex((d) => d.id === b))
                 .filter(shown)
@@ -875,6 +892,7 @@ export function BeatWriter(props: BeatWriterProps) {
           </>
         )}
         <div style={{ flex: 1, display: "flex", minHeight: 0 }}>
+          {notesTab && props.renderNotes?.(notesTab, setNotesTab)}
           {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
           <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
             <div

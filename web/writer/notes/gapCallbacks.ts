@@ -1,6 +1,6 @@
 // The gap operations a note view is handed; the page runs them on the note's beat text.
 import type { StickyNote } from "@/planner/model/boardTypes";
-import type { GapContext } from "@/writer/notes/GapFillEditor";
+import type { GapContext } from "./GapFillEditor";
 
 export interface NoteGapCallbacks {
   getGapContext?: (n: StickyNote) => GapContext | null;
