@@ -13,6 +13,7 @@ import { beatNeighbours, beatSequence } from "./beatSequence";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { useWriterNotes } from "@/planner/notes/writerNotesMount";
+import { requestHasContext, useSceneContext } from "@/planner/notes/sceneContextMount";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 
 export interface PlannerBeatWriterProps {
@@ -69,12 +70,9 @@ export function PlannerBeatWriter({
   const open = !!guarded && !!planner;
   const record = usePlannerRecord();
   const sprint = usePlannerSprint();
-  const renderNotes = useWriterNotes(
-    planner,
-    edit,
-    open ? request : null,
-    useTheme().theme === "obsidian",
-  );
+  const dark = useTheme().theme === "obsidian";
+  const renderNotes = useWriterNotes(planner, edit, open ? request : null, dark);
+  const renderContext = useSceneContext(planner, edit, open ? request : null, dark);
 
   return (
     <BeatWriter
@@ -99,6 +97,8 @@ export function PlannerBeatWriter({
       writingStyle={board?.writingStyle ?? undefined}
       onOpenTech={onOpenTech}
       renderNotes={renderNotes}
+      renderContext={renderContext}
+      contextFirst={requestHasContext(request)}
     />
   );
 }

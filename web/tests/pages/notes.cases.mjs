@@ -157,3 +157,46 @@ export function defineNotesCases(h) {
     }
   });
 }
+
+export function defineSceneContextCases(h) {
+  h.test("scene context: goals are stored, entries added and taken out of the scene", async () => {
+    const page = await openHarness(h, { view: "context" });
+    const panel = page.locator("[data-scene-context]");
+    await panel.getByText("Scene Context").waitFor();
+    await page.getByLabel("Scene Goal").fill("Reach the pier");
+    await eventually(
+      async () => (await board(page)).board.slotPurposes[0]?.goal === "Reach the pier",
+      "the goal is stored",
+    );
+
+    await panel.getByRole("button", { name: "+ Add a motivation" }).click();
+    await panel.getByRole("button", { name: "Wants", exact: true }).click();
+    await page.getByLabel("Wants for Ada…").fill("To be forgiven");
+    await page.getByLabel("Wants for Ada…").press("Enter");
+    await panel.getByText("To be forgiven").waitFor();
+    const m = (await board(page)).board.slotCharMotivations[0];
+    expectEqual(
+      m?.Ada?.map((e) => [e.type, e.text]),
+      [["what", "To be forgiven"]],
+      "motivation",
+    );
+
+    await panel.getByRole("tab", { name: "Facts" }).click();
+    await panel.getByRole("button", { name: "+ Add a fact" }).click();
+    await panel.getByRole("button", { name: "Secrets" }).click();
+    await page.getByLabel("Secrets for Ada…").fill("Owes the harbourmaster");
+    await page.getByLabel("Secrets for Ada…").press("Enter");
+    await panel.getByText("Owes the harbourmaster").waitFor();
+    let facts = (await board(page)).story.charFacts.Ada;
+    expectEqual(facts.at(-1).sceneRefs, [0], "a new fact names the scene");
+
+    await panel
+      .locator('[data-context-entry="f1"]')
+      .getByRole("button", { name: "Remove from scene" })
+      .click();
+    await panel.locator('[data-context-entry="f1"]').waitFor({ state: "detached" });
+    facts = (await board(page)).story.charFacts.Ada;
+    const kept = facts.find((f) => f.id === "f1");
+    expectEqual([kept?.text, kept?.sceneRefs], ["Hums", [1]], "the fact stays on the character");
+  });
+}

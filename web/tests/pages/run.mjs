@@ -23,7 +23,7 @@ import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
-import { defineNotesCases } from "./notes.cases.mjs";
+import { defineNotesCases, defineSceneContextCases } from "./notes.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -81,6 +81,7 @@ try {
   defineCompileCases(h);
   defineReviewCases(h);
   defineNotesCases(h);
+  defineSceneContextCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

@@ -62,6 +62,9 @@ export interface BeatWriterProps {
   onOpenTech?: (id: number) => void;
   /** The open beat's notes panel, shown left while a tab is chosen; given by the page. */
   renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void) => React.ReactNode;
+  /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
+  renderContext?: (onClose: () => void, width: number) => React.ReactNode;
+  contextFirst?: boolean;
 }
 
 type NotesTab = "notes" | "stems";
@@ -138,6 +141,11 @@ export function BeatWriter(props: BeatWriterProps) {
   const [pickerOpen, setPickerOpen] = useState(false);
   const [split, setSplit] = useState<Split | null>(null);
   const [notesTab, setNotesTab] = useState<NotesTab | null>(null);
+  const [contextOpen, setContextOpen] = useState(false);
+  const contextFirst = !!props.contextFirst;
+  useEffect(() => {
+    if (open && request) setContextOpen(contextFirst);
+  }, [open, request?.slotIdx, contextFirst]); // eslint-disable-line react-hooks/exhaustive-deps
   // A card's "Note" button asks for the panel with the request.
   useEffect(() => {
     if (open && (request?.openNotes || request?.newNote)) setNotesTab("notes");
@@ -410,6 +418,8 @@ export function BeatWriter(props: BeatWriterProps) {
         return setPickerOpen((o) => !o);
       case "bw_notes":
         return setNotesTab((t) => (t ? null : "notes"));
+      case "bw_context":
+        return setContextOpen((o) => !o);
       case "versions":
         return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
     }
@@ -802,6 +812,11 @@ export function BeatWriter(props: BeatWriterProps) {
                     {t === "notes" ? "Notes" : "Stems"}
                   </button>
                 ))}
+              {props.renderContext && (
+                <button style={toolBtn(contextOpen)} data-testid="tool-context" onClick={() => setContextOpen(!contextOpen)}>
+                  Scene Context
+                </button>
+              )}
               {TOOL_PRIORITY.filter((t) => orderedIds.has(t))
                 .sort((a, b) => toolDefs.findIndex((d) => d.id === a) - toolDefs.findIndex((d) => d.id === b))
                 .filter(shown)
@@ -914,6 +929,7 @@ export function BeatWriter(props: BeatWriterProps) {
             />
           </div>
           {split?.side === "right" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="right" onClose={() => void closeSplitPane()} />}
+          {contextOpen && props.renderContext?.(() => setContextOpen(false), 220)}
           {splitHint && props.navSeq && props.onBuildSplitRequest && (
             <button
               data-testid="split-hint"

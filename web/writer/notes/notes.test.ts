@@ -5,6 +5,7 @@ import { STEM_BLUE } from "@/writer/format/vocabulary";
 import { anchorLine, beatLinkLabel, beatLinks } from "./beatLinks";
 import { charChipColor, noteCardColors, noteColors } from "./noteColors";
 import { beatNotes, moveItem, writeBackOrder } from "./noteLists";
+import { contextEntries, sceneFact, withoutScene } from "./sceneContext";
 
 const note = (o: Partial<StickyNote> = {}) => makeNote(o);
 
@@ -102,5 +103,35 @@ describe("a beat's notes and reordering", () => {
       "d2",
     ]);
     expect(moveItem(shown, 0, 3).map((x) => x.id)).toEqual(["o2", "o3", "o1"]);
+  });
+});
+
+describe("scene context entries", () => {
+  const fact = (id: string, refs: number[]) => ({
+    id,
+    category: "habits",
+    text: id,
+    sceneRefs: refs,
+    sceneRefStacks: refs.map(() => null),
+    sceneRefUids: refs.map((r) => `u${r}`),
+  });
+  it("lists the scene's motivations and the facts and backstory naming the scene", () => {
+    const list = contextEntries(
+      2,
+      { Ada: [{ id: "m1", type: "what", text: "home" }] },
+      { Ada: [fact("f1", [1, 2]), fact("f2", [3])] },
+      { Bo: [fact("b1", [2])] },
+    );
+    expect(list.map((e) => `${e.kind}:${e.char}:${e.entry.id}`)).toEqual([
+      "motivation:Ada:m1",
+      "fact:Ada:f1",
+      "backstory:Bo:b1",
+    ]);
+  });
+  it("a fact taken out of the scene keeps its other scenes and their parallel lists", () => {
+    const e = withoutScene(fact("f1", [1, 2, 5]), 2);
+    expect(e).toMatchObject({ id: "f1", sceneRefs: [1, 5], sceneRefUids: ["u1", "u5"] });
+    expect(e.sceneRefStacks).toHaveLength(2);
+    expect(sceneFact("habits", "x", 4)).toMatchObject({ category: "habits", sceneRefs: [4] });
   });
 });

@@ -14,13 +14,15 @@ import { initialNotesTray, openNotesDrawerOnNote, type NotesTrayState } from "..
 import { PlannerNotesDrawer } from "../notesDrawerMount";
 import { TaggedNotesStrip } from "../TaggedNotesStrip";
 import { useWriterNotes } from "../writerNotesMount";
+import { useSceneContext } from "../sceneContextMount";
+import { buildBeatRequest } from "@/planner/screen/beatRequests";
 
 interface Model {
   planner: PlannerState | null;
   screen: { notesOpen: boolean; notesTray: NotesTrayState };
 }
 interface Opening {
-  view: "tray" | "flyout" | "strip";
+  view: "tray" | "flyout" | "strip" | "context";
   /** Notes tagged with "Ada" for the strip. */
   tagged?: number;
 }
@@ -40,7 +42,11 @@ function fixture(tagged: number): PlannerState {
   const s = createPlannerState(
     [{ id: BOARD, name: "Main", slotIds: [null, null], chapterTitles: ["Track 1", null] }],
     BOARD,
-    { ...emptyStoryRecords(), extraChars: ["Ada"] },
+    {
+      ...emptyStoryRecords(),
+      extraChars: ["Ada"],
+      charFacts: { Ada: [{ id: "f1", category: "habits", text: "Hums", sceneRefs: [0, 1] }] },
+    },
   );
   const gapNote = (id: string, gapId: string): StickyNote =>
     makeNote({
@@ -69,6 +75,7 @@ function fixture(tagged: number): PlannerState {
       ...s.board,
       slots: [blankCard(), blankCard()],
       slotTitles: ["Harbour", "Storm"],
+      slotChars: [["Ada"], null],
       slotNotes: [
         `<p>They called him ${gapHtml("g1", "name")} at the pier.</p>`,
         `<p>A ${gapHtml("g2", "name")} later.</p>`,
@@ -104,6 +111,8 @@ function Harness({ o }: { o: Opening }) {
         }
       : null;
   const renderNotes = useWriterNotes(model.planner, edit, request, false);
+  const sceneRequest = o.view === "context" ? buildBeatRequest(model.planner!, edit, 0, -1) : null;
+  const renderContext = useSceneContext(model.planner, edit, sceneRequest, false);
   const p = model.planner!;
   return (
     <div style={{ width: 900, padding: 10 }}>
@@ -115,6 +124,9 @@ function Harness({ o }: { o: Opening }) {
             Toggle notes
           </button>
         </div>
+      )}
+      {o.view === "context" && (
+        <div style={{ display: "flex", height: 700 }}>{renderContext?.(() => {}, 360)}</div>
       )}
       {o.view === "strip" && (
         <div style={{ width: 600 }}>
