@@ -6,6 +6,7 @@ import { fileURLToPath } from "node:url";
 import { harnessPage } from "../../writer/editor/testing/harnessBundle.mjs";
 import { eventually, expectEqual, expectTrue } from "./harness.mjs";
 import { blankProject } from "./planner.cases.mjs";
+import { board as boardPage, pointerDrag } from "./board.cases.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const ENTRY = path.resolve(here, "../../planner/notes/testing/notesHarness.tsx");
@@ -48,6 +49,39 @@ export function defineNotesCases(h) {
     await notes();
     await tray.waitFor({ state: "detached" });
   });
+
+  h.test(
+    "notes: a tile dragged onto an empty cell is a titled scene, onto a scene its stack",
+    async () => {
+      const { page, lane } = await boardPage(h, { cards: 1, empty: 1 });
+      await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-notes")));
+      const tray = page.locator("[data-notes-drawer]");
+      for (const text of ["Rain at the funeral", "Storm"]) {
+        await tray.getByRole("button", { name: "New Note" }).click();
+        await page.getByLabel("Note text").fill(text);
+        await page.getByRole("button", { name: "Done", exact: true }).click();
+      }
+      const tile = (t) => tray.locator("[data-note-tile]", { hasText: t });
+      await pointerDrag(page, tile("Rain at the funeral"), async () =>
+        page.locator("#scene-card-1"),
+      );
+      const title = (slot) => page.locator(`#scene-card-${slot} [aria-label="Scene title"]`);
+      await eventually(
+        async () =>
+          (await title(1)
+            .inputValue()
+            .catch(() => "")) === "Rain at the funeral",
+        "the empty cell holds a scene titled with the note",
+      );
+      await pointerDrag(page, tile("Storm"), async () => page.locator("#scene-card-0"));
+      const count = page.locator("#scene-card-0 [data-stack-count]");
+      await eventually(
+        async () => (await count.textContent().catch(() => "")) === "×2 cards",
+        "stacked on the scene",
+      );
+      expectEqual(await lane.locator("[data-scene-card]").count(), 2, "two scenes");
+    },
+  );
 
   h.test("notes: a gap is filled in the text and marked done, undone, and deleted", async () => {
     const page = await openHarness(h, { view: "tray" });
