@@ -3,7 +3,7 @@
 // a new note when a card's "Note" button opened the writer, and the gap operations.
 import { useEffect, useRef, useState } from "react";
 import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
-import { replaceBoardNotes } from "@/planner/model/stickyNotes";
+import { notesAtSlot, replaceBoardNotes } from "@/planner/model/stickyNotes";
 import { allChars, allLocations } from "@/planner/model/storyOps";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
@@ -74,4 +74,11 @@ export function useWriterNotes(
       onRemoveNoteAnchor={gaps.onRemoveAnchor}
     />
   );
+}
+
+/** Open notes and stems pinned to the writer's scene or its stacked beats. */
+export function sceneNoteBadges(p: PlannerState | null, r: BeatWriterRequest | null) {
+  if (!p || typeof r?.slotIdx !== "number") return undefined;
+  const open = notesAtSlot(p.notes, r.slotIdx, p.activeId).filter((n) => !n.done);
+  return { notes: open.filter((n) => !n.stem).length, stems: open.filter((n) => n.stem).length };
 }

@@ -12,7 +12,7 @@ import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from 
 import { beatNeighbours, beatSequence } from "./beatSequence";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
-import { useWriterNotes } from "@/planner/notes/writerNotesMount";
+import { sceneNoteBadges, useWriterNotes } from "@/planner/notes/writerNotesMount";
 import { requestHasContext, useSceneContext } from "@/planner/notes/sceneContextMount";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 
@@ -99,6 +99,7 @@ export function PlannerBeatWriter({
       renderNotes={renderNotes}
       renderContext={renderContext}
       contextFirst={requestHasContext(request)}
+      notesBadges={sceneNoteBadges(planner, request)}
     />
   );
 }

@@ -65,6 +65,8 @@ export interface BeatWriterProps {
   /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
   renderContext?: (onClose: () => void, width: number) => React.ReactNode;
   contextFirst?: boolean;
+  /** Open notes and stems of the scene, its stacked beats included, for the tool badges. */
+  notesBadges?: Record<NotesTab, number>;
 }
 
 type NotesTab = "notes" | "stems";
@@ -810,6 +812,7 @@ export function BeatWriter(props: BeatWriterProps) {
                 (["notes", "stems"] as const).map((t) => (
                   <button key={t} style={toolBtn(notesTab === t)} data-testid={`tool-${t}`} onClick={() => setNotesTab(notesTab === t ? null : t)}>
                     {t === "notes" ? "Notes" : "Stems"}
+                    {!!props.notesBadges?.[t] && <sup> {props.notesBadges[t]}</sup>}
                   </button>
                 ))}
               {props.renderContext && (

@@ -45,7 +45,7 @@ export interface SceneContextPanelProps {
   onCreatePlant?: (type: string, name: string) => void;
 }
 
-const DEFAULT_PURPOSE_COLORS = { goal: "#2563eb", conflict: "#dc2626", outcome: "#16a34a" };
+const DEFAULT_PURPOSE_COLORS = { goal: "#4c5468", conflict: "#ef4444", outcome: "#10b981" };
 const small = { fontSize: 11, padding: "1px 8px", cursor: "pointer" } as const;
 
 function Section(p: { title: string; count?: number; children: ReactNode }) {
