@@ -72,10 +72,9 @@ test("a note from the tray and one from a scene card are saved and come back", a
       );
       await click(app, "[data-e2e-note]");
       await app.waitFor(
-        `return !!document.querySelector("[data-notes-flyout] textarea")`,
+        `return document.activeElement?.matches("[data-notes-flyout] textarea") ?? false`,
         { timeout: 15000 },
       );
-      await click(app, "[data-notes-flyout] textarea");
       await app.cmd("POST", `/element/${await activeId(app)}/value`, {
         text: "Check the tide",
       });

@@ -273,7 +273,8 @@ export function BeatWriter(props: BeatWriterProps) {
       baselineRef.current = cleanEditorHtml(ed.innerHTML);
     } else baselineRef.current = stripBeatIdMarker(note);
     updateStats();
-    later("focus", 60, () => edRef.current?.focus());
+    // A card's "Note" button opens the beat on a new note, which keeps the focus.
+    if (!request.newNote) later("focus", 60, () => edRef.current?.focus());
     const opened = openBeatSnapshots(beatIdRef.current, request.slotIdx, request.stackIdx);
     versionsRef.current = opened.list;
     versionsKnownRef.current = opened.list.length > 0;
