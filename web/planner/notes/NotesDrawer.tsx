@@ -3,7 +3,7 @@
 // an editor for one note, and tiles that drag onto the board as new scenes.
 import { useEffect, useMemo, useState, type DragEvent } from "react";
 import type { StickyNote } from "@/planner/model/boardTypes";
-import { makeNote } from "@/planner/model/stickyNotes";
+import { makeNote, noteArea } from "@/planner/model/stickyNotes";
 import type { SlotTitles, StackTitles } from "@/writer/notes/beatLinks";
 import { charChipColor } from "@/writer/notes/noteColors";
 import type { NoteFields } from "@/writer/notes/NoteOptionRows";
@@ -99,9 +99,7 @@ export function NotesDrawer(p: NotesDrawerProps) {
   );
   const groups = groupTrayNotes(shown, grouping, p.allChars, charColor);
   const counts = openCounts(p.notes);
-  const inArea = p.notes.filter(
-    (n) => filters.area === (n.stem ? "stems" : n.action ? "actions" : "notes"),
-  );
+  const inArea = p.notes.filter((n) => filters.area === noteArea(n));
   const openImportant = inArea.filter((n) => !n.done && n.important).length;
   const openBlooms = inArea.filter((n) => !n.done && n.bloom).length;
   const editing = editId ? p.notes.find((n) => n.id === editId) : undefined;
