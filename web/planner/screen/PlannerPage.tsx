@@ -50,6 +50,7 @@ import { HeaderViewSwitch } from "./ViewSwitch";
 import { PlannerChaptersView } from "./chapters/ChaptersView";
 import { PlannerManuscript } from "./manuscriptMount";
 import { useBoardDrag } from "./useBoardDrag";
+import { PlannerNotesDrawer } from "@/planner/notes/notesDrawerMount";
 import { trackStyleEdit } from "./trackStyleEdit";
 import { useBeatMatch, useOrphanFilter } from "./filterMount";
 import { publishBoardScroll } from "./boardScroll";
@@ -349,6 +350,12 @@ export function PlannerPage(props: PlannerPageProps) {
               </div>
               {p && !m.Toolbar && <HeaderViewSwitch {...host} />}
               {m.Toolbar && <m.Toolbar {...host} />}
+              <PlannerNotesDrawer
+                model={model}
+                update={store.update}
+                onNoteDragStart={drag.startNote}
+                onNoteDragEnd={drag.end}
+              />
               {s.starterBarOn && (
                 <PlannerStarterBar
                   edit={edit}

@@ -12,6 +12,9 @@ import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from 
 import { beatNeighbours, beatSequence } from "./beatSequence";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
+import { sceneNoteBadges, useWriterNotes } from "@/planner/notes/writerNotesMount";
+import { requestHasContext, useSceneContext } from "@/planner/notes/sceneContextMount";
+import { useTheme } from "@/frame/providers/ThemeProvider";
 
 export interface PlannerBeatWriterProps {
   planner: PlannerState | null;
@@ -67,6 +70,9 @@ export function PlannerBeatWriter({
   const open = !!guarded && !!planner;
   const record = usePlannerRecord();
   const sprint = usePlannerSprint();
+  const dark = useTheme().theme === "obsidian";
+  const renderNotes = useWriterNotes(planner, edit, open ? request : null, dark);
+  const renderContext = useSceneContext(planner, edit, open ? request : null, dark);
 
   return (
     <BeatWriter
@@ -90,6 +96,10 @@ export function PlannerBeatWriter({
       sprintWordsWritten={sprint.words}
       writingStyle={board?.writingStyle ?? undefined}
       onOpenTech={onOpenTech}
+      renderNotes={renderNotes}
+      renderContext={renderContext}
+      contextFirst={requestHasContext(request)}
+      notesBadges={sceneNoteBadges(planner, request)}
     />
   );
 }

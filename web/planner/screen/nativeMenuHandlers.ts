@@ -1,5 +1,6 @@
 // The native menu's events as the planner page handles them: one handler per event name, each
 // calling the action map or changing the page model.
+import { toggleNotesDrawer } from "@/planner/notes/noteOps";
 import { addBoard } from "@/planner/model/boards";
 import { addTrack } from "@/planner/model/tracks";
 import {
@@ -151,7 +152,6 @@ export function buildNativeMenuHandlers(
   const toggle = (
     k:
       | "wordCountOpen"
-      | "notesOpen"
       | "sprintOpen"
       | "starterBarOn"
       | "waveformExpanded"
@@ -230,7 +230,7 @@ export function buildNativeMenuHandlers(
     "native-view-pp": () => screen((s) => toggleFlagPanel(s, "pp")),
     "native-view-timeline": () => screen((s) => toggleFlagPanel(s, "timeline")),
     "native-view-wc": () => toggle("wordCountOpen"),
-    "native-view-notes": () => toggle("notesOpen"),
+    "native-view-notes": () => store.update(toggleNotesDrawer),
     "native-view-pomodoro": () => toggle("sprintOpen"),
     "native-view-starter-beats": () => toggle("starterBarOn"),
     "native-view-full-fanned": view("full", "fanned"),

@@ -1,5 +1,6 @@
 // What the planner screen shows: board area, views, panels, dialogs. The open project itself is
 // the board model's `PlannerState`; this is the state around it.
+import { initialNotesTray, type NotesTrayState } from "@/planner/notes/noteOps";
 import type { CardHeight, PlannerState } from "@/planner/model/boardTypes";
 import type { ApplyTemplate } from "@/templates/browser/applyChoices";
 import type { SettingsTabId } from "@/settings/model/settingsTabs";
@@ -90,6 +91,7 @@ export interface ScreenState {
   timelineOpen: boolean;
   wordCountOpen: boolean;
   notesOpen: boolean;
+  notesTray: NotesTrayState;
   arcsOpen: boolean;
   /** The view the tour asks the arcs overview for; the tick repeats the same ask. */
   arcsInitialView: ArcsView | null;
@@ -176,6 +178,7 @@ export function initialScreenState(over: Partial<ScreenState> = {}): ScreenState
     timelineOpen: false,
     wordCountOpen: false,
     notesOpen: false,
+    notesTray: initialNotesTray(),
     arcsOpen: false,
     arcsInitialView: null,
     tourViewTick: 0,

@@ -26,6 +26,7 @@ import {
 import { useRenameMerge } from "./useRenameMerge";
 import { ThreadSidePanels } from "./ThreadSidePanels";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
+import { engineNoteProps } from "@/planner/notes/engineNotes";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
@@ -162,7 +163,7 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
             openCanvasSignal={s.charCanvasSignal}
             focusChar={s.focusChar}
             onFocusCharConsumed={consumeFocus}
-            stickyNotes={p.notes}
+            {...engineNoteProps(p, update, "chars")}
           />
         )}
         {s.locationEngineState !== "closed" && (
@@ -184,7 +185,7 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
             }}
             onRename={(from, to) => rename(renameLocationEverywhere, from, to)}
             onAddOrphanScene={orphan}
-            stickyNotes={p.notes}
+            {...engineNoteProps(p, update, "locations")}
           />
         )}
       </Suspense>

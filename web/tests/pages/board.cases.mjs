@@ -5,7 +5,7 @@ import { eventually, expectEqual, expectTrue } from "./harness.mjs";
 const SEEN = { "kw-whats-new-seen": "1.10.10", "kw-whats-new-hide": "1" };
 
 /** A blank project whose Track 1 holds `cards` scene cards and then `empty` empty cells. */
-async function board(h, { cards = 3, empty = 0, viewport } = {}) {
+export async function board(h, { cards = 3, empty = 0, viewport } = {}) {
   const page = await h.open("/planner/", { seed: SEEN });
   if (viewport) await page.setViewportSize(viewport);
   await h.pastSplash(page);
@@ -35,7 +35,7 @@ async function settledBox(page, locator) {
 }
 
 /** A pointer drag: press on `from`, move in steps, then to the element `to()` finds once the drag runs. */
-async function pointerDrag(page, from, to) {
+export async function pointerDrag(page, from, to) {
   const a = await settledBox(page, from);
   await page.mouse.move(a.x + a.width / 2, a.y + 20);
   await page.mouse.down();

@@ -31,6 +31,7 @@ import { defineSpellingCases } from "./spelling.cases.mjs";
 import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
 import { defineMatrixCases } from "./matrix.cases.mjs";
+import { defineNotesCases, defineSceneContextCases } from "./notes.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -94,6 +95,8 @@ try {
   defineCardDialogCases(h);
   defineSymbolCases(h);
   defineMatrixCases(h);
+  defineNotesCases(h);
+  defineSceneContextCases(h);
   defineCollabCases(h);
   defineImportCases(h);
   defineSettingsCases(h);

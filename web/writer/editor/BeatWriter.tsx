@@ -61,7 +61,16 @@ export interface BeatWriterProps {
   sprintWordsWritten?: number;
   writingStyle?: WritingStyle;
   onOpenTech?: (id: number) => void;
+  /** The open beat's notes panel, shown left while a tab is chosen; given by the page. */
+  renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void) => React.ReactNode;
+  /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
+  renderContext?: (onClose: () => void, width: number) => React.ReactNode;
+  contextFirst?: boolean;
+  /** Open notes and stems of the scene, its stacked beats included, for the tool badges. */
+  notesBadges?: Record<NotesTab, number>;
 }
+
+type NotesTab = "notes" | "stems";
 
 interface Split {
   request: BeatWriterRequest;
@@ -134,6 +143,16 @@ export function BeatWriter(props: BeatWriterProps) {
   const [versionsAnchor, setVersionsAnchor] = useState<DOMRect | null>(null);
   const [pickerOpen, setPickerOpen] = useState(false);
   const [split, setSplit] = useState<Split | null>(null);
+  const [notesTab, setNotesTab] = useState<NotesTab | null>(null);
+  const [contextOpen, setContextOpen] = useState(false);
+  const contextFirst = !!props.contextFirst;
+  useEffect(() => {
+    if (open && request) setContextOpen(contextFirst);
+  }, [open, request?.slotIdx, contextFirst]); // eslint-disable-line react-hooks/exhaustive-deps
+  // A card's "Note" button asks for the panel with the request.
+  useEffect(() => {
+    if (open && (request?.openNotes || request?.newNote)) setNotesTab("notes");
+  }, [open, request]);
   const [toast, setToast] = useState<string | null>(null);
   const [moreOpen, setMoreOpen] = useState(false);
   const [paraOpen, setParaOpen] = useState(false);
@@ -257,7 +276,8 @@ export function BeatWriter(props: BeatWriterProps) {
       baselineRef.current = cleanEditorHtml(ed.innerHTML);
     } else baselineRef.current = stripBeatIdMarker(note);
     updateStats();
-    later("focus", 60, () => edRef.current?.focus());
+    // A card's "Note" button opens the beat on a new note, which keeps the focus.
+    if (!request.newNote) later("focus", 60, () => edRef.current?.focus());
     const opened = openBeatSnapshots(beatIdRef.current, request.slotIdx, request.stackIdx);
     versionsRef.current = opened.list;
     versionsKnownRef.current = opened.list.length > 0;
@@ -403,6 +423,10 @@ export function BeatWriter(props: BeatWriterProps) {
         if (split) return void closeSplitPane();
         pickSideRef.current = "right";
         return setPickerOpen((o) => !o);
+      case "bw_notes":
+        return setNotesTab((t) => (t ? null : "notes"));
+      case "bw_context":
+        return setContextOpen((o) => !o);
       case "versions":
         return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
     }
@@ -791,6 +815,18 @@ export function BeatWriter(props: BeatWriterProps) {
               </div>
             )}
             <div ref={rowRef} data-testid="tool-row" style={{ display: "flex", gap: 6, padding: "6px 16px", overflow: "hidden", alignItems: "center" }}>
+              {props.renderNotes &&
+                (["notes", "stems"] as const).map((t) => (
+                  <button key={t} style={toolBtn(notesTab === t)} data-testid={`tool-${t}`} onClick={() => setNotesTab(notesTab === t ? null : t)}>
+                    {t === "notes" ? "Notes" : "Stems"}
+                    {!!props.notesBadges?.[t] && <sup> {props.notesBadges[t]}</sup>}
+                  </button>
+                ))}
+              {props.renderContext && (
+                <button style={toolBtn(contextOpen)} data-testid="tool-context" onClick={() => setContextOpen(!contextOpen)}>
+                  Scene Context
+                </button>
+              )}
               {TOOL_PRIORITY.filter((t) => orderedIds.has(t))
                 .sort((a, b) => toolDefs.findIndex((d) => d.id === a) - toolDefs.findIndex((d) => d.id === b))
                 .filter(shown)
@@ -884,6 +920,7 @@ export function BeatWriter(props: BeatWriterProps) {
           </>
         )}
         <div style={{ flex: 1, display: "flex", minHeight: 0 }}>
+          {notesTab && props.renderNotes?.(notesTab, setNotesTab)}
           {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
           <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
             <div
@@ -906,6 +943,7 @@ export function BeatWriter(props: BeatWriterProps) {
             />
           </div>
           {split?.side === "right" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="right" onClose={() => void closeSplitPane()} />}
+          {contextOpen && props.renderContext?.(() => setContextOpen(false), 220)}
           {splitHint && props.navSeq && props.onBuildSplitRequest && (
             <button
               data-testid="split-hint"
