@@ -27,6 +27,7 @@ import { withWordCount } from "./wordCountMount";
 import { BoardDialogs } from "./dialogs/BoardDialogs";
 import { useBoardIngredients } from "./boardIngredients";
 import { WordReviewMount } from "./wordReviewMount";
+import { specialCardParts } from "@/cards/special/specialCardParts";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -65,6 +66,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
           withSprintTimer({
             TemplatesBrowser: TemplatesPanel,
             SidePanels: StorySidePanels,
+            cardParts: specialCardParts,
             ...mounts,
           }),
         ),
