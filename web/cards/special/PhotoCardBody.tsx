@@ -149,6 +149,7 @@ export function PhotoCardBody(p: PhotoCardBodyProps) {
             {...dropProps}
             role="button"
             data-photo=""
+            aria-label="View photo"
             title="Click to view · drop to replace"
             onClick={() => setViewer(true)}
             style={{

@@ -53,6 +53,29 @@ export function PhotoFrameDialog(p: {
     return () => el.removeEventListener("wheel", onWheel);
   }, []);
   const width = () => frame.current?.getBoundingClientRect().width || FRAME_W;
+  // The pointer may leave the frame mid-drag: follow it on the window until it is released.
+  const [dragging, setDragging] = useState(false);
+  useEffect(() => {
+    if (!dragging) return;
+    const move = (e: PointerEvent) => {
+      const d = drag.current;
+      if (!d) return;
+      const c = dragCrop(d.start, e.clientX - d.x, e.clientY - d.y, width());
+      setF((v) => ({ ...v, ...c }));
+    };
+    const up = () => {
+      drag.current = null;
+      setDragging(false);
+    };
+    window.addEventListener("pointermove", move);
+    window.addEventListener("pointerup", up);
+    window.addEventListener("pointercancel", up);
+    return () => {
+      window.removeEventListener("pointermove", move);
+      window.removeEventListener("pointerup", up);
+      window.removeEventListener("pointercancel", up);
+    };
+  }, [dragging]);
   return (
     <div
       style={overlay}
@@ -78,17 +101,10 @@ export function PhotoFrameDialog(p: {
           ref={frame}
           data-photo-frame=""
           onPointerDown={(e) => {
-            e.currentTarget.setPointerCapture?.(e.pointerId);
+            e.preventDefault();
             drag.current = { x: e.clientX, y: e.clientY, start: f };
+            setDragging(true);
           }}
-          onPointerMove={(e) => {
-            const d = drag.current;
-            if (!d) return;
-            const c = dragCrop(d.start, e.clientX - d.x, e.clientY - d.y, width());
-            setF((v) => ({ ...v, ...c }));
-          }}
-          onPointerUp={() => (drag.current = null)}
-          onPointerCancel={() => (drag.current = null)}
           style={{
             position: "relative",
             width: FRAME_W,

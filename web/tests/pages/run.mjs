@@ -23,6 +23,7 @@ import { defineStoryCases } from "./story.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
+import { defineSpecialCardCases } from "./specialCards.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -84,6 +85,7 @@ try {
   defineSettingsCases(h);
   defineProgressCases(h);
   defineBoardExportCases(h);
+  defineSpecialCardCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);

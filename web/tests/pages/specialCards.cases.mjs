@@ -1,0 +1,234 @@
+// Page tests of the special cards in Chromium: the Time Craft, Note/List and Photo Card bodies,
+// the thread pop-ups and the goals dialog.
+import { png, transparentPng } from "../images.mjs";
+import { blankProject } from "./planner.cases.mjs";
+import { eventually, expectEqual, expectTrue } from "./harness.mjs";
+
+/** The slots of the page that hold a scene card. */
+const filledSlots = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("[data-slot]")]
+      .filter((c) => c.querySelector("[data-scene-card]"))
+      .map((c) => c.getAttribute("data-slot")),
+  );
+
+/** A blank project with one card of the starter kind `name` added to the board. */
+async function withStarter(h, name, opts = {}) {
+  const page = await blankProject(h, {}, opts);
+  // A free cell in the first track, made the active track, takes the new card.
+  const lane = page.locator('[data-track-lane="Track 1"]');
+  await lane.getByRole("button", { name: /Add Empty Cell/ }).click();
+  await lane.locator("[data-empty-cell]").waitFor();
+  await lane
+    .locator("[data-slot]")
+    .first()
+    .click({ position: { x: 100, y: 8 } });
+  const before = await filledSlots(page);
+  await page.getByTitle(`${name} — drag to arc or click to add`).click();
+  const slot = await eventually(
+    async () => (await filledSlots(page)).find((s) => !before.includes(s)),
+    `a ${name} card on the board`,
+  ).catch((e) => {
+    throw new Error(`${e.message}; page errors: ${page.errors.map((x) => x.message).join(" | ")}`);
+  });
+  return { page, card: page.locator(`#scene-card-${slot} [data-scene-card]`) };
+}
+
+/** What a stored picture decodes to. */
+const decoded = (page, css) =>
+  page.evaluate(async (css) => {
+    const img = document.querySelector(css);
+    const probe = new Image();
+    probe.src = img.src;
+    await probe.decode();
+    const c = document.createElement("canvas");
+    c.width = probe.naturalWidth;
+    c.height = probe.naturalHeight;
+    const ctx = c.getContext("2d");
+    ctx.drawImage(probe, 0, 0);
+    const [r, g, b] = ctx.getImageData(1, 1, 1, 1).data;
+    return {
+      w: probe.naturalWidth,
+      h: probe.naturalHeight,
+      jpeg: img.src.startsWith("data:image/jpeg"),
+      white: r > 245 && g > 245 && b > 245,
+    };
+  }, css);
+
+export function defineSpecialCardCases(h) {
+  h.test("special cards: a Time Craft card chooses a type, dates and its strip", async () => {
+    const { page, card } = await withStarter(h, "Time Craft", { timezoneId: "America/New_York" });
+    await card.getByText("Select type").waitFor();
+    expectEqual(await card.getByRole("button", { name: "cancel" }).count(), 0, "no cancel yet");
+    await card.getByRole("button", { name: "Time Jump" }).click();
+    await card.getByRole("button", { name: "Add date…" }).waitFor();
+    await card.getByLabel("Date / Time", { exact: true }).fill("1888-03-03");
+    const block = card.locator('[data-date-block="date"]');
+    await block.waitFor();
+    expectTrue((await block.textContent()).includes("3RD MAR"), "ordinal block");
+    expectTrue((await block.textContent()).includes("1888"), "year");
+    expectEqual(
+      await card.locator("[data-direction]").getAttribute("data-direction"),
+      "back,back,diamond,forward,forward",
+      "direction strip",
+    );
+    await card.getByRole("button", { name: "change" }).click();
+    await card.getByRole("button", { name: "Timeframe" }).click();
+    await card.getByRole("button", { name: "Add date…" }).first().waitFor();
+    expectEqual(await card.locator("[data-date-block]").count(), 0, "dates cleared by the switch");
+    await card.getByLabel("From", { exact: true }).fill("2024-05-22");
+    await card.getByLabel("Until", { exact: true }).fill("2024-06-13");
+    await card.locator('[data-date-block="TO"]').waitFor();
+    expectTrue(
+      (await card.locator('[data-date-block="FROM"]').textContent()).includes("22ND MAY"),
+      "22nd",
+    );
+    expectTrue(
+      (await card.locator('[data-date-block="TO"]').textContent()).includes("13TH JUN"),
+      "13th",
+    );
+    expectEqual(page.errors.length, 0, "no page errors");
+  });
+
+  h.test(
+    "special cards: a Note/List card offers its types, folds, edits rows, counts",
+    async () => {
+      const { page, card } = await withStarter(h, "Note/List");
+      await card.getByText("Select list type").waitFor();
+      for (const t of [
+        "Note",
+        "Bullet points",
+        "Checkboxes",
+        "Numbered",
+        "Scene Requirements",
+        "Research",
+        "Continuity",
+      ])
+        await card.getByRole("button", { name: new RegExp(`^${t}`) }).waitFor();
+      await card.getByRole("button", { name: /^Scene Requirements/ }).click();
+      await card.getByText("and 3 more…").waitFor();
+      await card.getByText("and 3 more…").click();
+      const boxes = card.getByRole("checkbox", { name: "Done" });
+      await eventually(async () => (await boxes.count()) === 6, "six requirements");
+      await boxes.nth(0).check();
+      await boxes.nth(2).check();
+      const footer = card.locator("[data-list-footer]");
+      await eventually(async () => (await footer.textContent()).includes("2 / 6"), "2 / 6");
+      expectTrue((await footer.textContent()).includes("Scene Req."), "footer label");
+      // Enter adds a row after this one; Backspace in the empty row removes it again.
+      const items = card.getByRole("textbox", { name: "List item" });
+      await items.nth(5).click();
+      await items.nth(5).press("End");
+      await items.nth(5).press("Enter");
+      await eventually(async () => (await items.count()) === 7, "seven rows");
+      await eventually(async () => (await footer.textContent()).includes("2 / 7"), "2 / 7");
+      await page.keyboard.press("Backspace");
+      await eventually(async () => (await items.count()) === 6, "back to six rows");
+      await card.getByRole("button", { name: "collapse" }).click();
+      await card.getByText("and 3 more…").waitFor();
+      // Back to a note: the list loses text, so the card asks first.
+      await card.getByRole("button", { name: "change" }).click();
+      page.once("dialog", (d) => d.dismiss());
+      await card.getByRole("button", { name: /^Note/ }).click();
+      await card.getByText("Select list type").waitFor();
+      await card.getByRole("button", { name: "cancel" }).click();
+      await footer.waitFor();
+      expectTrue((await footer.textContent()).includes("2 / 6"), "the list stays when declined");
+      expectEqual(await card.getByPlaceholder("WC").count(), 1, "WC target");
+    },
+  );
+
+  h.test(
+    "special cards: a Photo Card stores a 3500 × 2000 picture at 700 × 400 and frames it",
+    async () => {
+      const { page, card } = await withStarter(h, "Photo Card");
+      await card.getByText("Drop or click").waitFor();
+      await card
+        .getByLabel("Choose photo")
+        .setInputFiles({ name: "wide.png", mimeType: "image/png", buffer: png(3500, 2000) });
+      const dialog = page.getByRole("dialog", { name: "Frame photo" });
+      await dialog.waitFor();
+      await dialog.getByText("100% zoom").waitFor();
+      const frame = dialog.locator("[data-photo-frame]");
+      const box = await frame.boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.wheel(0, -100);
+      await dialog.getByText("130% zoom").waitFor();
+      await page.mouse.wheel(0, 5000);
+      await dialog.getByText("20% zoom").waitFor();
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width * 1.6, box.y + box.height / 2, { steps: 5 });
+      await page.mouse.up();
+      await dialog.getByRole("button", { name: "Set" }).click();
+      await card.locator("[data-photo] img").waitFor();
+      const style = await card.locator("[data-photo] img").getAttribute("style");
+      expectTrue(style.includes("0% 50%"), `framed at cropX 50: ${style}`);
+      expectEqual(
+        await decoded(page, "[data-photo] img"),
+        { w: 700, h: 400, jpeg: true, white: false },
+        "stored",
+      );
+      // Tagging: Costume asks nothing; Character offers to add one.
+      await card.getByRole("button", { name: "Type ▾" }).click();
+      await page.getByRole("menuitem", { name: "Costume" }).click();
+      await card.getByRole("button", { name: "Costume", exact: true }).waitFor();
+      expectEqual(
+        await page.getByRole("dialog", { name: /^Add to/ }).count(),
+        0,
+        "no add-as dialog",
+      );
+      await card.getByRole("button", { name: "Costume", exact: true }).click();
+      await page.getByRole("menuitem", { name: "Character" }).click();
+      const addAs = page.getByRole("dialog", { name: "Add to the Character Engine?" });
+      await addAs.getByText("A new character will be added to the Character Engine.").waitFor();
+      await addAs.getByPlaceholder("Name...").fill("Ines");
+      await addAs.getByRole("button", { name: "Add" }).click();
+      await addAs.waitFor({ state: "detached" });
+      await card.locator('[data-char-chip="Ines"]').waitFor();
+      // The viewer, then Remove photo.
+      await card.locator("[data-photo]").click();
+      const viewer = page.getByRole("dialog", { name: "Photo" });
+      await viewer.getByText("CHARACTER").waitFor();
+      await viewer.getByRole("button", { name: "Close" }).click();
+      await card.getByRole("button", { name: "Remove photo" }).click();
+      await card.getByText("Drop or click").waitFor();
+    },
+  );
+
+  h.test(
+    "special cards: transparency is painted white; an undecodable file is refused",
+    async () => {
+      const { page, card } = await withStarter(h, "Photo Card");
+      const input = card.getByLabel("Choose photo");
+      await input.setInputFiles({
+        name: "clear.png",
+        mimeType: "image/png",
+        buffer: transparentPng(40, 30),
+      });
+      await page
+        .getByRole("dialog", { name: "Frame photo" })
+        .getByRole("button", { name: "Set" })
+        .click();
+      await card.locator("[data-photo] img").waitFor();
+      expectEqual(
+        await decoded(page, "[data-photo] img"),
+        { w: 40, h: 30, jpeg: true, white: true },
+        "white JPEG",
+      );
+      await input.setInputFiles({
+        name: "bad.png",
+        mimeType: "image/png",
+        buffer: Buffer.from("not a picture"),
+      });
+      await card
+        .getByRole("alert")
+        .getByText("This picture could not be read, so it was not added.")
+        .waitFor();
+      expectEqual(
+        await decoded(page, "[data-photo] img"),
+        { w: 40, h: 30, jpeg: true, white: true },
+        "photo kept",
+      );
+    },
+  );
+}
