@@ -1,11 +1,9 @@
 // The scene purpose and per-scene character motivations edited by the goals dialog.
 import { BW_MOTIV_CATS } from "@/writer/format/vocabulary";
 
-export interface ScenePurpose {
-  goal: string | null;
-  conflict: string | null;
-  outcome: string | null;
-}
+import type { ScenePurpose } from "@/planner/model/slotFieldRegistry";
+
+export type { ScenePurpose };
 
 export interface SceneMotivationEntry {
   id: string;

@@ -280,6 +280,7 @@ export function DevelopView(p: DevelopViewProps) {
                   slot={slot}
                   k={k}
                   compact={height !== "full"}
+                  miniView={height === "mini"}
                   onOpenTech={p.onOpenCard}
                   drag={
                     drag && {

@@ -5,6 +5,7 @@ import type { SlotPhoto } from "@/planner/model/slotFieldRegistry";
 import { setSceneMotivations } from "@/planner/model/sceneMotivations";
 import { elementsVisibleOnBoard } from "@/story/model/visibility";
 import { setSlotField } from "./slotEdits";
+import { setStackField } from "./stackEdits";
 import { addExtra } from "@/story/host/pageStory";
 import type { PlannerEdit } from "./beatRequests";
 
@@ -31,6 +32,20 @@ function visibleThreads(planner: PlannerState): Visible {
   return lists;
 }
 
+/** Adding names and giving a character a Photo Card's picture. */
+function photoProps(planner: PlannerState, edit: PlannerEdit) {
+  return {
+    charPhotoNames: Object.keys(planner.story.charPhotos),
+    onAddChar: (n: string) => edit((s) => addExtra(s, "chars", n)),
+    onAddLocation: (n: string) => edit((s) => addExtra(s, "locations", n)),
+    onCharPhotoChange: (name: string, url: string) =>
+      edit((s) => ({
+        ...s,
+        story: { ...s.story, charPhotos: { ...s.story.charPhotos, [name]: url } },
+      })),
+  };
+}
+
 export function slotSpecialProps(
   planner: PlannerState,
   edit: PlannerEdit,
@@ -54,15 +69,23 @@ export function slotSpecialProps(
     onCharMotivationsChange: (m) => edit((s) => setSceneMotivations(s, slot, m).state),
     slotPhoto: b.slotPhotos[slot] ?? null,
     onPhotoChange: (v) => edit((s) => setSlotField(s, "slotPhotos", slot, v as SlotPhoto | null)),
-    photoProps: {
-      charPhotoNames: Object.keys(st.charPhotos),
-      onAddChar: (n: string) => edit((s) => addExtra(s, "chars", n)),
-      onAddLocation: (n: string) => edit((s) => addExtra(s, "locations", n)),
-      onCharPhotoChange: (name: string, url: string) =>
-        edit((s) => ({
-          ...s,
-          story: { ...s.story, charPhotos: { ...s.story.charPhotos, [name]: url } },
-        })),
-    },
+    photoProps: photoProps(planner, edit),
+  };
+}
+
+/** The photo and thread lists of stacked card (slot, k). */
+export function stackSpecialProps(
+  planner: PlannerState,
+  edit: PlannerEdit,
+  slot: number,
+  k: number,
+) {
+  const st = planner.story;
+  return {
+    slotPhoto: planner.board.stackPhotos[slot]?.[k] ?? null,
+    onPhotoChange: (v: unknown) =>
+      edit((s) => setStackField(s, "stackPhotos", slot, k, v as SlotPhoto | null)),
+    photoProps: photoProps(planner, edit),
+    threads: { allStoryQuestions: st.storyQuestions, allPlantPayoffs: st.plantPayoffs },
   };
 }
