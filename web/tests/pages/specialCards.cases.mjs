@@ -231,4 +231,69 @@ export function defineSpecialCardCases(h) {
       );
     },
   );
+
+  h.test(
+    "special cards: the question pop-up and the goals dialog of a Note/List card",
+    async () => {
+      const { page, card } = await withStarter(h, "Note/List");
+      await card.getByRole("button", { name: "+ Question" }).click();
+      const pop = page.getByRole("dialog", { name: "Story Questions" });
+      await pop.getByText("No open questions yet.").waitFor();
+      await pop.getByText("Type one above to get started.").waitFor();
+      await eventually(
+        async () =>
+          (await page.evaluate(() => document.activeElement?.placeholder)) ===
+          "Raise a new question…",
+        "the new question field has the focus",
+      );
+      await page.keyboard.press("Escape");
+      await pop.waitFor({ state: "detached" });
+      await card.getByRole("button", { name: "+ Plant" }).click();
+      const plants = page.getByRole("dialog", { name: "Plants & Payoffs" });
+      await plants.getByText("No plants yet.").waitFor();
+      await page.mouse.click(1200, 760);
+      await plants.waitFor({ state: "detached" });
+
+      await card.locator("[data-motivations]").click();
+      const dialog = page.getByRole("dialog", { name: "Goals and motivations" });
+      await dialog.getByText("Stack Goals").waitFor();
+      await dialog.getByText("Add characters to this scene to track motivations.").waitFor();
+      await dialog.getByText("Select a character above to continue.").waitFor();
+      expectTrue(
+        await dialog.getByPlaceholder("Select a character first…").isDisabled(),
+        "entry field off",
+      );
+      await dialog
+        .getByPlaceholder("What does the protagonist want in this scene?")
+        .fill("Cross the bay");
+      await dialog.getByPlaceholder("+ character").fill("Mara");
+      await dialog.getByPlaceholder("+ character").press("Enter");
+      await dialog.getByText("Mara has no wants entries yet — add them below.").waitFor();
+      await dialog.getByRole("button", { name: "Fears", exact: true }).click();
+      await dialog.getByText("Fears — Mara").waitFor();
+      await dialog.getByPlaceholder("Fears for Mara…").fill("The open water");
+      await dialog.getByRole("button", { name: "Add", exact: true }).click();
+      await dialog.locator("[data-entry]").getByText("The open water").waitFor();
+      await eventually(
+        async () => (await dialog.locator("[data-step-done]").count()) === 3,
+        "all three steps done",
+      );
+      await dialog.getByRole("button", { name: "Done" }).click();
+      await dialog.waitFor({ state: "detached" });
+      await card.locator('[data-char-chip="Mara"]').waitFor();
+      // Opened again: the goal, the character and its entry are there.
+      await card.locator("[data-motivations]").click();
+      await dialog.getByRole("button", { name: /Mara/ }).waitFor();
+      expectEqual(
+        await dialog.getByPlaceholder("What does the protagonist want in this scene?").inputValue(),
+        "Cross the bay",
+        "the stored goal",
+      );
+      await dialog.getByRole("button", { name: "Fears", exact: true }).click();
+      await dialog.locator("[data-entry]").getByText("The open water").waitFor();
+      await page.mouse.click(20, 400);
+      await dialog.waitFor({ state: "detached" });
+      expectEqual(page.errors.length, 0, "no page errors");
+    },
+  );
 }
