@@ -791,7 +791,7 @@ function SceneCardView(p: SceneCardProps) {
             allLocationNames={p.allLocationNames}
           />
         )}
-        {full && kind !== "photo" && (p.onCharsChange || p.onLocationChange) && (
+        {full && !special && kind !== "photo" && (p.onCharsChange || p.onLocationChange) && (
           <AddToSceneRow
             title={title}
             synopsis={noteText}

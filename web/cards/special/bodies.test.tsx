@@ -142,3 +142,11 @@ describe("stack card", () => {
     );
   });
 });
+
+describe("Photo Card pictures", () => {
+  it("refuses a file over 6 MB before reading it", async () => {
+    const { loadPhotoCardImage, PHOTO_TOO_BIG } = await import("./photoLoading");
+    const big = new Blob([new Uint8Array(6291457)], { type: "image/png" });
+    await expect(loadPhotoCardImage(big)).rejects.toThrow(PHOTO_TOO_BIG);
+  });
+});
