@@ -797,7 +797,8 @@ function SceneCardView(p: SceneCardProps) {
             synopsis={noteText}
             chars={charsShown}
             allChars={p.onCharsChange ? p.allChars : undefined}
-            location={p.onLocationChange ? (p.location ?? null) : "—"}
+            location={p.location ?? null}
+            acceptsLocation={!!p.onLocationChange}
             allLocationNames={p.allLocationNames}
             charColors={p.charColors}
             dark={dark}

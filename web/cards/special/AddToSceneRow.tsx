@@ -15,8 +15,8 @@ export function AddToSceneRow(p: {
   chars: string[];
   /** Absent when the card takes no characters. */
   allChars?: string[];
-  /** Null when the card has no location yet; any text stops location chips. */
   location: string | null;
+  acceptsLocation: boolean;
   allLocationNames?: string[];
   charColors?: Record<string, string>;
   dark?: boolean;
@@ -45,7 +45,7 @@ export function AddToSceneRow(p: {
           location: q.location,
           dismissed: dismissed.current,
           acceptsChars: !!q.allChars,
-          acceptsLocation: true,
+          acceptsLocation: q.acceptsLocation,
         }),
       );
     }, SUGGEST_DELAY_MS);

@@ -203,6 +203,7 @@ describe("Add to scene", () => {
       chars: [],
       allChars: ["Elena Vasquez", "Bo"],
       location: null,
+      acceptsLocation: true,
       allLocationNames: ["Harbour"],
       onAddChar: addChar,
       onSetLocation: () => {},
