@@ -196,15 +196,33 @@ export function defineSpecialCardCases(h) {
   );
 
   h.test(
-    "special cards: transparency is painted white; an undecodable file is refused",
+    "special cards: a dropped transparent picture is painted white; an undecodable file is refused",
     async () => {
       const { page, card } = await withStarter(h, "Photo Card");
       const input = card.getByLabel("Choose photo");
-      await input.setInputFiles({
-        name: "clear.png",
-        mimeType: "image/png",
-        buffer: transparentPng(40, 30),
-      });
+      // Dropped onto the drop zone as a file, which shows "Drop photo" while it hovers.
+      const dropped = transparentPng(40, 30).toString("base64");
+      await card.locator("[data-photo-drop]").evaluate((zone, b64) => {
+        const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+        const dt = new DataTransfer();
+        dt.items.add(new File([bytes], "clear.png", { type: "image/png" }));
+        zone.dispatchEvent(
+          new DragEvent("dragover", { dataTransfer: dt, bubbles: true, cancelable: true }),
+        );
+        window.__dropTransfer = dt;
+      }, dropped);
+      await card.getByText("Drop photo").waitFor();
+      await card
+        .locator("[data-photo-drop]")
+        .evaluate((zone) =>
+          zone.dispatchEvent(
+            new DragEvent("drop", {
+              dataTransfer: window.__dropTransfer,
+              bubbles: true,
+              cancelable: true,
+            }),
+          ),
+        );
       await page
         .getByRole("dialog", { name: "Frame photo" })
         .getByRole("button", { name: "Set" })
