@@ -135,6 +135,7 @@ describe("stack card", () => {
     );
     expect(document.querySelector("[data-date-block]")!.textContent).toContain("22ND MAY");
     expect(screen.getByRole("button", { name: "change type" })).toBeTruthy();
+    expect(document.querySelector("[data-stack-label]")!.textContent).toBe("Flashback");
     expect(screen.getByRole("button", { name: "1 Plant" })).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "+ Question" }));
     expect(screen.getByRole("dialog", { name: "Story Questions" }).textContent).toContain(

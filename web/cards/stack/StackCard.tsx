@@ -4,6 +4,7 @@
 // beat writer on its beat.
 import { memo, useRef, useState, type CSSProperties } from "react";
 import { TimeCraftBody } from "@/cards/special/TimeCraftBody";
+import { readTimeCraftNote } from "./timeCraftEncoding";
 import { PhotoCardBody, type PhotoCardBodyProps } from "@/cards/special/PhotoCardBody";
 import { ThreadPopup, type ThreadCallbacks } from "@/cards/special/ThreadPopup";
 import type { Card } from "@/cards/model/card";
@@ -95,8 +96,9 @@ const KIND_LABELS: Record<number, string> = {
 };
 
 /** The kind's label for a built-in card, the "🎓" opener for a catalogue card, else its name. */
-export function StackLabelLine({ tech, onOpenTech }: { tech: Card; onOpenTech?: (id: number) => void }) {
-  const kind = KIND_LABELS[tech.id];
+export function StackLabelLine({ tech, onOpenTech, subType }: { tech: Card; onOpenTech?: (id: number) => void; subType?: string }) {
+  // A Time Craft card is labelled by its type once it has one.
+  const kind = (tech.id === -8 && subType) || KIND_LABELS[tech.id];
   if (kind)
     return (
       <div data-stack-label="" style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: tech.lensColor ?? undefined }}>
@@ -206,7 +208,7 @@ function StackCardView(p: StackCardProps) {
           {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
           {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
         </div>
-        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} />
+        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} subType={p.tech.id === -8 ? readTimeCraftNote(p.note).subType : undefined} />
         {p.tech.id === -8 ? (
           <div onMouseDown={stop} onClick={stop}>
             <TimeCraftBody note={p.note} onNoteChange={p.onNoteChange} title={p.title} onTitleChange={p.onTitleChange} face changeLabel="change type" lensColor={p.tech.lensColor} openWriter={(extra) => openWriter(extra)} />
