@@ -334,6 +334,7 @@ function SceneCardView(p: SceneCardProps) {
   const [threadPopup, setThreadPopup] = useState<"plants" | "questions" | null>(null);
   const [goalsOpen, setGoalsOpen] = useState(false);
   const threadAnchorRef = useRef<DOMRect | null>(null);
+  const questionType = useRef("central");
   const dotRef = useRef<HTMLButtonElement>(null);
   const colorRef = useRef<HTMLDivElement>(null);
   const moveBtn = useRef<HTMLButtonElement>(null);
@@ -1094,6 +1095,7 @@ function SceneCardView(p: SceneCardProps) {
           location={p.location}
           {...threadAnchor}
           anchoredOnly={false}
+          questionType={questionType}
           {...p.threadProps}
         />
       )}

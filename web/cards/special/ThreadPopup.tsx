@@ -54,6 +54,8 @@ export interface ThreadPopupProps extends ThreadCallbacks {
   /** Every thread of the project, when the page gives them. */
   allStoryQuestions?: StoryQuestion[];
   allPlantPayoffs?: PlantPayoff[];
+  /** The card's own memory of the question type between openings. */
+  questionType?: { current: string };
 }
 
 const panel: CSSProperties = {
@@ -176,7 +178,14 @@ export function ThreadPopup(p: ThreadPopupProps) {
   const stack = p.variant === "stack";
   const meta = questions ? SQ_TYPE_META : PP_TYPE_META;
   const [text, setText] = useState("");
-  const [type, setType] = useState(questions ? "central" : "object");
+  // A question keeps the type last chosen on this card; a plant starts as an object each time.
+  const [type, chooseType] = useState(
+    (questions && p.questionType?.current) || (questions ? "central" : "object"),
+  );
+  const setType = (t: string) => {
+    chooseType(t);
+    if (questions && p.questionType) p.questionType.current = t;
+  };
   const [filter, setFilter] = useState("");
   const [folded, setFolded] = useState<Set<string>>(new Set());
   useOutsideClose(true, [ref], p.onClose);

@@ -105,12 +105,14 @@ describe("question pop-up", () => {
   it("raises a new question of the chosen type and closes", () => {
     const add = vi.fn();
     const onClose = vi.fn();
+    const memory = { current: "central" };
     render(
       <ThreadPopup
         kind="questions"
         onClose={onClose}
         allStoryQuestions={[]}
         onAddStoryQuestion={add}
+        questionType={memory}
       />,
     );
     expect(screen.getByRole("dialog").textContent).toContain("No open questions yet.");
@@ -120,6 +122,16 @@ describe("question pop-up", () => {
     fireEvent.keyDown(input, { key: "Enter" });
     expect(add).toHaveBeenCalledWith("Why now?", "theme");
     expect(onClose).toHaveBeenCalled();
+    cleanup();
+    render(
+      <ThreadPopup
+        kind="questions"
+        onClose={onClose}
+        allStoryQuestions={[]}
+        questionType={memory}
+      />,
+    );
+    expect(screen.getByRole("button", { name: "Theme" }).getAttribute("aria-pressed")).toBe("true");
   });
 });
 

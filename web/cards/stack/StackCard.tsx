@@ -186,6 +186,7 @@ function StackCardView(p: StackCardProps) {
   const stop = (e: React.SyntheticEvent) => e.stopPropagation();
   const linked = !p.compact || p.miniView ? linkedRows(p.tech.uid, p) : null;
   const barRef = useRef<DOMRect | null>(null);
+  const questionType = useRef("central");
   const [popup, setPopup] = useState<"plants" | "questions" | null>(null);
   const toggle = (kind: "plants" | "questions") => (e: React.MouseEvent<HTMLButtonElement>) => {
     e.stopPropagation();
@@ -290,6 +291,7 @@ function StackCardView(p: StackCardProps) {
             uid={p.tech.uid}
             slotIndex={p.slotIndex}
             stackIndex={p.stackIndex}
+            questionType={questionType}
             storyQuestions={p.storyQuestions ?? undefined}
             plantPayoffs={p.plantPayoffs ?? undefined}
             {...p.threads}
