@@ -122,7 +122,13 @@ export function defineSpecialCardCases(h) {
       await items.nth(5).press("Enter");
       await eventually(async () => (await items.count()) === 7, "seven rows");
       await eventually(async () => (await footer.textContent()).includes("2 / 7"), "2 / 7");
-      await page.keyboard.press("Backspace");
+      // The new row has the focus and keeps each typed key.
+      await page.keyboard.type("rope");
+      await eventually(
+        async () => (await items.nth(6).inputValue()) === "rope",
+        "typed into the new row",
+      );
+      for (let k = 0; k < 5; k++) await page.keyboard.press("Backspace");
       await eventually(async () => (await items.count()) === 6, "back to six rows");
       await card.getByRole("button", { name: "collapse" }).click();
       await card.getByText("and 3 more…").waitFor();
@@ -212,17 +218,15 @@ export function defineSpecialCardCases(h) {
         window.__dropTransfer = dt;
       }, dropped);
       await card.getByText("Drop photo").waitFor();
-      await card
-        .locator("[data-photo-drop]")
-        .evaluate((zone) =>
-          zone.dispatchEvent(
-            new DragEvent("drop", {
-              dataTransfer: window.__dropTransfer,
-              bubbles: true,
-              cancelable: true,
-            }),
-          ),
-        );
+      await card.locator("[data-photo-drop]").evaluate((zone) =>
+        zone.dispatchEvent(
+          new DragEvent("drop", {
+            dataTransfer: window.__dropTransfer,
+            bubbles: true,
+            cancelable: true,
+          }),
+        ),
+      );
       await page
         .getByRole("dialog", { name: "Frame photo" })
         .getByRole("button", { name: "Set" })
