@@ -59,14 +59,18 @@ export function framingStyle(p: Pick<SlotPhoto, "cropX" | "cropY" | "scale">) {
   };
 }
 
-/** A stored photo is shown only when it is an image data URL (a loaded file may hold anything). */
-export const isImageDataUrl = (u: unknown): u is string =>
-  typeof u === "string" && /^data:image\/[a-z0-9.+-]+[;,]/i.test(u);
+/**
+ * A stored photo is shown only when it is an image data URL, or an image the program ships (the
+ * example stories' pictures, by a path on its own origin); a loaded file may hold anything.
+ */
+export const isShownPhotoUrl = (u: unknown): u is string =>
+  typeof u === "string" &&
+  (/^data:image\/[a-z0-9.+-]+[;,]/i.test(u) || /^\/(?![/\\])[^\s?#:]*\.(webp|png|jpe?g)$/i.test(u));
 
 export function readSlotPhoto(v: unknown): SlotPhoto | null {
   if (!v || typeof v !== "object") return null;
   const r = v as Record<string, unknown>;
-  if (!isImageDataUrl(r.dataUrl)) return null;
+  if (!isShownPhotoUrl(r.dataUrl)) return null;
   const num = (x: unknown, d: number) => (typeof x === "number" && Number.isFinite(x) ? x : d);
   return {
     dataUrl: r.dataUrl,

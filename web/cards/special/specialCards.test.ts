@@ -10,7 +10,7 @@ import { chooseListType, listCount, moveItem, switchLosesText } from "./noteList
 import {
   addAsTarget,
   dragCrop,
-  isImageDataUrl,
+  isShownPhotoUrl,
   photoCardSize,
   readSlotPhoto,
   wheelZoom,
@@ -189,9 +189,12 @@ describe("Photo Card", () => {
     ["data:text/html;base64,AAAA", false],
     ["javascript:alert(1)", false],
     ["https://example.org/a.jpg", false],
+    ["/demo%20story%20images/Oz/characters/dorothy.webp", true],
+    ["//example.org/a.jpg", false],
+    ["/a.svg", false],
     [42, false],
   ])("shows %j: %s", (url, ok) => {
-    expect(isImageDataUrl(url)).toBe(ok);
+    expect(isShownPhotoUrl(url)).toBe(ok);
     expect(readSlotPhoto({ dataUrl: url, cropX: 99, scale: 9 })?.cropX ?? null).toBe(
       ok ? 50 : null,
     );
