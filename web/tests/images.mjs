@@ -45,3 +45,17 @@ export function jpegSize(buf) {
   }
   return null;
 }
+/** A fully transparent RGBA PNG of the given size. */
+export function transparentPng(w, h) {
+  const raw = Buffer.alloc((1 + w * 4) * h);
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0);
+  ihdr.writeUInt32BE(h, 4);
+  ihdr.set([8, 6, 0, 0, 0], 8);
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk("IHDR", ihdr),
+    chunk("IDAT", deflateSync(raw)),
+    chunk("IEND", Buffer.alloc(0)),
+  ]);
+}

@@ -1,5 +1,5 @@
 "use client";
-import { useRef, useState } from "react";
+import { useRef, useState, type ReactNode } from "react";
 import { characterColor } from "@/templates/characterPalette";
 import { addTypedChar, chipTextColor, orderedChars } from "./sceneCardLogic";
 import { stopDown, useOutsideClose } from "./useOutsideClose";
@@ -18,6 +18,8 @@ export interface CharacterRowsProps {
   allLocationNames?: string[];
   /** A right-click sets or clears the point of view at once instead of opening the menu. */
   povOnRightClick?: boolean;
+  /** Drawn between the characters and the location (a Note/List card's "Motivations"). */
+  beforeLocation?: ReactNode;
 }
 
 const GREY = "#94a3b8";
@@ -187,6 +189,7 @@ export function CharacterRows(p: CharacterRowsProps) {
           </span>
         </div>
       )}
+      {p.beforeLocation}
       {p.onLocationChange && (
         <div
           style={{

@@ -31,8 +31,11 @@ import {
   singleLine,
 } from "./sceneCardLogic";
 import { characterColor } from "@/templates/characterPalette";
-import { onFlushPendingEdits } from "./pendingEdits";
+import { useDebouncedText } from "./useDebouncedText";
 import { stopDown, useOutsideClose } from "./useOutsideClose";
+import { sceneThreadRows } from "@/cards/special/ThreadLists";
+import { hasPurpose } from "@/cards/special/goalsModel";
+import { AddToSceneRow } from "@/cards/special/AddToSceneRow";
 
 type Fn<A extends unknown[] = []> = (...a: A) => void;
 
@@ -127,44 +130,6 @@ export interface SceneCardProps {
   onDragOver?: (e: DragEvent) => void;
   onDragLeave?: (e: DragEvent) => void;
   onDrop?: (e: DragEvent) => void;
-}
-
-/**
- * Keeps a text typed locally and reports it 400 ms after the last keystroke, or at once when
- * pending edits are flushed or the field goes away.
- */
-function useDebouncedText(value: string, report: ((t: string) => void) | undefined, delay = 400) {
-  const [text, setText] = useState(value);
-  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
-  const pending = useRef<string | null>(null);
-  const latest = useRef(report);
-  latest.current = report;
-  useEffect(() => setText(value), [value]);
-  useEffect(() => {
-    const flush = () => {
-      if (timer.current) clearTimeout(timer.current);
-      timer.current = null;
-      const t = pending.current;
-      pending.current = null;
-      if (t !== null) latest.current?.(t);
-    };
-    const stop = onFlushPendingEdits(flush);
-    return () => {
-      stop();
-      flush();
-    };
-  }, []);
-  const change = (t: string) => {
-    setText(t);
-    pending.current = t;
-    if (timer.current) clearTimeout(timer.current);
-    timer.current = setTimeout(() => {
-      timer.current = null;
-      pending.current = null;
-      latest.current?.(t);
-    }, delay);
-  };
-  return [text, change] as const;
 }
 
 const WATERMARK: Record<number, string> = {
@@ -356,6 +321,7 @@ function SceneCardView(p: SceneCardProps) {
   const mode = displayMode(p.compact, p.miniView);
   const kind = cardKind(p.slot);
   const stackCount = p.stackCount ?? (p.slot ? 1 : 0);
+  const charsShown = p.chars ?? [];
   const [title, setTitle] = useDebouncedText(p.title ?? "", p.onTitleChange);
   const synopsisSetter = p.onSynopsisChange ?? p.onNoteChange;
   const [synopsis, setSynopsis] = useDebouncedText(
@@ -366,6 +332,9 @@ function SceneCardView(p: SceneCardProps) {
   const [moveOpen, setMoveOpen] = useState(false);
   const [chapterAnchor, setChapterAnchor] = useState<DOMRect | null>(null);
   const [threadPopup, setThreadPopup] = useState<"plants" | "questions" | null>(null);
+  const [goalsOpen, setGoalsOpen] = useState(false);
+  const threadAnchorRef = useRef<DOMRect | null>(null);
+  const questionType = useRef("central");
   const dotRef = useRef<HTMLButtonElement>(null);
   const colorRef = useRef<HTMLDivElement>(null);
   const moveBtn = useRef<HTMLButtonElement>(null);
@@ -403,13 +372,29 @@ function SceneCardView(p: SceneCardProps) {
   const field = noteFieldView({ note: p.note, synopsis, hasSynopsisSetter: !!p.onSynopsisChange });
   const noteText = p.onSynopsisChange ? synopsis : field.text;
   const maxH = mode !== "compact" && !p.onInlineExpand ? MIN_CARD_HEIGHT * 1.6 : undefined;
-  const plants = p.plantPayoffs?.length ?? 0;
-  const questions = p.storyQuestions?.length ?? 0;
+  const special = kind === "timeCraft" || kind === "noteList";
+  const threadAnchor = {
+    uid: p.slot.uid,
+    slotIndex: p.slotIndex,
+    title: p.title,
+    povChar: p.povChar,
+    anchoredOnly: kind === "timeCraft",
+  };
+  const threadRows = sceneThreadRows({
+    ...threadAnchor,
+    storyQuestions: p.storyQuestions as never,
+    plantPayoffs: p.plantPayoffs as never,
+  });
+  const plants = threadRows.pp.length;
+  const questions = threadRows.sq.length;
+  // Note/List cards draw their rows and bar at every height; Time Craft at full height only.
+  const rows = full || kind === "noteList";
+  const bar = kind === "noteList" || (kind === "timeCraft" ? full : mode !== "compact");
+  const ownChars = p.primaryChars?.length ? p.primaryChars : charsShown;
   const notes = p.stickyNoteCount ?? 0;
   const ghosts = ghostCount(stackCount);
   const showDuplicate = kind !== "timeCraft" && kind !== "photo";
   const Icon = parts.BeatWriterButtonIcon;
-  const charsShown = p.chars ?? [];
   const Body =
     kind === "timeCraft" ? parts.TimeCraftBody : kind === "noteList" ? parts.NoteListBody : null;
 
@@ -617,6 +602,11 @@ function SceneCardView(p: SceneCardProps) {
                 compact={p.compact}
                 miniView={p.miniView}
                 title={p.title}
+                chars={charsShown}
+                allChars={p.allChars}
+                allLocationNames={p.allLocationNames}
+                onCharsChange={p.onCharsChange}
+                onLocationChange={p.onLocationChange}
                 {...p.photoProps}
               />
             )}
@@ -637,6 +627,10 @@ function SceneCardView(p: SceneCardProps) {
             onTitleChange={p.onTitleChange}
             compact={p.compact}
             miniView={p.miniView}
+            titlePlaceholder={stackCount > 1 ? "stack title…" : "beat title…"}
+            face={full}
+            lensColor={p.slot.lensColor}
+            openWriter={openWriter}
           />
         ) : (
           <>
@@ -731,10 +725,10 @@ function SceneCardView(p: SceneCardProps) {
           </>
         )}
 
-        {full && chapter && (
+        {rows && chapter && (
           <ChapterRow c={chapter} style={p.beatStyle} onOpen={setChapterAnchor} />
         )}
-        {full && parts.ActTagPicker && p.onActTagChange && (
+        {rows && parts.ActTagPicker && p.onActTagChange && (
           <parts.ActTagPicker
             actTag={p.actTag}
             onActTagChange={p.onActTagChange}
@@ -743,7 +737,47 @@ function SceneCardView(p: SceneCardProps) {
             inherited={p.actInherited}
           />
         )}
-        {full && (p.onCharsChange || p.onLocationChange) && (
+        {special && rows && (p.onCharsChange || p.onLocationChange) && (
+          <CharacterRows
+            chars={ownChars}
+            primaryChars={ownChars}
+            onCharsChange={p.onCharsChange}
+            location={p.location}
+            locations={p.locations}
+            onLocationChange={p.onLocationChange}
+            allLocationNames={p.allLocationNames}
+            beforeLocation={
+              kind === "noteList" && p.onPurposeChange ? (
+                <button
+                  type="button"
+                  data-motivations=""
+                  onMouseDown={stopDown}
+                  onClick={() => setGoalsOpen(true)}
+                  style={{
+                    ...iconButton,
+                    fontSize: 10,
+                    display: "flex",
+                    gap: 4,
+                    alignItems: "center",
+                  }}
+                >
+                  <i
+                    style={{
+                      width: 7,
+                      height: 7,
+                      transform: "rotate(45deg)",
+                      background: hasPurpose(p.purpose)
+                        ? "rgba(91,106,191,0.85)"
+                        : "rgba(100,116,139,0.4)",
+                    }}
+                  />
+                  Motivations
+                </button>
+              ) : undefined
+            }
+          />
+        )}
+        {!special && full && (p.onCharsChange || p.onLocationChange) && (
           <CharacterRows
             chars={charsShown}
             primaryChars={p.primaryChars ?? charsShown}
@@ -758,11 +792,28 @@ function SceneCardView(p: SceneCardProps) {
             allLocationNames={p.allLocationNames}
           />
         )}
-        {full && parts.ThreadLists && (
+        {full && !special && kind !== "photo" && (p.onCharsChange || p.onLocationChange) && (
+          <AddToSceneRow
+            title={title}
+            synopsis={noteText}
+            chars={charsShown}
+            allChars={p.onCharsChange ? p.allChars : undefined}
+            location={p.location ?? null}
+            acceptsLocation={!!p.onLocationChange}
+            allLocationNames={p.allLocationNames}
+            charColors={p.charColors}
+            dark={dark}
+            onAddChar={(n) => p.onCharsChange?.([...(p.primaryChars ?? charsShown), n])}
+            onSetLocation={(n) => p.onLocationChange?.(n)}
+          />
+        )}
+        {full && kind !== "noteList" && parts.ThreadLists && (
           <parts.ThreadLists
             storyQuestions={p.storyQuestions}
             plantPayoffs={p.plantPayoffs}
             knowledgeItems={p.knowledgeItems}
+            dark={dark}
+            {...threadAnchor}
             {...p.threadProps}
           />
         )}
@@ -791,7 +842,7 @@ function SceneCardView(p: SceneCardProps) {
           </div>
         )}
 
-        {mode !== "compact" && (
+        {bar && (
           <div
             className="qx-card-bottom"
             style={{
@@ -805,7 +856,10 @@ function SceneCardView(p: SceneCardProps) {
             <button
               type="button"
               onMouseDown={stopDown}
-              onClick={() => setThreadPopup((v) => (v === "plants" ? null : "plants"))}
+              onClick={(e) => {
+                threadAnchorRef.current = e.currentTarget.getBoundingClientRect();
+                setThreadPopup((v) => (v === "plants" ? null : "plants"));
+              }}
               style={{
                 ...iconButton,
                 fontSize: 11,
@@ -819,7 +873,10 @@ function SceneCardView(p: SceneCardProps) {
               type="button"
               title="Story questions"
               onMouseDown={stopDown}
-              onClick={() => setThreadPopup((v) => (v === "questions" ? null : "questions"))}
+              onClick={(e) => {
+                threadAnchorRef.current = e.currentTarget.getBoundingClientRect();
+                setThreadPopup((v) => (v === "questions" ? null : "questions"));
+              }}
               style={{
                 ...iconButton,
                 fontSize: 11,
@@ -838,7 +895,7 @@ function SceneCardView(p: SceneCardProps) {
               >
                 🗒 {notesLabel(notes)}
               </button>
-              {p.onCardModeChange && !research && (
+              {p.onCardModeChange && !research && !special && (
                 <button
                   type="button"
                   title="Switch to Research mode — excludes from word count goals"
@@ -854,7 +911,7 @@ function SceneCardView(p: SceneCardProps) {
                 <input
                   aria-label="Word count target"
                   inputMode="numeric"
-                  placeholder="TWC"
+                  placeholder={special ? "WC" : "TWC"}
                   defaultValue={p.wordCount ?? ""}
                   key={p.wordCount ?? "none"}
                   onMouseDown={stopDown}
@@ -1031,19 +1088,41 @@ function SceneCardView(p: SceneCardProps) {
         <parts.ThreadPopup
           kind={threadPopup}
           onClose={() => setThreadPopup(null)}
+          anchor={threadAnchorRef.current}
           storyQuestions={p.storyQuestions}
           plantPayoffs={p.plantPayoffs}
+          chars={charsShown}
+          location={p.location}
+          {...threadAnchor}
+          anchoredOnly={false}
+          questionType={questionType}
           {...p.threadProps}
         />
       )}
-      {p.motivationsOpen && parts.GoalsDialog && (
+      {(p.motivationsOpen || goalsOpen) && p.onPurposeChange && parts.GoalsDialog && (
         <parts.GoalsDialog
-          onClose={() => p.onMotivationsClose?.()}
+          onClose={() => {
+            setGoalsOpen(false);
+            p.onMotivationsClose?.();
+          }}
           purpose={p.purpose}
           onPurposeChange={p.onPurposeChange}
           charMotivations={p.charMotivations}
           onCharMotivationsChange={p.onCharMotivationsChange}
           chars={p.chars}
+          onCharsChange={
+            p.onCharsChange
+              ? (l: string[]) =>
+                  p.onCharsChange?.([
+                    ...(p.primaryChars ?? charsShown),
+                    ...l.filter((n) => !charsShown.includes(n)),
+                  ])
+              : undefined
+          }
+          allChars={p.allChars}
+          charColors={p.charColors}
+          title={p.title}
+          cardName={p.slot.name}
         />
       )}
     </div>

@@ -2,7 +2,11 @@
 // One stacked card in a board lane: colour label, title, notes (or a Note/List card's list), the
 // story elements linked to it, Speed/Demand/Tension, word target and research mode; it opens the
 // beat writer on its beat.
-import { memo, type CSSProperties } from "react";
+import { memo, useRef, useState, type CSSProperties } from "react";
+import { TimeCraftBody } from "@/cards/special/TimeCraftBody";
+import { readTimeCraftNote } from "./timeCraftEncoding";
+import { PhotoCardBody, type PhotoCardBodyProps } from "@/cards/special/PhotoCardBody";
+import { ThreadPopup, type ThreadCallbacks } from "@/cards/special/ThreadPopup";
 import type { Card } from "@/cards/model/card";
 import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
 import { isPsychCardId, isTechniqueId } from "@/cards/model/cardId";
@@ -71,6 +75,12 @@ export interface StackCardProps {
   onOpenTech?: (id: number) => void;
   /** The characters and location rows (full height only). */
   characters?: CharacterRowsProps;
+  /** A Photo Card's picture at this position, and the body's name-adding callbacks. */
+  slotPhoto?: unknown;
+  onPhotoChange?: PhotoCardBodyProps["onPhotoChange"];
+  photoProps?: Omit<PhotoCardBodyProps, "photo" | "onPhotoChange">;
+  /** Raising and linking story threads at this card (the element bar's pop-ups). */
+  threads?: ThreadCallbacks & { allStoryQuestions?: StoryQuestion[]; allPlantPayoffs?: PlantPayoff[] };
 }
 
 const KIND_LABELS: Record<number, string> = {
@@ -86,8 +96,9 @@ const KIND_LABELS: Record<number, string> = {
 };
 
 /** The kind's label for a built-in card, the "🎓" opener for a catalogue card, else its name. */
-export function StackLabelLine({ tech, onOpenTech }: { tech: Card; onOpenTech?: (id: number) => void }) {
-  const kind = KIND_LABELS[tech.id];
+export function StackLabelLine({ tech, onOpenTech, subType }: { tech: Card; onOpenTech?: (id: number) => void; subType?: string }) {
+  // A Time Craft card is labelled by its type once it has one.
+  const kind = (tech.id === -8 && subType) || KIND_LABELS[tech.id];
   if (kind)
     return (
       <div data-stack-label="" style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: tech.lensColor ?? undefined }}>
@@ -174,6 +185,17 @@ function StackCardView(p: StackCardProps) {
   };
   const stop = (e: React.SyntheticEvent) => e.stopPropagation();
   const linked = !p.compact || p.miniView ? linkedRows(p.tech.uid, p) : null;
+  const barRef = useRef<DOMRect | null>(null);
+  const questionType = useRef("central");
+  const [popup, setPopup] = useState<"plants" | "questions" | null>(null);
+  const toggle = (kind: "plants" | "questions") => (e: React.MouseEvent<HTMLButtonElement>) => {
+    e.stopPropagation();
+    barRef.current = e.currentTarget.getBoundingClientRect();
+    setPopup((v) => (v === kind ? null : kind));
+  };
+  const nPlants = linked?.pp.length ?? 0;
+  const nQuestions = linked?.sq.length ?? 0;
+  const counted = (n: number, one: string) => (n ? `${n} ${one}${n === 1 ? "" : "s"}` : `+ ${one}`);
   return (
     <div style={box} data-testid="stack-card">
       <div style={inner}>
@@ -187,7 +209,18 @@ function StackCardView(p: StackCardProps) {
           {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
           {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
         </div>
-        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} />
+        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} subType={p.tech.id === -8 ? readTimeCraftNote(p.note).subType : undefined} />
+        {p.tech.id === -8 ? (
+          <div onMouseDown={stop} onClick={stop}>
+            <TimeCraftBody note={p.note} onNoteChange={p.onNoteChange} title={p.title} onTitleChange={p.onTitleChange} face changeLabel="change type" lensColor={p.tech.lensColor} openWriter={(extra) => openWriter(extra)} />
+          </div>
+        ) : p.tech.id === -10 ? (
+          <>
+            <textarea placeholder="photo title…" value={p.title ?? ""} readOnly={!p.onTitleChange} onChange={(e) => p.onTitleChange?.(e.target.value)} onMouseDown={stop} onClick={stop} rows={1} style={{ font: "inherit", color: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }} />
+            <PhotoCardBody {...p.photoProps} photo={p.slotPhoto} onPhotoChange={p.onPhotoChange} title={p.title} />
+          </>
+        ) : (
+        <>
         <textarea
           placeholder="beat title…"
           value={p.title ?? ""}
@@ -229,6 +262,8 @@ function StackCardView(p: StackCardProps) {
             style={{ font: "inherit", color: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
           />
         )}
+        </>
+        )}
         {p.characters && !p.compact && <CharacterRows {...p.characters} />}
         {linked && (
           <>
@@ -237,11 +272,40 @@ function StackCardView(p: StackCardProps) {
             <LinkedElements rows={linked.kn} onOpen={p.onOpenKnPath} />
           </>
         )}
+        {linked && p.threads && (
+          <div data-element-bar="" style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 3, fontSize: 10 }} onMouseDown={stop}>
+            <button type="button" onClick={toggle("plants")} style={{ color: popup === "plants" || nPlants ? "#0d9488" : undefined }}>
+              {counted(nPlants, "Plant")}
+            </button>
+            <button type="button" onClick={toggle("questions")} style={{ color: popup === "questions" || nQuestions ? "#6366f1" : undefined }}>
+              {counted(nQuestions, "Question")}
+            </button>
+          </div>
+        )}
+        {popup && p.threads && (
+          <ThreadPopup
+            kind={popup}
+            variant="stack"
+            anchor={barRef.current}
+            onClose={() => setPopup(null)}
+            uid={p.tech.uid}
+            slotIndex={p.slotIndex}
+            stackIndex={p.stackIndex}
+            questionType={questionType}
+            storyQuestions={p.storyQuestions ?? undefined}
+            plantPayoffs={p.plantPayoffs ?? undefined}
+            {...p.threads}
+          />
+        )}
         <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
-          <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>✎</button>
-          <button aria-label="Open beat writer" title="Open Beat Writer" onClick={() => openWriter()}>
-            <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
-          </button>
+          {p.tech.id !== -8 && p.tech.id !== -10 && (
+            <>
+              <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>✎</button>
+              <button aria-label="Open beat writer" title="Open Beat Writer" onClick={() => openWriter()}>
+                <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
+              </button>
+            </>
+          )}
           <button onClick={() => openWriter({ openNotes: true, newNote: !p.stickyNoteCount })} style={{ color: p.stickyNoteCount ? "#ca8a04" : undefined }}>
             {p.stickyNoteCount ? `${p.stickyNoteCount} ${p.stickyNoteCount === 1 ? "Note" : "Notes"}` : "Note"}
           </button>

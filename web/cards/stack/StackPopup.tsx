@@ -12,6 +12,8 @@ import { SdtColumns } from "./StackCard";
 import { StageMarker } from "@/cards/stage/StageMarker";
 import { ChapterTagPicker } from "@/cards/tags/ChapterTagPicker";
 import { CharacterRows, type CharacterRowsProps } from "@/cards/scene/CharacterRows";
+import { ScenePurposeDialog } from "@/cards/special/ScenePurposeFields";
+import { hasPurpose, type ScenePurpose } from "@/cards/special/goalsModel";
 
 export interface PopupCard {
   tech: Card;
@@ -51,6 +53,9 @@ export interface StackPopupProps {
   chapterColorMap?: Record<string, string>;
   /** The characters of each pile entry by stack index (−1 = the slot card). */
   charactersOf?: (i: number) => CharacterRowsProps | null;
+  /** The slot's purpose; the cards offer "Motivations" when it can be set. */
+  slotPurpose?: unknown;
+  onPurposeChange?: (v: ScenePurpose) => void;
 }
 
 const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
@@ -59,11 +64,12 @@ export function StackPopup(p: StackPopupProps) {
   const writer = useBeatWriter();
   const [drag, setDrag] = useState<number | null>(null);
   const [over, setOver] = useState<number | null>(null);
+  const [purposeOpen, setPurposeOpen] = useState(false);
   useEffect(() => {
-    const k = (e: KeyboardEvent) => e.key === "Escape" && !p.suppressEscape && p.onClose();
+    const k = (e: KeyboardEvent) => e.key === "Escape" && !p.suppressEscape && !purposeOpen && p.onClose();
     document.addEventListener("keydown", k);
     return () => document.removeEventListener("keydown", k);
-  }, [p]);
+  }, [p, purposeOpen]);
   const n = p.cards.length;
   const pts = chartPoints(p.cards.map((c) => c.tech));
   const width = popupWidth(n, typeof window !== "undefined" ? window.innerWidth : 1400);
@@ -152,6 +158,17 @@ export function StackPopup(p: StackPopupProps) {
                     <textarea placeholder="stack notes…" style={{ minHeight: 64 }} value={c.note ?? ""} onChange={(e) => p.onNoteChange?.(i, e.target.value)} />
                   )}
                   <PopupCharacters props={p.charactersOf?.(i) ?? null} />
+                  {p.onPurposeChange && (
+                    <button
+                      type="button"
+                      data-motivations=""
+                      onClick={() => setPurposeOpen(true)}
+                      style={{ alignSelf: "flex-start", border: "none", background: "none", cursor: "pointer", fontSize: 9, fontWeight: 700, letterSpacing: 0.5, textTransform: "uppercase", color: hasPurpose(p.slotPurpose) ? "#5b6abf" : "#94a3b8", display: "flex", alignItems: "center", gap: 4 }}
+                    >
+                      {hasPurpose(p.slotPurpose) && <i style={{ width: 5, height: 5, borderRadius: 3, background: "#5b6abf" }} />}
+                      Motivations
+                    </button>
+                  )}
                   <div style={{ display: "flex", gap: 4 }}>
                     <button title="Expand notes" onClick={() => writer && req && writer.openBeatWriter(req)}>✎</button>
                     <button title="Open Beat Writer" onClick={() => writer && req && writer.openBeatWriter(req)}>
@@ -174,6 +191,9 @@ export function StackPopup(p: StackPopupProps) {
           })}
         </div>
       </div>
+      {purposeOpen && (
+        <ScenePurposeDialog title={p.beatTitle} purpose={p.slotPurpose} onPurposeChange={p.onPurposeChange} onClose={() => setPurposeOpen(false)} />
+      )}
     </div>
   );
 }

@@ -7,3 +7,4 @@ export * from "./beatRequest";
 export * from "./StackColorPicker";
 export * from "./LinkedElements";
 export * from "./linkedRows";
+export * from "./timeCraftEncoding";

@@ -1,6 +1,7 @@
 // The story questions, plants and knowledge items a stacked card shows, as display rows.
 import type { ArcElement, KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
 import { BW_KN_TYPE_CONFIGS, PP_TYPE_META, SQ_TYPE_META } from "@/writer/format/vocabulary";
+import { linkedToCard, rolesAt, type CardAnchor } from "@/cards/special/threadLinks";
 
 export type LinkedKind = "sq" | "pp" | "kn";
 
@@ -39,12 +40,22 @@ const byType = <T extends ArcElement>(list: readonly T[], meta: Meta) =>
     .map((x) => x.el);
 
 /** "Planted"/"Introduced" at the start, "Paid Off"/"Resolved" at the end, else the middle role. */
-function roleOf(el: ArcElement, uid: string, names: [string, string, string]): string {
-  if (el.cardUid === uid) return names[0];
-  if (el.endCardUid === uid) return names[1];
+function roleOf(
+  kind: "pp" | "kn",
+  el: ArcElement,
+  at: CardAnchor,
+  names: [string, string, string],
+): string {
+  const r = rolesAt(kind, el, at);
+  if (r.start) return names[0];
+  if (r.end) return names[1];
   return names[2];
 }
 
+/**
+ * The rows of a card. A stacked card passes its uid; a scene card passes a wider anchor: its slot
+ * when it has no uid, and its title and POV character, which link questions and plants by name.
+ */
 export function linkedRows(
   uid: string | null | undefined,
   lists: {
@@ -52,10 +63,14 @@ export function linkedRows(
     plantPayoffs?: readonly PlantPayoff[] | null;
     knowledgeItems?: readonly KnowledgeItem[] | null;
   },
+  scene?: Omit<CardAnchor, "uid">,
 ): { sq: LinkedRow[]; pp: LinkedRow[]; kn: LinkedRow[] } {
-  const mine = <T extends ArcElement>(l: readonly T[] | null | undefined) =>
-    (l ?? []).filter((el) => belongsToCard(el, uid));
-  const sq = byType(mine(lists.storyQuestions), SQ_TYPE_META).map((q): LinkedRow => {
+  const at: CardAnchor = { uid, ...scene };
+  const mine = <T extends ArcElement>(
+    kind: "sq" | "pp" | "kn",
+    l: readonly T[] | null | undefined,
+  ) => (l ?? []).filter((el) => (scene ? linkedToCard(kind, el, at) : belongsToCard(el, uid)));
+  const sq = byType(mine("sq", lists.storyQuestions), SQ_TYPE_META).map((q): LinkedRow => {
     const m = metaOf(SQ_TYPE_META, q.type);
     const label = m?.label ?? q.type;
     return {
@@ -78,7 +93,7 @@ export function linkedRows(
     doneStatus: string,
   ): LinkedRow => {
     const m = metaOf(meta, el.type);
-    const role = roleOf(el, uid!, names);
+    const role = roleOf(kind, el, at, names);
     return {
       kind,
       id: el.id,
@@ -91,10 +106,10 @@ export function linkedRows(
       element: el,
     };
   };
-  const pp = byType(mine(lists.plantPayoffs), PP_TYPE_META).map((el) =>
+  const pp = byType(mine("pp", lists.plantPayoffs), PP_TYPE_META).map((el) =>
     withRole("pp", el, PP_TYPE_META, ["Planted", "Paid Off", "Appears"], "paid-off"),
   );
-  const kn = mine(lists.knowledgeItems).map((el) =>
+  const kn = mine("kn", lists.knowledgeItems).map((el) =>
     withRole("kn", el, BW_KN_TYPE_CONFIGS, ["Introduced", "Resolved", "Active"], "resolved"),
   );
   return { sq, pp, kn };

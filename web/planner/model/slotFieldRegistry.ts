@@ -3,10 +3,11 @@
 import { stripBeatIdMarker } from "./external";
 
 export type CardMode = "writing" | "research";
+/** A field the writer emptied is null. */
 export interface ScenePurpose {
-  goal: string;
-  conflict: string;
-  outcome: string;
+  goal: string | null;
+  conflict: string | null;
+  outcome: string | null;
 }
 export interface SlotPhoto {
   dataUrl: string;

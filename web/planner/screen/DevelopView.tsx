@@ -35,6 +35,7 @@ import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayou
 import { FanCard } from "./stackMount";
 import type { ChapterConflict } from "./cardTagProps";
 import { slotFieldProps } from "./slotCardProps";
+import { slotSpecialProps } from "./slotSpecialProps";
 import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
@@ -213,6 +214,7 @@ export function DevelopView(p: DevelopViewProps) {
         charColors: p.charColors,
         onChapterConflict: p.onChapterConflict,
       }),
+      ...slotSpecialProps(planner, edit, slot),
       sceneLabel: cellLabel({
         slot,
         laneIndex,
@@ -294,6 +296,7 @@ export function DevelopView(p: DevelopViewProps) {
                   slot={slot}
                   k={k}
                   compact={height !== "full"}
+                  miniView={height === "mini"}
                   onOpenTech={p.onOpenCard}
                   drag={
                     drag && {

@@ -36,6 +36,7 @@ import { GlanceView } from "@/planner/glance/GlanceView";
 import { PageDialogs } from "./dialogs/PageDialogs";
 import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
+import { specialCardParts } from "@/cards/special/specialCardParts";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -79,6 +80,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
                 GlanceView,
                 Toolbar: toolbarMount({ views, openDashboard: () => void nativeOpenDashboard() }),
                 SidePanels: StorySidePanels,
+                cardParts: specialCardParts,
                 ...mounts,
               }),
             ),

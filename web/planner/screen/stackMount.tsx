@@ -23,11 +23,13 @@ import {
   stackElementsOf,
 } from "./stackCardOps";
 import { setStackField } from "./stackEdits";
+import { setSlotField } from "./slotEdits";
 import { pileCharacterProps, stackCharacterProps } from "./stackCharacterRows";
 import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
 import type { ArcElement } from "@/story/model/records";
 import { openThreadPath } from "@/story/host/threadPage";
+import { stackSpecialProps } from "./slotSpecialProps";
 
 export interface FanCardProps {
   planner: PlannerState;
@@ -35,6 +37,7 @@ export interface FanCardProps {
   slot: number;
   k: number;
   compact: boolean;
+  miniView?: boolean;
   onOpenTech?: (id: number) => void;
   /** Board drag and drop: the card drags out as a stacked card; a drop lands before or after it. */
   drag?: {
@@ -66,7 +69,16 @@ const half = (side: "left" | "right"): CSSProperties => ({
 });
 
 /** One cell of a slot's inline fan: the stacked card, its manuscript line and the insert halves. */
-export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: FanCardProps) {
+export function FanCard({
+  planner,
+  edit,
+  slot,
+  k,
+  compact,
+  miniView,
+  onOpenTech,
+  drag,
+}: FanCardProps) {
   const [edge, setEdge] = useState<"before" | "after" | null>(null);
   const b = planner.board;
   const tech = b.stacks[slot]?.[k];
@@ -139,6 +151,8 @@ export function FanCard({ planner, edit, slot, k, compact, onOpenTech, drag }: F
         cardMode={at(b.stackModes) ?? "writing"}
         wordCount={at(b.stackWordCounts)}
         compact={compact}
+        miniView={miniView}
+        {...stackSpecialProps(planner, edit, slot, k)}
         selected={!!tech.uid && tech.uid === planner.view.selectedCardUid}
         onTitleChange={(t) => set("stackTitles")(t || null)}
         onNoteChange={set("stackNotes")}
@@ -246,6 +260,8 @@ export function PlannerStackPopup({
       {...pileTagProps(p, edit, slot)}
       onOpenTech={onOpenTech}
       charactersOf={(i) => pileCharacterProps(p, edit, slot, i)}
+      slotPurpose={p.board.slotPurposes[slot] ?? null}
+      onPurposeChange={(v) => edit((s) => setSlotField(s, "slotPurposes", slot, v))}
     />
   );
 }

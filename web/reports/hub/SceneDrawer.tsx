@@ -95,9 +95,9 @@ export function SceneDrawer(p: {
           {pu && (pu.goal || pu.conflict || pu.outcome) && (
             <>
               <h4>Scene purpose</h4>
-              {box("Goal", pu.goal, "")}
-              {box("Conflict", pu.conflict, "rh-purpose-conflict")}
-              {box("Outcome", pu.outcome, "rh-purpose-outcome")}
+              {box("Goal", pu.goal ?? undefined, "")}
+              {box("Conflict", pu.conflict ?? undefined, "rh-purpose-conflict")}
+              {box("Outcome", pu.outcome ?? undefined, "rh-purpose-outcome")}
             </>
           )}
         </div>

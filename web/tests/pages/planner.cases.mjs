@@ -12,8 +12,8 @@ async function startBlank(page) {
   await page.locator('[data-track-lane="Track 1"]').waitFor();
 }
 
-export async function blankProject(h, seed = {}) {
-  const page = await h.open("/planner/", { seed: { ...SEEN, ...seed } });
+export async function blankProject(h, seed = {}, opts = {}) {
+  const page = await h.open("/planner/", { ...opts, seed: { ...SEEN, ...seed } });
   await h.pastSplash(page);
   await page.getByRole("heading", { name: "Welcome to Talewright" }).waitFor();
   await startBlank(page);

@@ -32,6 +32,7 @@ import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
 import { defineMatrixCases } from "./matrix.cases.mjs";
 import { defineNotesCases, defineSceneContextCases } from "./notes.cases.mjs";
+import { defineSpecialCardCases } from "./specialCards.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 
@@ -104,6 +105,7 @@ try {
   defineBoardExportCases(h);
   defineOverviewsCases(h);
   defineSpellingCases(h);
+  defineSpecialCardCases(h);
   result = await h.run();
 } catch (err) {
   console.log(`FAIL - setting up the page tests\n    ${err?.stack ?? err}`);

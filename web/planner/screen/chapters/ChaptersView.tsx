@@ -31,6 +31,7 @@ import { useBoardGeometry } from "@/overviews/structure/useBoardGeometry";
 import { setSlotField } from "../slotEdits";
 import { setStackField } from "../stackEdits";
 import { slotFieldProps } from "../slotCardProps";
+import { slotSpecialProps } from "../slotSpecialProps";
 import { stackTagProps, type ChapterConflict } from "../cardTagProps";
 import { buildBeatRequest } from "../beatRequests";
 import { MarkerDropZone, StoryMarkerChip } from "../StoryMarkers";
@@ -329,6 +330,7 @@ export function ChaptersView(p: ChaptersViewProps) {
                     ...slotFieldProps(planner, edit, slot, {
                       onChapterConflict: p.onChapterConflict,
                     }),
+                    ...slotSpecialProps(planner, edit, slot),
                     parts: p.parts,
                     compact: p.cardHeight !== "full",
                     miniView: p.cardHeight === "mini",
