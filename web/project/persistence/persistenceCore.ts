@@ -10,6 +10,8 @@ import {
 import type { PersistenceHost } from "./persistenceHost";
 
 export const DIRTY_RESET_MS = 600;
+/** However long a load's own changes keep coming, the reset waits no longer than this. */
+export const DIRTY_SETTLE_CAP_MS = 4000;
 export const INDICATOR_HIDE_MS = 2500;
 
 export interface Core {
@@ -23,7 +25,10 @@ export interface Core {
   onEditActivity(): void;
   /** Clears `dirty` only if nothing changed after the stamp was taken. */
   markSaved(stamp: number): void;
-  /** Clears `dirty` after the state changes of a load have settled; a new call restarts it. */
+  /**
+   * Clears `dirty` once the state changes of a load have settled: 600 ms after the last of them,
+   * at most a few seconds after the load; a new call restarts it.
+   */
   armDirtyReset(): void;
   cancelDirtyReset(): void;
   setStatus(status: SaveStatus): void;
@@ -34,11 +39,19 @@ export interface Core {
 export function createCore(host: PersistenceHost, now: () => number = () => Date.now()): Core {
   const store = createStore(initialPersistenceState());
   let dirtyReset: ReturnType<typeof setTimeout> | null = null;
+  let settleUntil = 0;
   let hideTimer: ReturnType<typeof setTimeout> | null = null;
 
   const cancelDirtyReset = () => {
     if (dirtyReset) clearTimeout(dirtyReset);
     dirtyReset = null;
+  };
+  const scheduleDirtyReset = () => {
+    if (dirtyReset) clearTimeout(dirtyReset);
+    dirtyReset = setTimeout(() => {
+      dirtyReset = null;
+      store.set({ dirty: false });
+    }, DIRTY_RESET_MS);
   };
   const showSaveIndicator = (stay: boolean) => {
     if (hideTimer) clearTimeout(hideTimer);
@@ -64,19 +77,22 @@ export function createCore(host: PersistenceHost, now: () => number = () => Date
     noteChange() {
       if (store.get().closed) return;
       store.set({ dirty: true, lastChangeAt: nextStamp() });
+      // A load's own follow-up changes (anchors filled in, defaults written) can land after the
+      // first quiet spell on a busy machine: while they keep coming the reset waits for them.
+      if (dirtyReset && now() < settleUntil) scheduleDirtyReset();
     },
     onEditActivity() {
+      // The writer is typing: what changes now is the writer's, never cleared as the load's.
+      settleUntil = 0;
+      cancelDirtyReset();
       store.set({ lastChangeAt: nextStamp() });
     },
     markSaved(stamp) {
       if (store.get().lastChangeAt === stamp) store.set({ dirty: false });
     },
     armDirtyReset() {
-      cancelDirtyReset();
-      dirtyReset = setTimeout(() => {
-        dirtyReset = null;
-        store.set({ dirty: false });
-      }, DIRTY_RESET_MS);
+      settleUntil = now() + DIRTY_SETTLE_CAP_MS;
+      scheduleDirtyReset();
     },
     cancelDirtyReset,
     setStatus(status) {
