@@ -1,6 +1,16 @@
 // Sticky notes: the project-wide list, which board each note belongs to, and how anchors follow cards.
 import type { Board } from "./external";
-import type { StickyNote } from "./boardTypes";
+import type { PlannerState, StickyNote } from "./boardTypes";
+import { withBoard, withField } from "./boardEdit";
+import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
+import {
+  gapContextFromHtml,
+  gapFilledTextFromHtml,
+  removeGapFromHtml,
+  resolveGapInHtml,
+  setGapLabelInHtml,
+  unfillGapInHtml,
+} from "@/writer/format/gaps";
 import type { CardLocator, SlotFn } from "@/story/model/cardLocator";
 
 const base36 = (n: number) =>
@@ -177,4 +187,149 @@ export function pinnedCountText(notes: StickyNote[]): string {
     Boolean,
   );
   return parts.join(" and ");
+}
+
+/**
+ * Replaces the notes shown on the active board by `next` (a function receives them); notes not
+ * shown there stay, in front. Every edit of the board's notes goes through here.
+ */
+export function replaceBoardNotes(
+  s: PlannerState,
+  next: StickyNote[] | ((visible: StickyNote[]) => StickyNote[]),
+): PlannerState {
+  const visible = s.notes.filter((n) => noteVisibleOn(n, s.activeId));
+  const list = typeof next === "function" ? next(visible) : next;
+  const hidden = s.notes.filter((n) => !noteVisibleOn(n, s.activeId));
+  return { ...s, notes: [...hidden, ...list] };
+}
+
+const beatTextAt = (s: PlannerState, slot: number, k: number | null) =>
+  (k != null && k >= 0 ? s.board.stackNotes[slot]?.[k] : s.board.slotNotes[slot]) || null;
+
+/** The text of the beat a note is pinned to on the active board, or null. */
+export const noteBeatText = (s: PlannerState, n: StickyNote): string | null =>
+  isAnchoredHere(n, s.activeId) ? beatTextAt(s, n.slotIndex!, n.stackPos) : null;
+
+function withBeatText(s: PlannerState, slot: number, k: number | null, html: string) {
+  if (k == null || k < 0) return withBoard(s, withField(s.board, "slotNotes", slot, html));
+  const row = [...(s.board.stackNotes[slot] ?? [])];
+  while (row.length <= k) row.push(null);
+  row[k] = html;
+  return withBoard(s, withField(s.board, "stackNotes", slot, row));
+}
+
+/** Runs an HTML edit on the note's beat text and stores the result when it changed something. */
+function editNoteBeat(
+  s: PlannerState,
+  n: StickyNote,
+  fn: (html: string) => { html: string; changed: boolean },
+): PlannerState {
+  const text = noteBeatText(s, n);
+  if (text == null) return s;
+  const r = fn(text);
+  return r.changed ? withBeatText(s, n.slotIndex!, n.stackPos, r.html) : s;
+}
+
+/** Unwraps the tagged text that points at the note. */
+export function removeNoteAnchor(s: PlannerState, n: StickyNote): PlannerState {
+  return editNoteBeat(s, n, (h) => {
+    const r = removeNoteAnchorFromHtml(h, n.id);
+    return { html: r.html, changed: r.removed };
+  });
+}
+
+/** Gives the note's gap a new label (empty removes it), in the beat and on the note. */
+export function relabelGap(s: PlannerState, n: StickyNote, label: string): PlannerState {
+  if (!n.gapId) return s;
+  const gapId = n.gapId;
+  const l = label.trim();
+  const next = editNoteBeat(s, n, (h) => {
+    const r = setGapLabelInHtml(h, gapId, l);
+    return { html: r.html, changed: r.count > 0 };
+  });
+  if ((n.gapLabel ?? "") === l) return next;
+  return {
+    ...next,
+    notes: next.notes.map((x) => (x.id === n.id ? { ...x, gapLabel: l || undefined } : x)),
+  };
+}
+
+/** Opens the note's filled gap again. */
+export function unfillGap(s: PlannerState, n: StickyNote): PlannerState {
+  if (!n.gapId) return s;
+  const gapId = n.gapId;
+  return editNoteBeat(s, n, (h) => {
+    const r = unfillGapInHtml(h, gapId);
+    return { html: r.html, changed: r.count > 0 };
+  });
+}
+
+/** Takes the note's gap out of the beat: a filled gap leaves its text. */
+export function removeGap(s: PlannerState, n: StickyNote): PlannerState {
+  if (!n.gapId) return s;
+  const gapId = n.gapId;
+  return editNoteBeat(s, n, (h) => {
+    const r = removeGapFromHtml(h, gapId);
+    return { html: r.html, changed: r.removed };
+  });
+}
+
+/** The words around the note's gap in its beat. */
+export function gapContext(
+  s: PlannerState,
+  n: StickyNote,
+): { before: string; after: string } | null {
+  const text = n.gapId ? noteBeatText(s, n) : null;
+  return text ? gapContextFromHtml(text, n.gapId!, 30) : null;
+}
+
+/** The text the note's gap was filled with, or null while it is open. */
+export function gapFill(s: PlannerState, n: StickyNote): string | null {
+  const text = n.gapId ? noteBeatText(s, n) : null;
+  return text ? gapFilledTextFromHtml(text, n.gapId!) : null;
+}
+
+/**
+ * Fills the note's gap with `text`; with `all`, every open gap note of the board carrying the
+ * same label too. The filled notes are marked done (an empty note takes the fill as its text).
+ */
+export function resolveGap(
+  s: PlannerState,
+  n: StickyNote,
+  text: string,
+  all: boolean,
+): { state: PlannerState; count: number } {
+  const fill = text.trim();
+  if (!n.gapId || !fill) return { state: s, count: 0 };
+  const label = all && n.gapLabel ? n.gapLabel : null;
+  const board = s.notes.filter((x) => noteVisibleOn(x, s.activeId));
+  const notes = label
+    ? board.filter((x) => x.kind === "gap" && !x.done && (x.id === n.id || x.gapLabel === label))
+    : [n];
+  const targets = new Map<string, { slot: number; k: number | null; gapId: string }>();
+  for (const x of notes) {
+    if (!isAnchoredHere(x, s.activeId)) continue;
+    const k = x.stackPos != null && x.stackPos >= 0 ? x.stackPos : null;
+    const key = `${x.slotIndex}:${k ?? "main"}`;
+    if (!targets.has(key)) targets.set(key, { slot: x.slotIndex!, k, gapId: x.gapId ?? n.gapId });
+  }
+  let state = s;
+  let count = 0;
+  for (const t of targets.values()) {
+    const html = beatTextAt(state, t.slot, t.k);
+    if (!html) continue;
+    const r = resolveGapInHtml(html, t.gapId, fill, label);
+    if (!r.count) continue;
+    count += r.count;
+    state = withBeatText(state, t.slot, t.k, r.html);
+  }
+  if (!count) return { state: s, count: 0 };
+  const done = new Set(notes.map((x) => x.id));
+  state = {
+    ...state,
+    notes: state.notes.map((x) =>
+      done.has(x.id) ? { ...x, done: true, text: x.text.trim() ? x.text : fill } : x,
+    ),
+  };
+  return { state, count };
 }
