@@ -8,6 +8,7 @@ import { startServiceStub } from "../service-stub/stub.mjs";
 import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
+import { defineWriterToolCases } from "./writerTools.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
 import { defineTemplateCases } from "./templates.cases.mjs";
@@ -76,6 +77,7 @@ try {
   defineBoardCases(h);
   defineLibraryPageCases(h);
   defineWriterCases(h);
+  defineWriterToolCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
   defineReviewCases(h);

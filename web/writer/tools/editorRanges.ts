@@ -2,6 +2,7 @@
 // one paragraph, wrapping it in a marker, and finding a sentence's own occurrence.
 import { mintMarkerIid } from "@/writer/format/markers";
 import type { MarkerType } from "@/writer/format/markers";
+import { topBlockOf } from "@/writer/editor/editorDom";
 
 export interface MarkerItem {
   id: string;
@@ -10,18 +11,12 @@ export interface MarkerItem {
   subtype?: string | null;
 }
 
-/** The child of the editor that holds the node (its paragraph), or null outside the editor. */
-export function topBlock(root: Element, node: Node): Node | null {
-  let n: Node | null = node;
-  while (n && n.parentNode !== root) n = n.parentNode;
-  return n;
-}
-
-/** True when the range lies inside one paragraph of the editor. */
-export function rangeInOneBlock(root: Element, r: Range): boolean {
+/** True when the range lies inside one paragraph of the editor (or one loose run of text). */
+export function rangeInOneBlock(root: HTMLElement, r: Range): boolean {
   if (!root.contains(r.startContainer) || !root.contains(r.endContainer)) return false;
   if (r.startContainer === root || r.endContainer === root) return false;
-  return topBlock(root, r.startContainer) === topBlock(root, r.endContainer);
+  const a = topBlockOf(root, r.startContainer);
+  return a ? a === topBlockOf(root, r.endContainer) : r.startContainer === r.endContainer;
 }
 
 /**
@@ -29,7 +24,7 @@ export function rangeInOneBlock(root: Element, r: Range): boolean {
  * italic runs (the formatting moves inside the marker); across paragraphs it refuses (null).
  */
 export function wrapInMarker(
-  root: Element,
+  root: HTMLElement,
   r: Range,
   type: MarkerType,
   item: MarkerItem,
