@@ -10,6 +10,7 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
+import { beatToolProps } from "./beatTools";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
@@ -90,6 +91,9 @@ export function PlannerBeatWriter({
       sprintWordsWritten={sprint.words}
       writingStyle={board?.writingStyle ?? undefined}
       onOpenTech={onOpenTech}
+      {...(planner && typeof request?.slotIdx === "number"
+        ? beatToolProps(planner, edit, request.slotIdx)
+        : {})}
     />
   );
 }
