@@ -25,6 +25,12 @@ import {
 } from "./pageStory";
 import { useRenameMerge } from "./useRenameMerge";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
+import {
+  applyCharacterMentions,
+  scanCharacterMentions,
+  type MentionResult,
+} from "@/planner/model/mentionScan";
+import { CharacterMentionsDialog } from "@/story/characters/CharacterMentionsDialog";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
@@ -36,6 +42,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
   // The board's character filter and location focus, kept here until the overviews own them.
   const [charFilter, setCharFilter] = useState<string[]>([]);
   const [locFilter, setLocFilter] = useState<string | null>(null);
+  const [mentions, setMentions] = useState<MentionResult[] | null>(null);
   const latest = useRef(p);
   latest.current = p;
 
@@ -105,6 +112,7 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
           <CharacterEngine
             state={s.charEngineState}
             onStateChange={(v) => setEngine("char", v)}
+            onScanCharacters={() => setMentions(scanCharacterMentions(p, pillOrderedChars(p)))}
             allChars={pillOrderedChars(p)}
             charColors={st.charColors}
             onColorChange={(n, c) => edit((x) => setNamed(x, "charColors", n, c))}
@@ -168,6 +176,16 @@ export function StorySidePanels({ model, update }: PlannerHostProps) {
         )}
       </Suspense>
       {dialog}
+      {mentions && (
+        <CharacterMentionsDialog
+          results={mentions}
+          onApply={(chosen) => {
+            edit((x) => applyCharacterMentions(x, chosen));
+            setMentions(null);
+          }}
+          onClose={() => setMentions(null)}
+        />
+      )}
     </>
   );
 }
