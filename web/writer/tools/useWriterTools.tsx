@@ -36,6 +36,7 @@ import { sceneSuggestions, type SceneSuggestions } from "./suggestions";
 import { beatDocxOptions, beatMarkdown, beatPage, exportBaseName, stackPage } from "./beatExport";
 import { copyBeat, saveBeatBinary, saveBeatText } from "./beatSave";
 import type { WriterNote, WriterToolProps } from "./toolProps";
+import { liveNoteOps } from "./liveNoteOps";
 
 export interface WriterToolHost {
   request: BeatWriterRequest | null;
@@ -679,6 +680,14 @@ export function useWriterTools(h: WriterToolHost) {
   );
 
   return {
+    /** For the notes panel: gap and tagged-text operations on the live text. */
+    noteOps: liveNoteOps({
+      editor: ed,
+      onEdited: h.afterInput,
+      notes: () => notesRef.current,
+      onNotesChange: tp.onStickyNotesChange,
+      onAnchorRemoved: () => setTagCount((n) => Math.max(0, n - 1)),
+    }),
     tools,
     active,
     menuAction,
