@@ -276,3 +276,69 @@ export function defineWriterToolCases(h) {
     expectTrue(date.startsWith(String(now - 10)), `ten years back (${date})`);
   });
 }
+
+export function defineWriterToolExtraCases(h) {
+  h.test(
+    "writer tools: senses count and highlight the live text; an export says saved only once written",
+    async () => {
+      const words = Array.from({ length: 105 }, (_, i) => `word${i}`).join(" ");
+      const page = await openTools(h, { note: `<p>${words}</p>` });
+      const row = page.locator('[data-testid="senses-row"]');
+      await row.getByText("No sensory detail detected").waitFor();
+      await editor(page).click();
+      await page.keyboard.press("Control+End");
+      await page.keyboard.type(" The glowing light.");
+      const sight = page.locator('[data-testid="sense-sight"]');
+      await eventually(
+        async () => (await sight.textContent()).includes("2"),
+        "two sight words counted",
+      );
+      await row.getByText("No sensory detail detected").waitFor({ state: "detached" });
+      await sight.click();
+      await page.locator('[data-testid="sense-nav"]').getByText("1/2").waitFor();
+      expectEqual(await editor(page).locator("span.sense-hi").count(), 2, "two highlights");
+      await page.keyboard.press("Control+s");
+      await eventually(async () => (await state(page)).note?.includes("glowing light"), "saved");
+      expectTrue(!(await state(page)).note.includes("sense-hi"), "no highlight stored");
+      // The save dialog answers a path once, then is cancelled: only the written file says so.
+      await page.evaluate(() => {
+        const shell = window.__TALEWRIGHT__;
+        const base = shell.invoke.bind(shell);
+        window.__saveAnswers = ["/home/writer/Documents/harbour.md", null];
+        window.__savedText = {};
+        shell.invoke = async (name, args) => {
+          if (name === "plugin:dialog|save") return window.__saveAnswers.shift() ?? null;
+          if (name === "plugin:fs|write_text_file")
+            return void (window.__savedText[args.path] = args.contents);
+          return base(name, args);
+        };
+      });
+      await page.locator('[data-testid="tool-export"]').click();
+      await page.locator('[data-testid="export-md"]').click();
+      await page.getByRole("status").getByText("harbour.md saved").waitFor();
+      const written = await page.evaluate(
+        () => window.__savedText["/home/writer/Documents/harbour.md"] ?? "",
+      );
+      expectTrue(
+        written.startsWith("# Harbour") && written.includes("glowing light"),
+        "Markdown written",
+      );
+      await page.getByRole("status").waitFor({ state: "detached", timeout: 15000 });
+      await page.locator('[data-testid="tool-export"]').click();
+      await page.locator('[data-testid="export-html"]').click();
+      await eventually(
+        async () => (await page.evaluate(() => window.__saveAnswers.length)) === 0,
+        "dialog cancelled",
+      );
+      expectEqual(await page.getByRole("status").count(), 0, "no toast after a cancel");
+      await page.locator('[data-testid="tool-settings"]').click();
+      await page.locator('[data-testid="writing-settings"]').waitFor();
+      await page.keyboard.press("Escape");
+      await page.locator('[data-testid="writing-settings"]').waitFor({ state: "detached" });
+      expectTrue(
+        await page.locator('[data-testid="beat-writer"]').isVisible(),
+        "Escape closes only the dialog",
+      );
+    },
+  );
+}

@@ -36,6 +36,7 @@ export function CharacterChips({
     borderRadius: 10,
     border: "1px solid rgba(127,127,127,0.35)",
   };
+  if (!chars.length && !onChange) return null;
   return (
     <div
       data-testid="header-chars"

@@ -10,7 +10,7 @@ import {
   gapToken,
   mintGapId,
 } from "@/writer/format/gaps";
-import { MARKER_REVEAL_ALL, type MarkerType } from "@/writer/format/markers";
+import { beatMarkerOverrideCss, MARKER_REVEAL_ALL, type MarkerType } from "@/writer/format/markers";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import { noteToEditorHtml } from "@/writer/format/sanitize";
 import { GROUP_LABEL, type WritingStyle } from "@/writer/format/writingStyles";
@@ -719,6 +719,8 @@ export function useWriterTools(h: WriterToolHost) {
       `.${MARKER_REVEAL_ALL} .bw-gap.bw-gap-filled{background:rgba(16,185,129,0.24);text-decoration:underline rgba(52,211,153,0.85)}`,
       `.${MARKER_REVEAL_ALL} .bw-gap.bw-gap-filled:hover{background:rgba(16,185,129,0.26)}`,
       `::highlight(${SEL_HI}){background:rgba(148,163,184,0.55)}`,
+      // Task notes' markers are drawn red wherever they show.
+      beatMarkerOverrideCss(tp.stickyNotes ?? [], false),
     ].join("\n"),
   };
 }
