@@ -4,6 +4,8 @@ import { NO_TEXT, splitSentences } from "./sentences";
 import { diffParagraphs, diffWords } from "./wordDiff";
 import { nameMentioned, sceneSuggestions } from "./suggestions";
 import { countSenseWords } from "@/writer/format/senses";
+import { popupPlace } from "./TagSelectionPopup";
+import { sentenceMs } from "./MicroRevision";
 
 describe("gap trigger", () => {
   it.each([
@@ -102,5 +104,20 @@ describe("sense counts", () => {
     // Cut at "é", "tapé" would leave the exact sound word "tap".
     expect(countSenseWords("Zoë heard; the tapé ran", "sound")).toBe(1);
     expect(countSenseWords("The café’s bitter taste", "taste")).toBe(2);
+  });
+});
+
+describe("popup place and reading pace", () => {
+  it.each([
+    [100, 100, { left: 100, top: 100 }],
+    [1200, 780, { left: 990, top: 300 }], // near the bottom-right corner it moves up and left
+    [5, 5, { left: 5, top: 5 }],
+  ])("a popup opened at %d,%d in 1280×800 sits at %j", (x, y, place) => {
+    expect(popupPlace(x, y, 1280, 800)).toEqual(place);
+  });
+
+  it("shows each sentence at the reading speed, never under 1.8 s", () => {
+    expect(sentenceMs("Short one.", 180)).toBe(1800);
+    expect(sentenceMs(Array.from({ length: 30 }, () => "w").join(" "), 180)).toBe(10000);
   });
 });

@@ -17,6 +17,7 @@ import { GROUP_LABEL, type WritingStyle } from "@/writer/format/writingStyles";
 import type { WritingSettings } from "@/project/settingsSchema";
 import { updateSettings } from "@/project/settingsStore";
 import { blockTextBeforeCaret, caretRange } from "@/writer/editor/editorDom";
+import { isCommand } from "@/writer/editor/writingKeys";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import type { ToolId } from "@/writer/editor/writerLayout";
 import { gapFires } from "./gapTrigger";
@@ -225,8 +226,7 @@ export function useWriterTools(h: WriterToolHost) {
 
   const onKeyDown = (e: React.KeyboardEvent): boolean => {
     const token = gapToken(h.settings.gapTrigger, h.settings.gapCustom);
-    const cmd = e.ctrlKey !== e.metaKey;
-    if (!token || e.key.length !== 1 || cmd || e.altKey) return false;
+    if (!token || e.key.length !== 1 || isCommand(e) || e.altKey) return false;
     const root = ed();
     const r = root && caretRange(root);
     if (!root || !r || !r.collapsed) return false;
