@@ -2,25 +2,13 @@
 // The beat writer's revising and tagging tools gathered in one place: the writer hands over its
 // editor, input pipeline and state, and places the pieces this returns in its rows and layers.
 import { useEffect, useRef, useState, type CSSProperties, type ReactNode } from "react";
-import {
-  GAP_ATTR,
-  GAP_CLASS,
-  GAP_LABEL_ATTR,
-  gapHtml,
-  gapToken,
-  mintGapId,
-} from "@/writer/format/gaps";
 import { beatMarkerOverrideCss, MARKER_REVEAL_ALL, type MarkerType } from "@/writer/format/markers";
-import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import { noteToEditorHtml } from "@/writer/format/sanitize";
 import { GROUP_LABEL, type WritingStyle } from "@/writer/format/writingStyles";
 import type { WritingSettings } from "@/project/settingsSchema";
 import { updateSettings } from "@/project/settingsStore";
-import { blockTextBeforeCaret, caretRange } from "@/writer/editor/editorDom";
-import { isCommand } from "@/writer/editor/writingKeys";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import type { ToolId } from "@/writer/editor/writerLayout";
-import { gapFires } from "./gapTrigger";
 import { FindBar, findCss } from "./FindBar";
 import { ChangesView } from "./ChangesView";
 import { MicroRevision } from "./MicroRevision";
@@ -28,14 +16,13 @@ import { SensesRow } from "./SensesRow";
 import { WritingSettingsDialog } from "./WritingSettingsDialog";
 import { ExportMenu, type ExportKind } from "./ExportMenu";
 import { TagSelectionPopup } from "./TagSelectionPopup";
-import { GapPrompt } from "./GapPrompt";
+import { useGapCapture } from "./useGapCapture";
+import { runBeatExport } from "./runBeatExport";
 import { BeatMetadataRow } from "./BeatMetadataRow";
 import { CharacterChips, CollapsedDetails, SuggestionsRow } from "./HeaderDetails";
 import { CHAR_HI, highlightNames, unwrapAll } from "./highlights";
 import { rangeInOneBlock, unwrapMarker, wrapInMarker, type MarkerItem } from "./editorRanges";
 import { sceneSuggestions, type SceneSuggestions } from "./suggestions";
-import { beatDocxOptions, beatMarkdown, beatPage, exportBaseName, stackPage } from "./beatExport";
-import { copyBeat, saveBeatBinary, saveBeatText } from "./beatSave";
 import type { WriterNote, WriterToolProps } from "./toolProps";
 import { liveNoteOps } from "./liveNoteOps";
 
@@ -108,12 +95,6 @@ export function useWriterTools(h: WriterToolHost) {
   const [tagsMode, setTagsMode] = useState(false);
   const [tagCount, setTagCount] = useState(0);
   const [tag, setTag] = useState<TagState | null>(null);
-  const [prompt, setPrompt] = useState<{
-    x: number;
-    y: number;
-    gapId: string;
-    noteId: string | null;
-  } | null>(null);
   const [meta, setMeta] = useState({
     act: null as string | null,
     chapter: null as string | null,
@@ -134,7 +115,7 @@ export function useWriterTools(h: WriterToolHost) {
     setCharHi(false);
     setMicro(false);
     setTag(null);
-    setPrompt(null);
+    gaps.reset();
     setMeta({
       act: req.actLabel ?? null,
       chapter: req.chapterTag ?? null,
@@ -175,71 +156,20 @@ export function useWriterTools(h: WriterToolHost) {
     stackIdx: typeof req?.stackIdx === "number" ? req.stackIdx : null,
   };
 
+  const gaps = useGapCapture({
+    editor: ed,
+    afterInput: h.afterInput,
+    settings: h.settings,
+    at,
+    cardUid: req?.cardUid ?? null,
+    activeBoardId: tp.activeBoardId ?? null,
+    notes: () => notesRef.current,
+    onNotesChange: tp.onStickyNotesChange,
+  });
+
   const setChars = (names: string[]) => {
     setMeta((m) => ({ ...m, chars: names }));
     req?.onCharsChange?.(names);
-  };
-
-  // ---- gaps ----
-  const insertGap = (token: string) => {
-    const root = ed();
-    if (!root) return;
-    const sel = window.getSelection();
-    for (let i = 0; i < token.length - 1; i++) sel?.modify("extend", "backward", "character");
-    if (token.length > 1) document.execCommand("delete");
-    const gapId = mintGapId();
-    document.execCommand("insertHTML", false, gapHtml(gapId));
-    h.afterInput();
-    let noteId: string | null = null;
-    if (tp.onStickyNotesChange) {
-      const note: WriterNote = {
-        ...makeBeatNote(at, req?.cardUid, tp.activeBoardId),
-        action: "name",
-        kind: "gap",
-        gapId,
-      };
-      noteId = note.id;
-      tp.onStickyNotesChange([...notesRef.current, note]);
-    }
-    const span = root.querySelector(`span.${GAP_CLASS}[${GAP_ATTR}="${gapId}"]`);
-    const box = span?.getBoundingClientRect();
-    setPrompt({ x: box?.left ?? 80, y: (box?.bottom ?? 80) + 6, gapId, noteId });
-  };
-
-  const answerGap = (label: string | null) => {
-    const p = prompt;
-    setPrompt(null);
-    const root = ed();
-    const l = (label ?? "").trim();
-    if (p && root && l) {
-      root
-        .querySelector(`span.${GAP_CLASS}[${GAP_ATTR}="${p.gapId}"]`)
-        ?.setAttribute(GAP_LABEL_ATTR, l);
-      h.afterInput();
-      if (p.noteId && tp.onStickyNotesChange)
-        tp.onStickyNotesChange(
-          notesRef.current.map((n) => (n.id === p.noteId ? { ...n, gapLabel: l } : n)),
-        );
-    }
-    root?.focus();
-  };
-
-  const onKeyDown = (e: React.KeyboardEvent): boolean => {
-    const token = gapToken(h.settings.gapTrigger, h.settings.gapCustom);
-    if (!token || e.key.length !== 1 || isCommand(e) || e.altKey) return false;
-    const root = ed();
-    const r = root && caretRange(root);
-    if (!root || !r || !r.collapsed) return false;
-    const inGap = (
-      r.startContainer.nodeType === 1
-        ? (r.startContainer as Element)
-        : r.startContainer.parentElement
-    )?.closest(`.${GAP_CLASS}`);
-    if (inGap) return false;
-    if (!gapFires(blockTextBeforeCaret(root) ?? "", e.key, token)) return false;
-    e.preventDefault();
-    insertGap(token);
-    return true;
   };
 
   // ---- tagging ----
@@ -329,45 +259,22 @@ export function useWriterTools(h: WriterToolHost) {
   };
 
   const runExport = async (k: ExportKind) => {
-    const html = h.currentClean();
-    const base = exportBaseName(h.title);
-    const details = {
-      act: meta.act,
-      chapter: meta.chapter,
-      technique: req?.techName ?? null,
-      chars: meta.chars,
-      location: meta.location,
-    };
-    let toast: string | null = null;
-    if (k === "copy") return void copyBeat(html, ed()?.textContent ?? "", ed());
-    if (k === "md") toast = await saveBeatText(beatMarkdown(h.title, html), `${base}.md`);
-    else if (k === "html") toast = await saveBeatText(beatPage(h.title, html), `${base}.html`);
-    else if (k === "html-meta")
-      toast = await saveBeatText(beatPage(h.title, html, details), `${base}-meta.html`);
-    else if (k === "stack" || k === "stack-meta")
-      toast = await saveBeatText(
-        stackPage(h.title, tp.stackEntries ?? [], k === "stack-meta"),
-        `${base}-stack.html`,
-      );
-    else {
-      const [{ compileDocx }, { emptyCompileMeta }, { safeCompileFilename }] = await Promise.all([
-        import("@/export/compile/docx"),
-        import("@/export/compile/matter"),
-        import("@/export/compile/fileName"),
-      ]);
-      const bytes = await compileDocx(
-        beatDocxOptions({
-          title: h.title,
-          html,
-          style: req?.beatStyle ?? h.style,
-          words: h.words,
-          slotIdx: at.slotIdx,
-          stackIdx: at.stackIdx,
-          meta: emptyCompileMeta(),
-        }),
-      );
-      toast = await saveBeatBinary(bytes, safeCompileFilename(h.title || "Untitled beat", "docx"));
-    }
+    const toast = await runBeatExport(k, {
+      html: h.currentClean(),
+      title: h.title,
+      details: {
+        act: meta.act,
+        chapter: meta.chapter,
+        technique: req?.techName ?? null,
+        chars: meta.chars,
+        location: meta.location,
+      },
+      stackEntries: tp.stackEntries ?? [],
+      editor: ed(),
+      style: req?.beatStyle ?? h.style,
+      words: h.words,
+      at,
+    });
     if (toast) h.showToast(toast);
   };
 
@@ -521,7 +428,7 @@ export function useWriterTools(h: WriterToolHost) {
   /** Escape closes the innermost tool first; true when one took it. */
   const onEscape = (): boolean => {
     if (tag) return (closeTag(), true);
-    if (prompt) return (answerGap(null), true);
+    if (gaps.cancel()) return true;
     if (settingsOpen) return (setSettingsOpen(false), true);
     if (exportOpen) return (setExportOpen(false), true);
     if (changes) return (setChanges(null), true);
@@ -642,7 +549,7 @@ export function useWriterTools(h: WriterToolHost) {
           onClose={() => setSettingsOpen(false)}
         />
       )}
-      {prompt && <GapPrompt x={prompt.x} y={prompt.y} onAnswer={answerGap} />}
+      {gaps.prompt}
       {tag && (
         <TagSelectionPopup
           pos={{ x: tag.x, y: tag.y }}
@@ -712,7 +619,7 @@ export function useWriterTools(h: WriterToolHost) {
     ) : null,
     overlays,
     editorClass: tagsMode ? MARKER_REVEAL_ALL : "",
-    editorHandlers: { onKeyDown, onContextMenu, onMouseDown },
+    editorHandlers: { onKeyDown: gaps.onKeyDown, onContextMenu, onMouseDown },
     css: [
       findCss(h.dark),
       `.bw-editor .${CHAR_HI}{background:${h.dark ? "rgba(129,140,248,0.2)" : "rgba(76,84,104,0.12)"};color:${h.dark ? "#a5b4fc" : h.surfaceLabel === "Sepia" ? "#7c3aed" : "#4c5468"};border-radius:2px}`,
