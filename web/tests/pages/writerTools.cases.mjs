@@ -181,7 +181,8 @@ export function defineWriterToolCases(h) {
 
   h.test("writer tools: find counts matches, All replaces and the result is saved", async () => {
     const page = await openTools(h, { note: "<p>The door. A door. DOOR!</p>" });
-    await page.locator('[data-testid="tool-find"]').click();
+    await editor(page).click();
+    await page.keyboard.press("Control+f");
     await page.locator('[data-testid="find-input"]').fill("door");
     await eventually(
       async () => (await page.locator('[data-testid="find-status"]').textContent()) === "1 / 3",

@@ -17,6 +17,7 @@ import { WritingSettingsDialog } from "./WritingSettingsDialog";
 import { ExportMenu, type ExportKind } from "./ExportMenu";
 import { TagSelectionPopup } from "./TagSelectionPopup";
 import { useGapCapture } from "./useGapCapture";
+import { isCommand } from "@/writer/editor/writingKeys";
 import { runBeatExport } from "./runBeatExport";
 import { BeatMetadataRow } from "./BeatMetadataRow";
 import { CharacterChips, CollapsedDetails, SuggestionsRow } from "./HeaderDetails";
@@ -403,6 +404,8 @@ export function useWriterTools(h: WriterToolHost) {
     ...(changes ? ["changes" as const] : []),
     ...(charHi ? ["charhi" as const] : []),
     ...(micro ? ["microrev" as const] : []),
+    // Open from "More tools", the export menu brings its tool back into the row to hang from.
+    ...(exportOpen ? ["export" as const] : []),
   ];
 
   /** A tool's entry in "More tools"; the export menu opens under the row. */
@@ -619,7 +622,18 @@ export function useWriterTools(h: WriterToolHost) {
     ) : null,
     overlays,
     editorClass: tagsMode ? MARKER_REVEAL_ALL : "",
-    editorHandlers: { onKeyDown: gaps.onKeyDown, onContextMenu, onMouseDown },
+    editorHandlers: {
+      onKeyDown: (e: React.KeyboardEvent): boolean => {
+        if (isCommand(e) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
+          e.preventDefault();
+          setFind(true);
+          return true;
+        }
+        return gaps.onKeyDown(e);
+      },
+      onContextMenu,
+      onMouseDown,
+    },
     css: [
       findCss(h.dark),
       `.bw-editor .${CHAR_HI}{background:${h.dark ? "rgba(129,140,248,0.2)" : "rgba(76,84,104,0.12)"};color:${h.dark ? "#a5b4fc" : h.surfaceLabel === "Sepia" ? "#7c3aed" : "#4c5468"};border-radius:2px}`,
