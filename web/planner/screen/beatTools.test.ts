@@ -26,6 +26,15 @@ describe("the beat writer's tool props from the board", () => {
     expect(markerItemsForSlot(s, 1).sqs.map((q) => q.id)).toEqual(["a", "b"]);
   });
 
+  it("reads older records without names, types or stage lists", () => {
+    const old = [{ id: "p1", text: "The rope", plantedAt: 0 }] as never;
+    const q = [{ id: "q1", raisedAt: 0 }] as never;
+    const s = fixtureState(1, { story: { plantPayoffs: old, storyQuestions: q } });
+    const r = markerItemsForSlot(s, 0);
+    expect(r.plants).toMatchObject([{ id: "p1", label: "The rope" }]);
+    expect(r.sqs).toMatchObject([{ id: "q1", label: "" }]);
+  });
+
   it("creates a question at the open beat and hands notes and dates back to the board", () => {
     const h = harness(fixtureState(2, { stacks: [0, 2] }));
     const tp = beatToolProps(h.get(), h.edit, 1);

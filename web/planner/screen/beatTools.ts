@@ -17,33 +17,32 @@ const colorOf = (meta: readonly { type: string; color: string }[], t: string) =>
   meta.find((m) => m.type === t)?.color ?? meta[0].color;
 const cut = (t: string) => (t.length > 70 ? `${t.slice(0, 70)}…` : t);
 
+// Stored records come from files of every age: a missing list or name must not break the writer.
+const label = (t: unknown) => cut(typeof t === "string" ? t : "");
+const touches = (slot: number, ends: unknown[], list: unknown) =>
+  ends.includes(slot) || (Array.isArray(list) && list.includes(slot));
+
 /** The questions and plants that name the slot: not dropped, raised, staged or ended there. */
 export function markerItemsForSlot(
   p: PlannerState,
   slot: number,
 ): { sqs: MarkerItem[]; plants: MarkerItem[] } {
   const st = p.story;
-  const sqs = st.storyQuestions
-    .filter(
-      (q) =>
-        q.status !== "dropped" &&
-        (q.raisedAt === slot || q.answeredAt === slot || q.stages.includes(slot)),
-    )
+  const sqs = (st.storyQuestions ?? [])
+    .filter((q) => q.status !== "dropped" && touches(slot, [q.raisedAt, q.answeredAt], q.stages))
     .map((q) => ({
       id: q.id,
-      label: cut(q.text),
+      label: label(q.text),
       color: colorOf(SQ_TYPE_META, q.type),
       subtype: q.type,
     }));
-  const plants = st.plantPayoffs
+  const plants = (st.plantPayoffs ?? [])
     .filter(
-      (q) =>
-        q.status !== "dropped" &&
-        (q.plantedAt === slot || q.payoffAt === slot || q.appearances.includes(slot)),
+      (q) => q.status !== "dropped" && touches(slot, [q.plantedAt, q.payoffAt], q.appearances),
     )
     .map((q) => ({
       id: q.id,
-      label: cut(q.name),
+      label: label(q.name ?? (q as { text?: string }).text),
       color: colorOf(PP_TYPE_META, q.type),
       subtype: q.type,
     }));
