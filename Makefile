@@ -22,7 +22,8 @@ DEB_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver \
   libsodium-dev libbrotli-dev libicu-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev \
   xvfb xauth xdotool xclip xdg-utils chromium fonts-dejavu-core \
-  pandoc epubcheck libxml2-utils libreoffice-writer-nogui poppler-utils jq python3 librsvg2-bin unzip python3-uno hunspell
+  pandoc epubcheck libxml2-utils libreoffice-writer-nogui poppler-utils jq python3 librsvg2-bin unzip python3-uno \
+  hunspell default-jre-headless
 
 .PHONY: run build deps web native test test-native test-web test-pages test-e2e bench clean
 

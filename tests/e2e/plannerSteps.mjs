@@ -78,7 +78,7 @@ export async function until(check, what, timeout = 15000) {
   throw new Error(`timed out waiting for ${what} (last: ${last})`);
 }
 
-async function element(app, css) {
+export async function element(app, css) {
   const found = await app.cmd("POST", "/element", {
     using: "css selector",
     value: css,

@@ -78,6 +78,9 @@ std::optional<std::string> GtkDialogs::save(const std::string& window_label, con
     if (is_directory(p)) {
       gtk_file_chooser_set_current_folder(chooser, p.c_str());
     } else if (p.find('/') == std::string::npos) {
+      // A bare name opens in Documents (else home), never the program's working directory.
+      const char* docs = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+      gtk_file_chooser_set_current_folder(chooser, docs && is_directory(docs) ? docs : g_get_home_dir());
       gtk_file_chooser_set_current_name(chooser, p.c_str());
     } else {
       gchar* dir = g_path_get_dirname(p.c_str());

@@ -10,6 +10,7 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
+import { beatToolProps } from "./beatTools";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { sceneNoteBadges, useWriterNotes } from "@/planner/notes/writerNotesMount";
@@ -100,6 +101,9 @@ export function PlannerBeatWriter({
       renderContext={renderContext}
       contextFirst={requestHasContext(request)}
       notesBadges={sceneNoteBadges(planner, request)}
+      {...(planner && typeof request?.slotIdx === "number"
+        ? beatToolProps(planner, edit, request.slotIdx)
+        : {})}
     />
   );
 }

@@ -48,12 +48,19 @@ describe("project files and native commands", () => {
   it("reports a text export as saved only once it is written", async () => {
     shell.dirs.add("/home/writer/Documents");
     shell.dialogAnswers.push("/home/writer/Documents/Beat.md");
-    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(true);
+    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toEqual({
+      status: "written",
+      path: "/home/writer/Documents/Beat.md",
+    });
     expect(shell.files.get("/home/writer/Documents/Beat.md")).toBe("# Beat");
-    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(false); // cancelled
+    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toEqual({
+      status: "cancelled",
+    });
     shell.dialogAnswers.push("/home/writer/Documents/Beat.md");
     shell.failures.set("plugin:fs|write_text_file", "disk full");
-    expect(await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"])).toBe(false);
+    const failed = await bridge.nativeSaveTextFile("# Beat", "Beat.md", "Markdown", ["md"]);
+    expect(failed).toMatchObject({ status: "failed" });
+    expect((failed as { reason: string }).reason).toContain("disk full");
   });
 
   it("treats any open-dialog answer other than one path as cancelled", async () => {
@@ -272,7 +279,13 @@ describe("other dialogs and print export", () => {
   }
 
   it("reads a Scrivener package: texts by UUID folder, other folder names never", async () => {
-    scrivPackage({ [U1]: "{\\rtf1 one}", [U2]: null, ["__proto__"]: "{x}", "..": "{z}", U1: "{y}" });
+    scrivPackage({
+      [U1]: "{\\rtf1 one}",
+      [U2]: null,
+      ["__proto__"]: "{x}",
+      "..": "{z}",
+      U1: "{y}",
+    });
     const pkg = await bridge.nativeReadScrivPackage(LIMITS);
     expect(pkg).toMatchObject({ name: "Novel", scrivxXml: "<ScrivenerProject/>" });
     expect({ ...pkg!.rtfByUuid }).toEqual({ [U1]: "{\\rtf1 one}" });

@@ -535,16 +535,15 @@ export async function nativeSaveTextFile(
   suggestedPath: string,
   filterName: string,
   extensions: string[],
-): Promise<boolean> {
-  // True only after the chosen file was written; false when cancelled or failed.
+): Promise<SaveOutcome> {
   try {
     const path = await saveDialog(suggestedPath, [{ name: filterName, extensions }]);
-    if (!path) return false;
+    if (!path) return { status: "cancelled" };
     await writeText(path, text);
-    return true;
+    return { status: "written", path };
   } catch (err) {
     log("Native save text file error:", err);
-    return false;
+    return { status: "failed", reason: err instanceof Error ? err.message : String(err) };
   }
 }
 

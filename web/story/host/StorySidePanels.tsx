@@ -1,7 +1,7 @@
 "use client";
 // The planner page's side panels for characters and locations. Each engine is fetched the
 // first time it opens, so neither is part of the planner's start bundle.
-import { lazy, Suspense, useEffect, useRef } from "react";
+import { lazy, Suspense, useEffect, useRef, useState } from "react";
 import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import {
@@ -27,6 +27,12 @@ import { useRenameMerge } from "./useRenameMerge";
 import { ThreadSidePanels } from "./ThreadSidePanels";
 import { photosFromPhotoCards } from "@/planner/model/photoCardPhotos";
 import { engineNoteProps } from "@/planner/notes/engineNotes";
+import {
+  applyCharacterMentions,
+  scanCharacterMentions,
+  type MentionResult,
+} from "@/planner/model/mentionScan";
+import { CharacterMentionsDialog } from "@/story/characters/CharacterMentionsDialog";
 
 const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
 const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
@@ -54,6 +60,7 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
         filters: { ...m.screen.filters, locationFilter: f(m.screen.filters.locationFilter) },
       },
     }));
+  const [mentions, setMentions] = useState<MentionResult[] | null>(null);
   const latest = useRef(p);
   latest.current = p;
 
@@ -125,6 +132,7 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
           <CharacterEngine
             state={s.charEngineState}
             onStateChange={(v) => setEngine("char", v)}
+            onScanCharacters={() => setMentions(scanCharacterMentions(p, pillOrderedChars(p)))}
             allChars={pillOrderedChars(p)}
             charColors={st.charColors}
             onColorChange={(n, c) => edit((x) => setNamed(x, "charColors", n, c))}
@@ -191,6 +199,16 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
       </Suspense>
       <ThreadSidePanels {...host} />
       {dialog}
+      {mentions && (
+        <CharacterMentionsDialog
+          results={mentions}
+          onApply={(chosen) => {
+            edit((x) => applyCharacterMentions(x, chosen));
+            setMentions(null);
+          }}
+          onClose={() => setMentions(null)}
+        />
+      )}
     </>
   );
 }

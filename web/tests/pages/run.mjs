@@ -8,6 +8,7 @@ import { startServiceStub } from "../service-stub/stub.mjs";
 import { buildTestExport } from "./buildExport.mjs";
 import { defineCases } from "./cases.mjs";
 import { defineWriterCases } from "./writer.cases.mjs";
+import { defineWriterToolCases, defineWriterToolExtraCases } from "./writerTools.cases.mjs";
 import { definePlannerCases } from "./planner.cases.mjs";
 import { defineReportsCases } from "./reports.cases.mjs";
 import { defineTemplateCases } from "./templates.cases.mjs";
@@ -87,6 +88,8 @@ try {
   defineBoardCases(h);
   defineLibraryPageCases(h);
   defineWriterCases(h);
+  defineWriterToolCases(h);
+  defineWriterToolExtraCases(h);
   defineReportsCases(h);
   defineCompileCases(h);
   defineReviewCases(h);

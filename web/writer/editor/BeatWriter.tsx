@@ -22,13 +22,15 @@ import { dashReplacement, smartReplacement } from "./smartPunctuation";
 import { superHeld } from "@/frame/superKey";
 import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, type WritingShortcut } from "./writingKeys";
 import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
-import { inlineTools, nextToolCount, pickerBeats, pickerDrafts, readingTime, splitHintSide, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_PRIORITY, wordsLabel, type NavBeat, type SplitSide, type Surface, type ToolId } from "./writerLayout";
+import { inlineTools, nextToolCount, pickerBeats, pickerDrafts, readingTime, splitHintSide, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_DISPLAY_ORDER, TOOL_PRIORITY, wordsLabel, type NavBeat, type SplitSide, type Surface, type ToolId } from "./writerLayout";
 import { ScenePicker } from "./ScenePicker";
 import { claimWriterKeys } from "./pageKeys";
 import { writerCss } from "./writerCss";
 import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
 import { useBeatSpelling } from "@/writer/spelling/useBeatSpelling";
+import { useWriterTools } from "@/writer/tools/useWriterTools";
+import type { WriterToolProps } from "@/writer/tools/toolProps";
 
 export interface SprintContextLike {
   phase: "idle" | "work" | "break" | "checkin";
@@ -40,7 +42,7 @@ export interface SprintContextLike {
   stop: () => void;
 }
 
-export interface BeatWriterProps {
+export interface BeatWriterProps extends WriterToolProps {
   open: boolean;
   request: BeatWriterRequest | null;
   onClose: () => void;
@@ -133,6 +135,7 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const [versions, setVersions] = useState<BeatSnapshot[]>([]);
   const [words, setWords] = useState(0);
+  const [statsTick, setStatsTick] = useState(0);
   const [title, setTitle] = useState("");
   const [synopsis, setSynopsis] = useState("");
   const [cardMode, setCardMode] = useState<"writing" | "research">("writing");
@@ -184,7 +187,10 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const currentClean = () => cleanEditorHtml(edRef.current?.innerHTML ?? "");
   // The program's one word count; the editor's raw text content would run paragraphs together.
-  const updateStats = () => setWords(countNoteWords(currentClean()));
+  const updateStats = () => {
+    setWords(countNoteWords(currentClean()));
+    setStatsTick((t) => t + 1);
+  };
 
   const storeVersions = (list: BeatSnapshot[]) => {
     versionsRef.current = list;
@@ -377,6 +383,8 @@ export function BeatWriter(props: BeatWriterProps) {
       requestAnimationFrame(() => centreCaret(sc));
     }
   };
+  const afterInputRef = useRef(afterInput);
+  afterInputRef.current = afterInput;
 
   /** A new text in the editor from a draft or take switch: saved at once. */
   const fillFromVersion = (html: string) => {
@@ -411,6 +419,7 @@ export function BeatWriter(props: BeatWriterProps) {
   };
 
   const toggle = (what: Toggle | WritingShortcut, anchorEl?: HTMLElement | null) => {
+    if (toolsRef.current?.shortcut(what)) return;
     switch (what) {
       case "focus":
       case "bw_focus":
@@ -463,6 +472,7 @@ export function BeatWriter(props: BeatWriterProps) {
     if (!open || !request) return;
     const onKey = (e: KeyboardEvent) => {
       if (e.key !== "Escape") return;
+      if (toolsRef.current?.onEscape()) return;
       if (auditionClose.current) return auditionClose.current();
       if (versionsAnchor) return setVersionsAnchor(null);
       if (pickerOpen) return setPickerOpen(false);
@@ -496,6 +506,7 @@ export function BeatWriter(props: BeatWriterProps) {
       toggle(shortcut);
       return;
     }
+    if (writerTools.editorHandlers.onKeyDown(e)) return;
     const cmd = isCommand(e);
     if (e.key === "-" && !cmd && !e.altKey && !e.shiftKey) {
       const r = dashReplacement("-", textBeforeCaret(ed) ?? "");
@@ -554,6 +565,52 @@ export function BeatWriter(props: BeatWriterProps) {
     else document.execCommand("insertText", false, text);
   };
 
+  const fontCss: CSSProperties = {
+    fontFamily: w.bodyFont,
+    fontSize: w.bodySize,
+    lineHeight: w.lineHeight,
+    zoom: w.editorZoom / 100,
+    ["--bw-h1-font" as string]: w.h1Font,
+    ["--bw-h1-size" as string]: `${w.h1Size}px`,
+    ["--bw-h2-font" as string]: w.h2Font,
+    ["--bw-h2-size" as string]: `${w.h2Size}px`,
+  };
+  const toolBtn = (on = false): CSSProperties => ({
+    font: "inherit",
+    fontSize: 12,
+    padding: "4px 8px",
+    borderRadius: 6,
+    border: "1px solid rgba(127,127,127,0.3)",
+    background: on ? "rgba(99,102,241,0.15)" : "transparent",
+    color: "inherit",
+    cursor: "pointer",
+    whiteSpace: "nowrap",
+  });
+
+  const writerTools = useWriterTools({
+    request: open ? request : null,
+    beatKey: open && request ? beatKey(request) : null,
+    editor: () => edRef.current,
+    afterInput: () => afterInputRef.current(),
+    currentClean,
+    baseline: () => baselineRef.current,
+    words,
+    statsTick,
+    title,
+    style,
+    dark: colors.dark,
+    page: colors.page,
+    surfaceLabel: colors.label,
+    textColor: colors.text ?? "#1e293b",
+    fontCss,
+    toolBtn,
+    showToast,
+    settings: w,
+    props,
+  });
+  const toolsRef = useRef(writerTools);
+  toolsRef.current = writerTools;
+
   // Tool overflow: shrink k while the row overflows; the bound resets when its width changes.
   const rowRef = useRef<HTMLDivElement>(null);
   const [tools, setTools] = useState<{ k: number; bound: number }>({ k: TOOL_PRIORITY.length, bound: TOOL_PRIORITY.length });
@@ -563,8 +620,9 @@ export function BeatWriter(props: BeatWriterProps) {
     if (split || pickerOpen) s.add("split");
     if (focus) s.add("focus");
     if (typewriter) s.add("typewriter");
+    for (const t of writerTools.active) s.add(t);
     return s;
-  }, [versionsAnchor, split, pickerOpen, focus, typewriter]);
+  }, [versionsAnchor, split, pickerOpen, focus, typewriter, writerTools.active.join()]);
   useLayoutEffect(() => {
     const row = rowRef.current;
     if (!row) return;
@@ -593,29 +651,8 @@ export function BeatWriter(props: BeatWriterProps) {
   const group = GROUP_LABEL[style].one;
   const nextSurface = () => setSurface((s) => ((s + 1) % 3) as Surface);
   const wordsText = `${wordsLabel(words)}${readingTime(words) ? ` · ${readingTime(words)}` : ""}`;
-  const fontCss: CSSProperties = {
-    fontFamily: w.bodyFont,
-    fontSize: w.bodySize,
-    lineHeight: w.lineHeight,
-    zoom: w.editorZoom / 100,
-    ["--bw-h1-font" as string]: w.h1Font,
-    ["--bw-h1-size" as string]: `${w.h1Size}px`,
-    ["--bw-h2-font" as string]: w.h2Font,
-    ["--bw-h2-size" as string]: `${w.h2Size}px`,
-  };
-  const toolBtn = (on = false): CSSProperties => ({
-    font: "inherit",
-    fontSize: 12,
-    padding: "4px 8px",
-    borderRadius: 6,
-    border: "1px solid rgba(127,127,127,0.3)",
-    background: on ? "rgba(99,102,241,0.15)" : "transparent",
-    color: "inherit",
-    cursor: "pointer",
-    whiteSpace: "nowrap",
-  });
-
-  const toolDefs: { id: ToolId; el: React.ReactNode; menu?: string }[] = [
+  const toolDefs: { id: ToolId; el: React.ReactNode; menu?: string; group?: string }[] = [
+    ...writerTools.tools,
     {
       id: "versions",
       menu: "Versions",
@@ -688,6 +725,7 @@ export function BeatWriter(props: BeatWriterProps) {
   const hidden = toolDefs.filter((t) => !shown(t.id) && t.menu);
   const menuAction = (id: ToolId) => {
     setMoreOpen(false);
+    if (writerTools.menuAction(id)) return;
     if (id === "colormode") return nextSurface();
     if (id === "versions") return toggle("versions", rowRef.current);
     toggle(id as Toggle);
@@ -715,7 +753,7 @@ export function BeatWriter(props: BeatWriterProps) {
         if (e.target === e.currentTarget && !focus) closeWriter();
       }}
     >
-      <style>{writerCss()}</style>
+      <style>{writerCss() + writerTools.css}</style>
       {!focus && winW >= 1100 && props.hasPrev && (
         <button style={{ ...toolBtn(), position: "absolute", left: 12, color: "#fff" }} title={props.prevBeatTitle ? `← ${props.prevBeatTitle}` : "Previous beat"} onClick={() => navigate("prev")}>
           ←
@@ -797,7 +835,10 @@ export function BeatWriter(props: BeatWriterProps) {
                 ✕
               </button>
             </div>
+            {writerTools.header}
+            {writerTools.hint}
             {cardMode === "research" && <div style={{ padding: "2px 16px", fontSize: 11, color: "#b91c1c" }}>This content will not appear in the manuscript</div>}
+            {writerTools.senses}
             {w.headerExpanded && request.onSynopsisChange && (
               <div style={{ padding: "2px 16px" }}>
                 <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>Beat Synopsis</div>
@@ -827,8 +868,9 @@ export function BeatWriter(props: BeatWriterProps) {
                   Scene Context
                 </button>
               )}
+              {writerTools.tagsButton}
               {TOOL_PRIORITY.filter((t) => orderedIds.has(t))
-                .sort((a, b) => toolDefs.findIndex((d) => d.id === a) - toolDefs.findIndex((d) => d.id === b))
+                .sort((a, b) => TOOL_DISPLAY_ORDER.indexOf(a) - TOOL_DISPLAY_ORDER.indexOf(b))
                 .filter(shown)
                 .map((t) => toolDefs.find((d) => d.id === t)!.el)}
               <span style={{ position: "relative" }}>
@@ -837,9 +879,14 @@ export function BeatWriter(props: BeatWriterProps) {
                 </button>
                 {moreOpen && (
                   <div role="menu" style={{ position: "absolute", top: "100%", right: 0, zIndex: 5, background: colors.page, border: "1px solid rgba(127,127,127,0.3)", borderRadius: 8, padding: 6, minWidth: 180 }}>
-                    {(["Revise", "Writing"] as const).map((g) => {
-                      const items = hidden.filter((h) => (g === "Revise" ? h.id === "versions" : h.id !== "versions"));
-                      return items.length ? (
+                    {(["Revise", "Annotate", "Writing"] as const).map((g) => {
+                      const items = hidden.filter((h) => (h.group ?? (h.id === "versions" ? "Revise" : "Writing")) === g);
+                      const exportEntry = g === "Revise" && (
+                        <button role="menuitem" style={{ ...toolBtn(), display: "block", width: "100%", textAlign: "left", border: "none" }} onClick={() => menuAction("export")}>
+                          Export this beat…
+                        </button>
+                      );
+                      return items.length || exportEntry ? (
                         <div key={g}>
                           <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>{g}</div>
                           {items.map((h) => (
@@ -847,6 +894,7 @@ export function BeatWriter(props: BeatWriterProps) {
                               {h.menu}
                             </button>
                           ))}
+                          {exportEntry}
                         </div>
                       ) : null;
                     })}
@@ -917,16 +965,18 @@ export function BeatWriter(props: BeatWriterProps) {
                 <span style={{ opacity: 0.5 }}>Tab cycles · ⌃⌥⌘1-6 direct</span>
               </div>
             )}
+            {writerTools.findBar}
           </>
         )}
-        <div style={{ flex: 1, display: "flex", minHeight: 0 }}>
+        {writerTools.changesView}
+        <div style={{ flex: 1, display: writerTools.changesOpen ? "none" : "flex", minHeight: 0 }}>
           {notesTab && props.renderNotes?.(notesTab, setNotesTab)}
           {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
           <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
             <div
               ref={keepEditor}
               data-testid="beat-editor"
-              className={`bw-editor ${styleClass(style)}`}
+              className={`bw-editor ${styleClass(style)} ${writerTools.editorClass}`}
               contentEditable
               suppressContentEditableWarning
               spellCheck
@@ -938,7 +988,14 @@ export function BeatWriter(props: BeatWriterProps) {
               onKeyUp={refreshFmt}
               onMouseUp={refreshFmt}
               onPaste={onPaste}
-              onContextMenu={spelling.onContextMenu}
+              onMouseDown={writerTools.editorHandlers.onMouseDown}
+              onContextMenu={(e) => {
+                // A marker is untagged, a misspelt word offers its spellings, else the selection is tagged.
+                const sel = window.getSelection();
+                const onMarker = !!(e.target as Element).closest?.("span.beat-marker");
+                if (!onMarker && !(sel && !sel.isCollapsed) && spelling.onContextMenu(e)) return;
+                writerTools.editorHandlers.onContextMenu(e);
+              }}
               onDragStart={(e) => e.preventDefault()}
             />
           </div>
@@ -996,6 +1053,7 @@ export function BeatWriter(props: BeatWriterProps) {
           onPickBeat={(b) => openSplit(props.onBuildSplitRequest?.(b.slotIdx, b.stackIdx) ?? null)}
         />
       )}
+      {writerTools.overlays}
       {toast && (
         <div role="status" style={{ position: "fixed", bottom: 24, left: "50%", transform: "translateX(-50%)", zIndex: 80, background: "#0f172a", color: "#fff", padding: "8px 14px", borderRadius: 8, fontSize: 13 }}>
           ✓ {toast}

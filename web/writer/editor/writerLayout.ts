@@ -57,6 +57,22 @@ export const TOOL_PRIORITY = [
 ] as const;
 export type ToolId = (typeof TOOL_PRIORITY)[number];
 
+/** The order the inline tools are drawn in, whatever their priority. */
+export const TOOL_DISPLAY_ORDER: readonly ToolId[] = [
+  "find",
+  "versions",
+  "changes",
+  "charhi",
+  "export",
+  "split",
+  "bookscript",
+  "focus",
+  "typewriter",
+  "colormode",
+  "microrev",
+  "settings",
+];
+
 /** Tools shown inline: the first k by priority, plus any active one. */
 export function inlineTools(k: number, active: ReadonlySet<ToolId>): Set<ToolId> {
   return new Set(TOOL_PRIORITY.filter((t, i) => i < k || active.has(t)));

@@ -28,6 +28,41 @@ export const SENSORY_LEXICON: Readonly<Record<Sense, readonly string[]>> = {
     ),
 };
 
+export const SENSE_META: Readonly<Record<Sense, { icon: string; label: string }>> = {
+  sight: { icon: "👁", label: "Sight" },
+  sound: { icon: "👂", label: "Sound" },
+  smell: { icon: "👃", label: "Smell" },
+  taste: { icon: "👅", label: "Taste" },
+  touch: { icon: "✋", label: "Touch" },
+};
+
+const SENSE_BASES: Readonly<Record<Sense, string>> = {
+  sight: "56,189,248",
+  sound: "167,139,250",
+  smell: "52,211,153",
+  taste: "251,113,133",
+  touch: "251,191,36",
+};
+
+export interface SenseColors {
+  bg: string;
+  bgActive: string;
+  outline: string;
+  wave: string;
+}
+
+export const SENSE_COLORS: Readonly<Record<Sense, SenseColors>> = Object.fromEntries(
+  Object.entries(SENSE_BASES).map(([s, b]) => [
+    s,
+    {
+      bg: `rgba(${b},0.22)`,
+      bgActive: `rgba(${b},0.48)`,
+      outline: `rgba(${b},0.75)`,
+      wave: `rgba(${b},0.85)`,
+    },
+  ]),
+) as Record<Sense, SenseColors>;
+
 const exact = {} as Record<Sense, Set<string>>;
 const prefixes = {} as Record<Sense, string[]>;
 for (const s of SENSES) {
@@ -42,13 +77,14 @@ export function isSenseWord(word: string, sense: Sense): boolean {
 const CACHE_MAX = 8000;
 const cache = new Map<string, number>();
 
-/** Words of the lower-cased text (runs of a–z) that match a stem of the sense. */
+/** Words of the lower-cased text (runs of letters) that match a stem of the sense. */
 export function countSenseWords(text: string, sense: Sense): number {
   const key = sense + "\u0000" + text;
   const hit = cache.get(key);
   if (hit !== undefined) return hit;
   let n = 0;
-  for (const w of text.toLowerCase().match(/[a-z]+/g) ?? []) if (isSenseWord(w, sense)) n++;
+  // Letters beyond ASCII are letters too: "Zoë" is one word, not "zo" and a stray letter.
+  for (const w of text.toLowerCase().match(/\p{L}+/gu) ?? []) if (isSenseWord(w, sense)) n++;
   if (cache.size >= CACHE_MAX) cache.clear();
   cache.set(key, n);
   return n;

@@ -28,3 +28,7 @@ export async function harnessPage(entry, scriptUrl, title) {
   const html = `<!doctype html><html><head><meta charset="utf-8"><title>${title}</title></head><body style="margin:0"><div id="root"></div><script type="module" src="${scriptUrl}"></script></body></html>`;
   return { html, js: out.outputFiles[0].text };
 }
+
+/** {html, js}: a page that loads the writer with its tool props from `scriptUrl`. */
+export const writerToolsHarnessPage = (scriptUrl) =>
+  harnessPage(path.join(webDir, "writer", "tools", "testing", "toolsHarness.tsx"), scriptUrl, "writer tools");

@@ -1,0 +1,64 @@
+import { describe, expect, it } from "vitest";
+import { liveNoteOps } from "./liveNoteOps";
+import { gapHtml } from "@/writer/format/gaps";
+import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
+import type { WriterNote } from "./toolProps";
+
+function setup(html: string, notes: WriterNote[] = []) {
+  const ed = document.createElement("div");
+  ed.innerHTML = html;
+  let edits = 0;
+  let removed = 0;
+  let list = notes;
+  const ops = liveNoteOps({
+    editor: () => ed,
+    onEdited: () => edits++,
+    notes: () => list,
+    onNotesChange: (n) => (list = n),
+    onAnchorRemoved: () => removed++,
+  });
+  return { ed, ops, edits: () => edits, removed: () => removed, notes: () => list };
+}
+const gapNote = (gapId: string, gapLabel?: string): WriterNote => ({
+  ...makeBeatNote({ slotIdx: 0 }, null, "b"),
+  kind: "gap",
+  gapId,
+  gapLabel,
+});
+
+describe("the notes panel's operations on the live text", () => {
+  it("fills by label, marks the label's notes done, reads, relabels, unfills and removes", () => {
+    const t = setup(
+      `<p>He met ${gapHtml("g1", "name")} and ${gapHtml("g2", "name")} near ${gapHtml("g3")}.</p>`,
+      [gapNote("g1", "name"), gapNote("g2", "name"), gapNote("g3")],
+    );
+    expect(t.ops.getGapContext("g3")?.before.trim()).toMatch(/near$/);
+    expect(t.ops.onResolveGap("g1", "Mara", "name")).toBe(2);
+    expect(t.notes().map((n) => n.done)).toEqual([true, true, false]);
+    expect(t.ops.getGapFilledText("g2")).toBe("Mara");
+    t.ops.onRelabelGap("g3", "place");
+    expect(t.ed.querySelector('[data-gap-id="g3"]')?.getAttribute("data-gap-label")).toBe("place");
+    t.ops.onUnfillGap("g1");
+    expect(t.ops.getGapFilledText("g1")).toBeNull();
+    t.ops.onRemoveGap("g2");
+    expect(t.ed.querySelector('[data-gap-id="g2"]')).toBeNull();
+    expect(t.ed.textContent).toContain("and Mara near");
+    expect(t.edits()).toBe(4);
+  });
+
+  it("changes nothing and runs no pipeline for a gap or note that is not there", () => {
+    const t = setup("<p>Plain.</p>");
+    expect(t.ops.onResolveGap("nope", "x")).toBe(0);
+    t.ops.onRemoveGap("nope");
+    t.ops.onRemoveNoteAnchor("pn-x");
+    expect([t.edits(), t.removed(), t.ed.innerHTML]).toEqual([0, 0, "<p>Plain.</p>"]);
+  });
+
+  it("removes a note's tagged text, keeping the words", () => {
+    const t = setup(
+      '<p>A <span class="beat-marker bm-note" data-bm-id="pn-1">kept</span> word</p>',
+    );
+    t.ops.onRemoveNoteAnchor("pn-1");
+    expect([t.ed.innerHTML, t.removed()]).toEqual(["<p>A kept word</p>", 1]);
+  });
+});
