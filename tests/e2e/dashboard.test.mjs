@@ -9,6 +9,8 @@ import { test } from "node:test";
 import {
   boardShown,
   click,
+  clickButton,
+  typeInto,
   freshHome,
   pastWhatsNew,
   readProject,
@@ -62,10 +64,23 @@ test("Ctrl+D opens the dashboard; a target set there reaches the planner and the
         `[...document.querySelectorAll("button")].find((b) => b.textContent === "Novel").setAttribute("data-e2e-novel", "")`,
       );
       await click(app, "[data-e2e-novel]");
+      // A story question raised in the dashboard's panel.
+      await clickButton(app, "+ Add Story Question Event");
+      await typeInto(app, 'textarea[placeholder="What is the story question?"]', "Who rang the bell?");
 
       await app.cmd("POST", "/window", { handle: main });
+      // The planner shows it within a second of the last keystroke (600 ms of quiet, then the post).
+      await app.execute(`window.dispatchEvent(new CustomEvent("native-view-sq"))`);
+      await app.waitFor(
+        `return document.querySelector('[data-thread-panel="sq"]')?.innerText.includes("Who rang the bell?")`,
+        { timeout: 5000 },
+      );
       await app.keys("ctrl+s");
       await until(() => readProject(file).planners[0].targetWordCount === 90000, "the target in the file");
+      assert.deepEqual(
+        readProject(file).storyQuestions.map((q) => q.text),
+        ["Who rang the bell?"],
+      );
 
       await app.keys("ctrl+d");
       await new Promise((r) => setTimeout(r, 1000));

@@ -273,7 +273,8 @@ export function defineSpecialCardCases(h) {
       await card.getByRole("button", { name: "+ Plant" }).click();
       const plants = page.getByRole("dialog", { name: "Plants & Payoffs" });
       await plants.getByText("No plants yet.").waitFor();
-      await page.mouse.click(1200, 760);
+      // Outside the pop-up, on the board's empty floor beside the cards.
+      await page.mouse.click(1000, 450);
       await plants.waitFor({ state: "detached" });
 
       await card.locator("[data-motivations]").click();
