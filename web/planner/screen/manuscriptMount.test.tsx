@@ -111,4 +111,37 @@ describe("the Manuscript view on the planner page", () => {
     // The plain beat was only read: it stays as it was, with no id minted.
     expect(saved().planners[0].notes[1]).toBe("Plain docks text");
   });
+
+  it("opens the scene info on the current beat: a note added there and a goal typed reach the file", async () => {
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+    const panel = screen.getByTestId("doc-side-panel");
+    expect(within(panel).getByText("No notes on this board yet.")).toBeTruthy();
+    fireEvent.click(within(panel).getByRole("button", { name: "+ Add note here" }));
+    await waitFor(() =>
+      expect(within(panel).queryByText("No notes on this board yet.")).toBeNull(),
+    );
+    const goal = within(panel).getByPlaceholderText(
+      "What does the protagonist want in this scene?",
+    );
+    fireEvent.change(goal, { target: { value: "Reach the quay" } });
+    fireEvent.blur(goal);
+    // Collapsing the notes leaves only the context; collapsing that again shows both.
+    fireEvent.click(within(panel).getByRole("button", { name: "Notes & Stems" }));
+    expect(within(panel).queryByRole("tab", { name: /Notes/ })).toBeNull();
+    fireEvent.click(within(panel).getByRole("button", { name: "Scene Context" }));
+    expect(within(panel).getByRole("tab", { name: /Notes/ })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() =>
+      expect(saved().planners[0].scenePurposes?.[0]?.goal).toBe("Reach the quay"),
+    );
+    const notes = saved().planners[0].stickyNotes;
+    expect(notes).toHaveLength(1);
+    expect(notes[0]).toMatchObject({ slotIndex: 0, stackPos: null, boardId: BOARD });
+  });
 });

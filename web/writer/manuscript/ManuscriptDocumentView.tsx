@@ -29,9 +29,10 @@ import { manuscriptMarkdown, manuscriptOpml, type ExportText } from "./manuscrip
 import { ManuscriptIndex } from "./ManuscriptIndex";
 import { ManuscriptToolbar, type DocMode } from "./ManuscriptToolbar";
 import { columnWidths } from "./viewLayout";
-import { ManuscriptSidePanel, type SceneInfo } from "./ManuscriptSidePanel";
+import { ManuscriptSidePanel, type NoteViewOps, type SceneInfo } from "./ManuscriptSidePanel";
+import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
 
-export type { SceneInfo };
+export type { NoteViewOps, SceneInfo };
 
 export const SAVE_DELAY_MS = 800;
 export const EMPTY_HEADING = "Nothing to read yet";
@@ -277,6 +278,55 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     if (i >= 0) onInput(i);
   };
 
+  // The notes section reaches the text through these.
+  const ringMarker = (el: HTMLElement) => {
+    const frame = frameRef.current;
+    if (!frame) return;
+    const r = el.getBoundingClientRect();
+    const ring = document.createElement("div");
+    ring.setAttribute("data-testid", "doc-marker-ring");
+    Object.assign(ring.style, {
+      position: "fixed",
+      left: `${r.left - 3}px`,
+      top: `${r.top - 3}px`,
+      width: `${r.width + 6}px`,
+      height: `${r.height + 6}px`,
+      outline: "2.5px solid rgba(59,130,246,0.55)",
+      borderRadius: "3px",
+      pointerEvents: "none",
+    });
+    frame.appendChild(ring);
+    setTimeout(() => ring.remove(), 1100);
+  };
+  const noteOps: NoteViewOps = {
+    beats,
+    jumpTo: (noteId, slot, stack) => {
+      const i = beats.findIndex((b) => b.slot === slot && b.stack === stack);
+      const root = roots.current[i];
+      const sc = scrollRef.current;
+      if (i < 0 || !root || !sc) return;
+      const marker = [...root.querySelectorAll<HTMLElement>(".beat-marker")].find(
+        (m) => m.getAttribute("data-bm-id") === noteId,
+      );
+      const box = (marker ?? root).getBoundingClientRect();
+      const col = sc.getBoundingClientRect();
+      sc.scrollTop += box.top + box.height / 2 - (col.top + col.height / 2);
+      setCurrent(i);
+      if (marker) ringMarker(marker);
+    },
+    removeAnchor: (noteId) => {
+      const i = roots.current.findIndex(
+        (r) => !!r && removeNoteAnchorFromHtml(r.innerHTML, noteId).removed,
+      );
+      const root = roots.current[i];
+      if (i < 0 || !root) return false;
+      root.innerHTML = removeNoteAnchorFromHtml(root.innerHTML, noteId).html;
+      dirty.current.add(i);
+      storeBeat(i);
+      return true;
+    },
+  };
+
   const panelShown = panelOpen && !!p.sceneInfo && !focus;
   const widths = columnWidths(viewW, panelShown);
   const page = dark
@@ -466,7 +516,8 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
             <ManuscriptSidePanel
               width={widths.panel}
               info={p.sceneInfo}
-              beat={beats[current] ?? null}
+              beat={beats[current] ?? beats[0] ?? null}
+              ops={noteOps}
             />
           )}
         </div>
