@@ -25,7 +25,7 @@ import { setStackField } from "./stackEdits";
 import { usePlannerSprint } from "./sprintMount";
 import { useBeatMatch } from "./filterMount";
 import { SprintBar } from "@/reports/sprint/SprintBar";
-import { useManuscriptSceneInfo } from "./manuscriptSceneInfo";
+import { manuscriptTagTools, useManuscriptSceneInfo } from "./manuscriptSceneInfo";
 
 const ManuscriptDocumentView = dynamic(
   () => import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
@@ -104,6 +104,7 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
       }
       startDark={theme === "obsidian"}
       sceneInfo={scene.info}
+      tagTools={(beat) => manuscriptTagTools(p, edit, beat, scene.showNote)}
       onMarkerClick={(marker) => {
         const id = marker.getAttribute("data-bm-id");
         if (id) scene.showNote(id);

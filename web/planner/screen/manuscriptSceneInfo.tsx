@@ -15,6 +15,9 @@ import type { DoneFilter, PanelScope, PanelTab } from "@/planner/notes/panelRows
 import { useSceneContext } from "@/planner/notes/sceneContextMount";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
 import { markerItemsForSlot, beatToolProps } from "./beatTools";
+import { setSceneMotivations } from "@/planner/model/sceneMotivations";
+import type { MotivationEntry } from "@/writer/editor/beatWriterRequest";
+import type { BeatTagTools } from "@/writer/manuscript/useBeatTagging";
 
 const SCOPE_KEY = "doc-view-ann-scope";
 
@@ -29,6 +32,28 @@ export const tabOfNote = (n: StickyNote): PanelTab => {
 export function uidAt(p: PlannerState, slot: number, stack: number | null): string | null {
   const b = p.board;
   return (stack == null ? b.slots[slot]?.uid : b.stacks[slot]?.[stack]?.uid) ?? null;
+}
+
+/** What tagging a beat of the view offers: the beat writer's tools for that beat's scene. */
+export function manuscriptTagTools(
+  p: PlannerState,
+  edit: PlannerEdit,
+  beat: ManuscriptBeat,
+  showNote: (id: string, tab?: PanelTab) => void,
+): BeatTagTools {
+  const tools = beatToolProps(p, edit, beat.slot);
+  return {
+    ...tools,
+    cardUid: uidAt(p, beat.slot, beat.stack),
+    allChars: tools.allChars ?? [],
+    motivations: (p.board.slotCharMotivations[beat.slot] ?? null) as Record<
+      string,
+      MotivationEntry[]
+    > | null,
+    onMotivationsChange: (m) => edit((s) => setSceneMotivations(s, beat.slot, m).state),
+    onAfterCapture: (note, area) =>
+      showNote(note.id, area === "stems" ? "stems" : tabOfNote(note as StickyNote)),
+  };
 }
 
 function SceneContextSection(props: {
@@ -78,11 +103,12 @@ export function useManuscriptSceneInfo(
     setScopeState(s);
     writeKey(SCOPE_KEY, s);
   };
-  /** Opens the note's tab and focuses it there. */
-  const showNote = (id: string) => {
+  /** Opens the note's tab (its own unless given, as for a note just made) and focuses it there. */
+  const showNote = (id: string, onTab?: PanelTab) => {
     const n = latest.current?.notes.find((x) => x.id === id);
-    if (!n) return;
-    setTab(tabOfNote(n));
+    const t = onTab ?? (n && tabOfNote(n));
+    if (!t) return;
+    setTab(t);
     setFocusNote((f) => ({ id, tick: (f?.tick ?? 0) + 1 }));
   };
   const setNotes = (f: (l: StickyNote[]) => StickyNote[]) =>

@@ -31,8 +31,9 @@ import { ManuscriptToolbar, type DocMode } from "./ManuscriptToolbar";
 import { columnWidths } from "./viewLayout";
 import { ManuscriptSidePanel, type NoteViewOps, type SceneInfo } from "./ManuscriptSidePanel";
 import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
+import { SELECTION_CSS, useBeatTagging, type BeatTagTools } from "./useBeatTagging";
 
-export type { NoteViewOps, SceneInfo };
+export type { BeatTagTools, NoteViewOps, SceneInfo };
 
 export const SAVE_DELAY_MS = 800;
 export const EMPTY_HEADING = "Nothing to read yet";
@@ -65,8 +66,8 @@ export interface ManuscriptDocumentViewProps extends ManuscriptSource {
   onLayoutChange: (fontSize: number, lineSpacing: number) => void;
   startDark: boolean;
   sceneInfo?: SceneInfo;
-  /** A right-click in Edit mode that spelling did not take (tagging); true when handled. */
-  onBeatContextMenu?: (e: React.MouseEvent, beat: ManuscriptBeat, root: HTMLElement) => boolean;
+  /** What tagging in Edit mode offers for a beat; without it a right-click does not tag. */
+  tagTools?: (beat: ManuscriptBeat) => BeatTagTools;
   /** A click on a tagged-text marker, in either mode. */
   onMarkerClick?: (marker: HTMLElement, beat: ManuscriptBeat) => void;
 }
@@ -256,12 +257,24 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   const setRoot = useCallback((i: number, el: HTMLDivElement | null) => {
     roots.current[i] = el;
   }, []);
+  const tagging = useBeatTagging({
+    root: (i) => roots.current[i] ?? null,
+    beat: (i) => loadedFor.current[i],
+    tools: p.tagTools,
+    onChanged: (i) => {
+      dirty.current.add(i);
+      storeBeat(i);
+    },
+    onCaptured: () => setPanelOpen(true),
+  });
+  // A marker or a selection is tagging's; a plain word is spelling's.
   const onContextMenu = (i: number, e: React.MouseEvent) => {
     if (!edit) return;
-    if (spell.onContextMenu(e)) return;
-    const root = roots.current[i];
-    const beat = beatsRef.current[i];
-    if (root && beat && pRef.current.onBeatContextMenu?.(e, beat, root)) e.preventDefault();
+    if (tagging.onContextMenu(i, e)) e.preventDefault();
+    else spell.onContextMenu(e);
+  };
+  const onMouseDown = (i: number, e: React.MouseEvent) => {
+    if (edit) tagging.onMouseDown(i, e);
   };
   const onMarkerClick = (e: React.MouseEvent) => {
     const marker = (e.target as HTMLElement).closest?.(".beat-marker") as HTMLElement | null;
@@ -357,7 +370,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
         ...page,
       }}
     >
-      <style>{writerCss()}</style>
+      <style>{writerCss() + SELECTION_CSS}</style>
       {(!focus || barShown) && (
         <div
           onMouseEnter={() => {
@@ -483,6 +496,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
                       setRoot={setRoot}
                       onInput={onInput}
                       onContextMenu={onContextMenu}
+                      onMouseDown={onMouseDown}
                       onMarkerClick={onMarkerClick}
                     />
                     {sameChapterNext && focus && (
@@ -523,6 +537,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
         </div>
       )}
       {spell.popup}
+      {edit && tagging.popup}
     </div>
   );
 }
