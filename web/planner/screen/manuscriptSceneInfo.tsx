@@ -7,6 +7,7 @@ import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
 import { noteArea } from "@/planner/model/stickyNotes";
 import { allChars, allLocations } from "@/planner/model/storyOps";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
+import { beatMarkerOverrideCss } from "@/writer/format/markers";
 import { NOTE_ACTIONS } from "@/writer/format/vocabulary";
 import type { ManuscriptBeat } from "@/writer/manuscript/beatList";
 import type { NoteViewOps, SceneInfo } from "@/writer/manuscript/ManuscriptSidePanel";
@@ -178,6 +179,13 @@ export function useManuscriptSceneInfo(
         width={width}
       />
     ) : null;
-  const info: SceneInfo = { notes, context };
+  const info: SceneInfo = {
+    notes,
+    context,
+    reveal: {
+      markers: tab === "stems" ? "stems" : "notes",
+      css: beatMarkerOverrideCss(p.notes, doneFilter === "open"),
+    },
+  };
   return { info, showNote };
 }

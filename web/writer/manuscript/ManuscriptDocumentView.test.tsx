@@ -224,5 +224,18 @@ describe("the manuscript view", () => {
       rightClick(blocks()[0]);
       expect(screen.queryByText("Tag selected text as…")).toBeNull();
     });
+
+    it("shows the open tab's markers in the text only in Edit with the panel open", () => {
+      setup({
+        initialMode: "edit",
+        sceneInfo: { notes: () => null, reveal: { markers: "stems", css: ".x{}" } },
+      });
+      const text = screen.getByTestId("doc-text");
+      expect(text.className).toBe("");
+      fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+      expect(text.className).toBe("bw-marks-stem");
+      fireEvent.click(screen.getByRole("button", { name: "Review" }));
+      expect(text.className).toBe("");
+    });
   });
 });

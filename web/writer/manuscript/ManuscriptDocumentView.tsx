@@ -30,7 +30,12 @@ import { ManuscriptIndex } from "./ManuscriptIndex";
 import { ManuscriptToolbar, type DocMode } from "./ManuscriptToolbar";
 import { columnWidths } from "./viewLayout";
 import { ManuscriptSidePanel, type NoteViewOps, type SceneInfo } from "./ManuscriptSidePanel";
-import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
+import {
+  MARKER_DARK,
+  MARKER_REVEAL_NOTE,
+  MARKER_REVEAL_STEM,
+  removeNoteAnchorFromHtml,
+} from "@/writer/format/markers";
 import { SELECTION_CSS, useBeatTagging, type BeatTagTools } from "./useBeatTagging";
 
 export type { BeatTagTools, NoteViewOps, SceneInfo };
@@ -138,7 +143,10 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   }, [storePending]);
 
   const setMode = (m: DocMode) => {
-    if (m === "review") storePending();
+    if (m === "review") {
+      storePending();
+      tagging.close();
+    }
     setModeState(m);
     pRef.current.onModeChange(m);
   };
@@ -342,6 +350,10 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
 
   const panelShown = panelOpen && !!p.sceneInfo && !focus;
   const widths = columnWidths(viewW, panelShown);
+  const reveal = edit && panelShown ? p.sceneInfo?.reveal : undefined;
+  const revealClass = reveal
+    ? `${reveal.markers === "stems" ? MARKER_REVEAL_STEM : MARKER_REVEAL_NOTE}${dark ? ` ${MARKER_DARK}` : ""}`
+    : undefined;
   const page = dark
     ? { background: "#16161d", color: "#d4d4dc" }
     : { background: "#fbfaf7", color: "#1f2937" };
@@ -370,7 +382,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
         ...page,
       }}
     >
-      <style>{writerCss() + SELECTION_CSS}</style>
+      <style>{writerCss() + SELECTION_CSS + (reveal?.css ?? "")}</style>
       {(!focus || barShown) && (
         <div
           onMouseEnter={() => {
@@ -460,6 +472,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
             ref={scrollRef}
             onScroll={onScroll}
             data-testid="doc-text"
+            className={revealClass}
             style={{ flex: 1, overflowY: "auto", padding: "32px 40px" }}
           >
             <div style={{ maxWidth: 720, margin: "0 auto" }}>

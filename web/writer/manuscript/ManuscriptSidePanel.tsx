@@ -17,6 +17,8 @@ export interface NoteViewOps {
 export interface SceneInfo {
   notes?: (beat: ManuscriptBeat | null, ops: NoteViewOps, width: number) => ReactNode;
   context?: (beat: ManuscriptBeat | null, width: number) => ReactNode;
+  /** The markers the open notes tab is about, shown in the text while the panel is open in Edit. */
+  reveal?: { markers: "notes" | "stems"; css: string };
 }
 
 type Sections = "both" | "notes" | "context";
