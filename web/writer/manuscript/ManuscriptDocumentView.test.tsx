@@ -237,5 +237,32 @@ describe("the manuscript view", () => {
       fireEvent.click(screen.getByRole("button", { name: "Review" }));
       expect(text.className).toBe("");
     });
+
+    it("a note's anchor taken out from the panel leaves its words and stores the beat", () => {
+      let result: boolean | null = null;
+      const { props } = setup({
+        ...sampleSource({
+          slotNotes: [
+            "<p>The ship came in.</p>",
+            null,
+            '<p>Fog <span class="beat-marker bm-note" data-bm-id="n1" data-bm-iid="bm-1-abcd">and</span> salt.</p>',
+            null,
+          ],
+        }),
+        sceneInfo: {
+          notes: (_b, ops) => (
+            <button onClick={() => (result = ops.removeAnchor("n1"))}>drop anchor</button>
+          ),
+        },
+      });
+      fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
+      expect(result).toBe(true);
+      const [slot, text] = vi.mocked(props.setSlotNotes).mock.calls[0];
+      expect(slot).toBe(2);
+      expect(text).toContain("<p>Fog and salt.</p>");
+      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
+      expect(result).toBe(false);
+    });
   });
 });

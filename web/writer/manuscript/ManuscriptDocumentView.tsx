@@ -30,12 +30,8 @@ import { ManuscriptIndex } from "./ManuscriptIndex";
 import { ManuscriptToolbar, type DocMode } from "./ManuscriptToolbar";
 import { columnWidths } from "./viewLayout";
 import { ManuscriptSidePanel, type NoteViewOps, type SceneInfo } from "./ManuscriptSidePanel";
-import {
-  MARKER_DARK,
-  MARKER_REVEAL_NOTE,
-  MARKER_REVEAL_STEM,
-  removeNoteAnchorFromHtml,
-} from "@/writer/format/markers";
+import { MARKER_DARK, MARKER_REVEAL_NOTE, MARKER_REVEAL_STEM } from "@/writer/format/markers";
+import { noteViewOps } from "./noteViewOps";
 import { SELECTION_CSS, useBeatTagging, type BeatTagTools } from "./useBeatTagging";
 
 export type { BeatTagTools, NoteViewOps, SceneInfo };
@@ -119,6 +115,11 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     else pRef.current.setStackNotes(beat.slot, beat.stack, text);
     setWords((w) => w.map((n, k) => (k === i ? block.words : n)));
   }, []);
+  /** A change made for the writer (a tag, a removed anchor) is stored without waiting. */
+  const storeNow = (i: number) => {
+    dirty.current.add(i);
+    storeBeat(i);
+  };
   const storePending = useCallback(() => {
     for (const i of [...dirty.current]) storeBeat(i);
   }, [storeBeat]);
@@ -269,10 +270,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     root: (i) => roots.current[i] ?? null,
     beat: (i) => loadedFor.current[i],
     tools: p.tagTools,
-    onChanged: (i) => {
-      dirty.current.add(i);
-      storeBeat(i);
-    },
+    onChanged: (i) => storeNow(i),
     onCaptured: () => setPanelOpen(true),
   });
   // A marker or a selection is tagging's; a plain word is spelling's.
@@ -300,53 +298,14 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   };
 
   // The notes section reaches the text through these.
-  const ringMarker = (el: HTMLElement) => {
-    const frame = frameRef.current;
-    if (!frame) return;
-    const r = el.getBoundingClientRect();
-    const ring = document.createElement("div");
-    ring.setAttribute("data-testid", "doc-marker-ring");
-    Object.assign(ring.style, {
-      position: "fixed",
-      left: `${r.left - 3}px`,
-      top: `${r.top - 3}px`,
-      width: `${r.width + 6}px`,
-      height: `${r.height + 6}px`,
-      outline: "2.5px solid rgba(59,130,246,0.55)",
-      borderRadius: "3px",
-      pointerEvents: "none",
-    });
-    frame.appendChild(ring);
-    setTimeout(() => ring.remove(), 1100);
-  };
-  const noteOps: NoteViewOps = {
+  const noteOps = noteViewOps({
     beats,
-    jumpTo: (noteId, slot, stack) => {
-      const i = beats.findIndex((b) => b.slot === slot && b.stack === stack);
-      const root = roots.current[i];
-      const sc = scrollRef.current;
-      if (i < 0 || !root || !sc) return;
-      const marker = [...root.querySelectorAll<HTMLElement>(".beat-marker")].find(
-        (m) => m.getAttribute("data-bm-id") === noteId,
-      );
-      const box = (marker ?? root).getBoundingClientRect();
-      const col = sc.getBoundingClientRect();
-      sc.scrollTop += box.top + box.height / 2 - (col.top + col.height / 2);
-      setCurrent(i);
-      if (marker) ringMarker(marker);
-    },
-    removeAnchor: (noteId) => {
-      const i = roots.current.findIndex(
-        (r) => !!r && removeNoteAnchorFromHtml(r.innerHTML, noteId).removed,
-      );
-      const root = roots.current[i];
-      if (i < 0 || !root) return false;
-      root.innerHTML = removeNoteAnchorFromHtml(root.innerHTML, noteId).html;
-      dirty.current.add(i);
-      storeBeat(i);
-      return true;
-    },
-  };
+    roots,
+    scroller: scrollRef,
+    frame: frameRef,
+    setCurrent,
+    storeNow,
+  });
 
   const panelShown = panelOpen && !!p.sceneInfo && !focus;
   const widths = columnWidths(viewW, panelShown);
