@@ -24,13 +24,13 @@ const SCOPE_KEY = "doc-view-ann-scope";
 
 const storedScope = (): PanelScope => (readKey(SCOPE_KEY) === "all" ? "all" : "board");
 
-export const tabOfNote = (n: StickyNote): PanelTab => {
+const tabOfNote = (n: StickyNote): PanelTab => {
   const a = noteArea(n);
   return a === "actions" ? "tasks" : a;
 };
 
 /** The uid of the card at (slot, stack): the scene's own for stack null. */
-export function uidAt(p: PlannerState, slot: number, stack: number | null): string | null {
+function uidAt(p: PlannerState, slot: number, stack: number | null): string | null {
   const b = p.board;
   return (stack == null ? b.slots[slot]?.uid : b.stacks[slot]?.[stack]?.uid) ?? null;
 }
