@@ -5,6 +5,7 @@ import { useRef, useState } from "react";
 import { readKey, writeKey } from "@/project/workingCopy/store";
 import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
 import { noteArea } from "@/planner/model/stickyNotes";
+import { uidAt } from "@/planner/model/boardState";
 import { allChars, allLocations } from "@/planner/model/storyOps";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import { beatMarkerOverrideCss } from "@/writer/format/markers";
@@ -29,12 +30,6 @@ const tabOfNote = (n: StickyNote): PanelTab => {
   return a === "actions" ? "tasks" : a;
 };
 
-/** The uid of the card at (slot, stack): the scene's own for stack null. */
-function uidAt(p: PlannerState, slot: number, stack: number | null): string | null {
-  const b = p.board;
-  return (stack == null ? b.slots[slot]?.uid : b.stacks[slot]?.[stack]?.uid) ?? null;
-}
-
 /** What tagging a beat of the view offers: the beat writer's tools for that beat's scene. */
 export function manuscriptTagTools(
   p: PlannerState,
@@ -45,7 +40,7 @@ export function manuscriptTagTools(
   const tools = beatToolProps(p, edit, beat.slot);
   return {
     ...tools,
-    cardUid: uidAt(p, beat.slot, beat.stack),
+    cardUid: uidAt(p.board, beat.slot, beat.stack),
     allChars: tools.allChars ?? [],
     motivations: (p.board.slotCharMotivations[beat.slot] ?? null) as Record<
       string,
@@ -140,7 +135,7 @@ export function useManuscriptSceneInfo(
         const at = beat ?? ops.beats[0];
         const base = makeBeatNote(
           at ? { slotIdx: at.slot, stackIdx: at.stack } : null,
-          at ? uidAt(p, at.slot, at.stack) : null,
+          at ? uidAt(p.board, at.slot, at.stack) : null,
           p.activeId,
         ) as StickyNote;
         const n: StickyNote =
