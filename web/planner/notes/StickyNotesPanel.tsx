@@ -99,9 +99,9 @@ export function StickyNotesPanel(p: StickyNotesPanelProps) {
     if (!id || !rows.some((r) => r.note.id === id)) return;
     setEditId(id);
     requestAnimationFrame(() =>
-      body.current
-        ?.querySelector(`[data-panel-note="${CSS.escape(id)}"]`)
-        ?.scrollIntoView({ block: "center" }),
+      [...(body.current?.querySelectorAll("[data-panel-note]") ?? [])]
+        .find((el) => el.getAttribute("data-panel-note") === id)
+        ?.scrollIntoView?.({ block: "center" }),
     );
     // A new tick alone asks for the focus.
     // eslint-disable-next-line react-hooks/exhaustive-deps

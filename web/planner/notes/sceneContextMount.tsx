@@ -7,7 +7,7 @@ import { setCharEntries } from "@/story/host/pageStory";
 import type { BeatWriterRequest, MotivationEntry } from "@/writer/editor/beatWriterRequest";
 import { BW_MOTIV_CATS } from "@/writer/format/vocabulary";
 import { newEntryId } from "@/writer/notes/sceneContext";
-import { SceneContextPanel } from "@/writer/notes/SceneContextPanel";
+import { SceneContextPanel, type SceneContextPanelProps } from "@/writer/notes/SceneContextPanel";
 
 type Edit = (op: (p: PlannerState) => PlannerState) => void;
 
@@ -46,7 +46,7 @@ export function useSceneContext(
     request.onMotivationsChange?.(f(cur));
   };
   const story = planner.story;
-  return (onClose: () => void, width: number) => (
+  return (onClose: () => void, width: number, extra?: Partial<SceneContextPanelProps>) => (
     <SceneContextPanel
       panelWidth={width}
       slotIdx={slot}
@@ -78,6 +78,7 @@ export function useSceneContext(
       onCharFactsChange={(c, l) => edit((s) => setCharEntries(s, "charFacts", c, l))}
       charBackstory={story.charBackstory}
       onCharBackstoryChange={(c, l) => edit((s) => setCharEntries(s, "charBackstory", c, l))}
+      {...extra}
     />
   );
 }

@@ -111,4 +111,67 @@ describe("the Manuscript view on the planner page", () => {
     // The plain beat was only read: it stays as it was, with no id minted.
     expect(saved().planners[0].notes[1]).toBe("Plain docks text");
   });
+
+  it("opens the scene info on the current beat: a note added there and a goal typed reach the file", async () => {
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+    const panel = screen.getByTestId("doc-side-panel");
+    expect(within(panel).getByText("No notes on this board yet.")).toBeTruthy();
+    fireEvent.click(within(panel).getByRole("button", { name: "+ Add note here" }));
+    await waitFor(() =>
+      expect(within(panel).queryByText("No notes on this board yet.")).toBeNull(),
+    );
+    const goal = within(panel).getByPlaceholderText(
+      "What does the protagonist want in this scene?",
+    );
+    fireEvent.change(goal, { target: { value: "Reach the quay" } });
+    fireEvent.blur(goal);
+    // Collapsing the notes leaves only the context; collapsing that again shows both.
+    fireEvent.click(within(panel).getByRole("button", { name: "Notes & Stems" }));
+    expect(within(panel).queryByRole("tab", { name: /Notes/ })).toBeNull();
+    fireEvent.click(within(panel).getByRole("button", { name: "Scene Context" }));
+    expect(within(panel).getByRole("tab", { name: /Notes/ })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() =>
+      expect(saved().planners[0].scenePurposes?.[0]?.goal).toBe("Reach the quay"),
+    );
+    const notes = saved().planners[0].stickyNotes;
+    expect(notes).toHaveLength(1);
+    expect(notes[0]).toMatchObject({ slotIndex: 0, stackPos: null, boardId: BOARD });
+  });
+
+  it("a note taken from a selection in Edit reaches the file with its marker, and the panel shows it", async () => {
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    const beats = await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+    const text = beats[0].querySelector("p")!.firstChild!;
+    const r = document.createRange();
+    r.setStart(text, 4);
+    r.setEnd(text, 9);
+    window.getSelection()!.removeAllRanges();
+    window.getSelection()!.addRange(r);
+    fireEvent.mouseDown(beats[0], { button: 2 });
+    fireEvent.contextMenu(beats[0], { clientX: 30, clientY: 30 });
+    fireEvent.mouseDown(screen.getByTestId("tag-note"));
+    const panel = await screen.findByTestId("doc-side-panel");
+    // The new note is open in the panel, under the beat's chapter.
+    await waitFor(() => expect(panel.textContent).toContain("Arrival · 1"));
+    expect(within(panel).getByRole("button", { name: "Close" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() => expect(saved().planners[0].stickyNotes).toHaveLength(1));
+    const note = saved().planners[0].stickyNotes[0];
+    expect(note).toMatchObject({ kind: "excerpt", sourceExcerpt: "ferry", slotIndex: 0 });
+    const beat = saved().planners[0].notes[0];
+    expect(beat).toContain(`data-bm-id="${note.id}"`);
+    expect(beat).toMatch(/<span class="beat-marker bm-note"[^>]*>ferry<\/span>/);
+  });
 });

@@ -4,6 +4,7 @@
 // settings store, its exports saved through the system's save dialog, and the page's sprint timer
 // shown under its toolbar.
 import { useMemo } from "react";
+import { readKey, writeKey } from "@/project/workingCopy/store";
 import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { useAppSettings } from "@/project/useAppSettings";
@@ -24,6 +25,7 @@ import { setStackField } from "./stackEdits";
 import { usePlannerSprint } from "./sprintMount";
 import { useBeatMatch } from "./filterMount";
 import { SprintBar } from "@/reports/sprint/SprintBar";
+import { manuscriptTagTools, useManuscriptSceneInfo } from "./manuscriptSceneInfo";
 
 const ManuscriptDocumentView = dynamic(
   () => import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
@@ -32,20 +34,8 @@ const ManuscriptDocumentView = dynamic(
 
 const MODE_KEY = "doc-view-mode";
 
-function storedMode(): DocMode {
-  try {
-    return window.localStorage.getItem(MODE_KEY) === "edit" ? "edit" : "review";
-  } catch {
-    return "review";
-  }
-}
-function storeMode(m: DocMode) {
-  try {
-    window.localStorage.setItem(MODE_KEY, m);
-  } catch {
-    // The mode holds for this visit.
-  }
-}
+const storedMode = (): DocMode => (readKey(MODE_KEY) === "edit" ? "edit" : "review");
+const storeMode = (m: DocMode) => void writeKey(MODE_KEY, m);
 
 function download(f: ExportText) {
   const url = URL.createObjectURL(new Blob([f.text], { type: f.type }));
@@ -78,11 +68,12 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
   const source = useMemo(() => (p ? sourceOf(p) : null), [p]);
   const sprint = usePlannerSprint();
   const match = useBeatMatch(model);
+  const edit = (op: (s: PlannerState) => PlannerState) =>
+    update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
+  const scene = useManuscriptSceneInfo(p, edit, theme === "obsidian");
   if (!p || !board || !source) return null;
   const setSprintOpen = (open: boolean) =>
     update((m) => ({ ...m, screen: { ...m.screen, sprintOpen: open } }));
-  const edit = (op: (s: PlannerState) => PlannerState) =>
-    update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
   return (
     <ManuscriptDocumentView
       {...source}
@@ -112,6 +103,12 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
         updateSettings((s) => ({ ...s, docView: { fontSize, lineSpacing } }))
       }
       startDark={theme === "obsidian"}
+      sceneInfo={scene.info}
+      tagTools={(beat) => manuscriptTagTools(p, edit, beat, scene.showNote)}
+      onMarkerClick={(marker) => {
+        const id = marker.getAttribute("data-bm-id");
+        if (id) scene.showNote(id);
+      }}
       onSprint={sprint.ctx ? () => setSprintOpen(!model.screen.sprintOpen) : undefined}
       sprintBar={
         sprint.ctx && model.screen.sprintOpen ? (

@@ -245,4 +245,65 @@ export function defineSpellingCases(h) {
       "Escape in the bar leaves the view open",
     );
   });
+
+  h.test(
+    "manuscript: a right-click on a selection tags it, one on the marker removes it",
+    async () => {
+      const page = await openDoc(h);
+      await page.getByRole("button", { name: "Edit", exact: true }).click();
+      const first = page.getByTestId("doc-beat").first();
+      await eventually(
+        async () => (await first.getAttribute("contenteditable")) === "true",
+        "Edit",
+      );
+      // The first beat reads "Fog & salt.": select "salt" and right-click it.
+      await first.evaluate((el) => {
+        const t = el.querySelector("p").firstChild;
+        const r = document.createRange();
+        r.setStart(t, 6);
+        r.setEnd(t, 10);
+        getSelection().removeAllRanges();
+        getSelection().addRange(r);
+      });
+      await first.click({ button: "right", position: { x: 5, y: 5 } });
+      await page.getByText("Tag selected text as…").waitFor();
+      expectEqual(
+        await page.evaluate(() => [...(CSS.highlights.get("qx-selection") ?? [])].map(String)),
+        ["salt"],
+        "the selection stays painted while the popup is open",
+      );
+      await page.getByTestId("tag-stem").click();
+      await eventually(
+        async () => (await page.evaluate(() => window.__doc.writes.length)) === 1,
+        "the tagged beat is stored at once",
+      );
+      const w = await page.evaluate(() => ({
+        write: window.__doc.writes[0],
+        notes: window.__doc.notes,
+      }));
+      expectEqual(
+        [w.write.slot, w.notes.length, w.notes[0].text],
+        [2, 1, "salt"],
+        "a stem of the words",
+      );
+      expectTrue(
+        new RegExp(
+          `<span class="beat-marker bm-stem"[^>]*data-bm-id="${w.notes[0].id}"[^>]*>salt</span>`,
+        ).test(w.write.text),
+        `marker stored: ${w.write.text}`,
+      );
+      await first.locator("span.beat-marker").click({ button: "right" });
+      await page.getByText("Marked text").waitFor();
+      await page.getByRole("button", { name: /Remove tag/ }).click();
+      await eventually(
+        async () => (await page.evaluate(() => window.__doc.writes.length)) === 2,
+        "the untagged beat is stored",
+      );
+      const last = await page.evaluate(() => window.__doc.writes[1].text);
+      expectTrue(
+        !last.includes("beat-marker") && last.includes("Fog &amp; salt."),
+        `untagged: ${last}`,
+      );
+    },
+  );
 }

@@ -14,6 +14,7 @@ export interface BeatBlockViewProps {
   setRoot: (index: number, el: HTMLDivElement | null) => void;
   onInput: (index: number) => void;
   onContextMenu: (index: number, e: React.MouseEvent) => void;
+  onMouseDown: (index: number, e: React.MouseEvent) => void;
   onMarkerClick: (e: React.MouseEvent) => void;
 }
 
@@ -38,6 +39,7 @@ export const BeatBlockView = memo(function BeatBlockView(p: BeatBlockViewProps) 
       style={p.style}
       onInput={() => p.onInput(p.index)}
       onContextMenu={(e) => p.onContextMenu(p.index, e)}
+      onMouseDown={(e) => p.onMouseDown(p.index, e)}
       onClick={p.onMarkerClick}
     />
   );

@@ -153,4 +153,116 @@ describe("the manuscript view", () => {
     fireEvent.click(screen.getByText("Back"));
     expect(props.onClose).toHaveBeenCalled();
   });
+
+  describe("tagging in Edit", () => {
+    const selectIn = (el: HTMLElement, from: number, to: number) => {
+      const text = el.querySelector("p")!.firstChild!;
+      const r = document.createRange();
+      r.setStart(text, from);
+      r.setEnd(text, to);
+      const sel = window.getSelection()!;
+      sel.removeAllRanges();
+      sel.addRange(r);
+    };
+    const rightClick = (el: HTMLElement) => {
+      fireEvent.mouseDown(el, { button: 2 });
+      fireEvent.contextMenu(el, { clientX: 40, clientY: 40 });
+    };
+    const tagged = () => {
+      const onStickyNotesChange = vi.fn();
+      const onAfterCapture = vi.fn();
+      const t = setup({
+        initialMode: "edit",
+        tagTools: () => ({ allChars: [], stickyNotes: [], onStickyNotesChange, onAfterCapture }),
+        sceneInfo: { notes: () => <div>the notes</div> },
+      });
+      return { ...t, onStickyNotesChange, onAfterCapture };
+    };
+
+    it("a stem taken from the selection wraps it in a marker, stores the beat and opens the notes", () => {
+      const { props, blocks, onStickyNotesChange, onAfterCapture } = tagged();
+      // The first block is "Fog & salt.": "salt" is selected.
+      selectIn(blocks()[0], 6, 10);
+      rightClick(blocks()[0]);
+      expect(screen.getByText("Tag selected text as…")).toBeTruthy();
+      fireEvent.mouseDown(screen.getByTestId("tag-stem"));
+      expect(screen.queryByText("Tag selected text as…")).toBeNull();
+      const note = onStickyNotesChange.mock.calls[0][0][0];
+      expect(note).toMatchObject({ text: "salt", stem: "line", slotIndex: 2 });
+      expect(onAfterCapture).toHaveBeenCalledWith(note, "stems");
+      const [slot, text] = vi.mocked(props.setSlotNotes).mock.calls[0];
+      expect(slot).toBe(2);
+      const marker = new DOMParser()
+        .parseFromString(text, "text/html")
+        .querySelector("span.beat-marker")!;
+      expect(marker.className).toBe("beat-marker bm-stem");
+      expect(marker.textContent).toBe("salt");
+      expect(marker.getAttribute("data-bm-id")).toBe(note.id);
+      expect(marker.getAttribute("data-bm-iid")).toMatch(/^bm-\d+-[0-9a-z]{4}$/);
+      expect(screen.getByText("the notes")).toBeTruthy();
+
+      // On the marker the popup offers only to remove it; the text stays, the marker goes.
+      rightClick(blocks()[0].querySelector<HTMLElement>("span.beat-marker")!);
+      expect(screen.getByText("Marked text")).toBeTruthy();
+      fireEvent.mouseDown(screen.getByRole("button", { name: /Remove tag/ }));
+      const last = vi.mocked(props.setSlotNotes).mock.calls.at(-1)![1];
+      expect(last).not.toContain("beat-marker");
+      expect(last).toContain("<p>Fog &amp; salt.</p>");
+    });
+
+    it("takes no right-click without a selection made before it, nor in Review", () => {
+      const { blocks } = tagged();
+      rightClick(blocks()[0]);
+      expect(screen.queryByText("Tag selected text as…")).toBeNull();
+      // A selection made after the button went down is not the one the writer right-clicked.
+      fireEvent.mouseDown(blocks()[0], { button: 2 });
+      selectIn(blocks()[0], 0, 3);
+      fireEvent.contextMenu(blocks()[0]);
+      expect(screen.queryByText("Tag selected text as…")).toBeNull();
+      fireEvent.click(screen.getByRole("button", { name: "Review" }));
+      selectIn(blocks()[0], 0, 3);
+      rightClick(blocks()[0]);
+      expect(screen.queryByText("Tag selected text as…")).toBeNull();
+    });
+
+    it("shows the open tab's markers in the text only in Edit with the panel open", () => {
+      setup({
+        initialMode: "edit",
+        sceneInfo: { notes: () => null, reveal: { markers: "stems", css: ".x{}" } },
+      });
+      const text = screen.getByTestId("doc-text");
+      expect(text.className).toBe("");
+      fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+      expect(text.className).toBe("bw-marks-stem");
+      fireEvent.click(screen.getByRole("button", { name: "Review" }));
+      expect(text.className).toBe("");
+    });
+
+    it("a note's anchor taken out from the panel leaves its words and stores the beat", () => {
+      let result: boolean | null = null;
+      const { props } = setup({
+        ...sampleSource({
+          slotNotes: [
+            "<p>The ship came in.</p>",
+            null,
+            '<p>Fog <span class="beat-marker bm-note" data-bm-id="n1" data-bm-iid="bm-1-abcd">and</span> salt.</p>',
+            null,
+          ],
+        }),
+        sceneInfo: {
+          notes: (_b, ops) => (
+            <button onClick={() => (result = ops.removeAnchor("n1"))}>drop anchor</button>
+          ),
+        },
+      });
+      fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
+      expect(result).toBe(true);
+      const [slot, text] = vi.mocked(props.setSlotNotes).mock.calls[0];
+      expect(slot).toBe(2);
+      expect(text).toContain("<p>Fog and salt.</p>");
+      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
+      expect(result).toBe(false);
+    });
+  });
 });

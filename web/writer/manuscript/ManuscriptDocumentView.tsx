@@ -29,9 +29,12 @@ import { manuscriptMarkdown, manuscriptOpml, type ExportText } from "./manuscrip
 import { ManuscriptIndex } from "./ManuscriptIndex";
 import { ManuscriptToolbar, type DocMode } from "./ManuscriptToolbar";
 import { columnWidths } from "./viewLayout";
-import { ManuscriptSidePanel, type SceneInfo } from "./ManuscriptSidePanel";
+import { ManuscriptSidePanel, type NoteViewOps, type SceneInfo } from "./ManuscriptSidePanel";
+import { MARKER_DARK, MARKER_REVEAL_NOTE, MARKER_REVEAL_STEM } from "@/writer/format/markers";
+import { noteViewOps } from "./noteViewOps";
+import { SELECTION_CSS, useBeatTagging, type BeatTagTools } from "./useBeatTagging";
 
-export type { SceneInfo };
+export type { BeatTagTools, NoteViewOps, SceneInfo };
 
 export const SAVE_DELAY_MS = 800;
 export const EMPTY_HEADING = "Nothing to read yet";
@@ -64,8 +67,8 @@ export interface ManuscriptDocumentViewProps extends ManuscriptSource {
   onLayoutChange: (fontSize: number, lineSpacing: number) => void;
   startDark: boolean;
   sceneInfo?: SceneInfo;
-  /** A right-click in Edit mode that spelling did not take (tagging); true when handled. */
-  onBeatContextMenu?: (e: React.MouseEvent, beat: ManuscriptBeat, root: HTMLElement) => boolean;
+  /** What tagging in Edit mode offers for a beat; without it a right-click does not tag. */
+  tagTools?: (beat: ManuscriptBeat) => BeatTagTools;
   /** A click on a tagged-text marker, in either mode. */
   onMarkerClick?: (marker: HTMLElement, beat: ManuscriptBeat) => void;
 }
@@ -112,6 +115,11 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     else pRef.current.setStackNotes(beat.slot, beat.stack, text);
     setWords((w) => w.map((n, k) => (k === i ? block.words : n)));
   }, []);
+  /** A change made for the writer (a tag, a removed anchor) is stored without waiting. */
+  const storeNow = (i: number) => {
+    dirty.current.add(i);
+    storeBeat(i);
+  };
   const storePending = useCallback(() => {
     for (const i of [...dirty.current]) storeBeat(i);
   }, [storeBeat]);
@@ -136,7 +144,10 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   }, [storePending]);
 
   const setMode = (m: DocMode) => {
-    if (m === "review") storePending();
+    if (m === "review") {
+      storePending();
+      tagging.close();
+    }
     setModeState(m);
     pRef.current.onModeChange(m);
   };
@@ -255,12 +266,21 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   const setRoot = useCallback((i: number, el: HTMLDivElement | null) => {
     roots.current[i] = el;
   }, []);
+  const tagging = useBeatTagging({
+    root: (i) => roots.current[i] ?? null,
+    beat: (i) => loadedFor.current[i],
+    tools: p.tagTools,
+    onChanged: (i) => storeNow(i),
+    onCaptured: () => setPanelOpen(true),
+  });
+  // A marker or a selection is tagging's; a plain word is spelling's.
   const onContextMenu = (i: number, e: React.MouseEvent) => {
     if (!edit) return;
-    if (spell.onContextMenu(e)) return;
-    const root = roots.current[i];
-    const beat = beatsRef.current[i];
-    if (root && beat && pRef.current.onBeatContextMenu?.(e, beat, root)) e.preventDefault();
+    if (tagging.onContextMenu(i, e)) e.preventDefault();
+    else spell.onContextMenu(e);
+  };
+  const onMouseDown = (i: number, e: React.MouseEvent) => {
+    if (edit) tagging.onMouseDown(i, e);
   };
   const onMarkerClick = (e: React.MouseEvent) => {
     const marker = (e.target as HTMLElement).closest?.(".beat-marker") as HTMLElement | null;
@@ -277,8 +297,22 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     if (i >= 0) onInput(i);
   };
 
+  // The notes section reaches the text through these.
+  const noteOps = noteViewOps({
+    beats,
+    roots,
+    scroller: scrollRef,
+    frame: frameRef,
+    setCurrent,
+    storeNow,
+  });
+
   const panelShown = panelOpen && !!p.sceneInfo && !focus;
   const widths = columnWidths(viewW, panelShown);
+  const reveal = edit && panelShown ? p.sceneInfo?.reveal : undefined;
+  const revealClass = reveal
+    ? `${reveal.markers === "stems" ? MARKER_REVEAL_STEM : MARKER_REVEAL_NOTE}${dark ? ` ${MARKER_DARK}` : ""}`
+    : undefined;
   const page = dark
     ? { background: "#16161d", color: "#d4d4dc" }
     : { background: "#fbfaf7", color: "#1f2937" };
@@ -307,7 +341,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
         ...page,
       }}
     >
-      <style>{writerCss()}</style>
+      <style>{writerCss() + SELECTION_CSS + (reveal?.css ?? "")}</style>
       {(!focus || barShown) && (
         <div
           onMouseEnter={() => {
@@ -397,6 +431,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
             ref={scrollRef}
             onScroll={onScroll}
             data-testid="doc-text"
+            className={revealClass}
             style={{ flex: 1, overflowY: "auto", padding: "32px 40px" }}
           >
             <div style={{ maxWidth: 720, margin: "0 auto" }}>
@@ -433,6 +468,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
                       setRoot={setRoot}
                       onInput={onInput}
                       onContextMenu={onContextMenu}
+                      onMouseDown={onMouseDown}
                       onMarkerClick={onMarkerClick}
                     />
                     {sameChapterNext && focus && (
@@ -466,12 +502,14 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
             <ManuscriptSidePanel
               width={widths.panel}
               info={p.sceneInfo}
-              beat={beats[current] ?? null}
+              beat={beats[current] ?? beats[0] ?? null}
+              ops={noteOps}
             />
           )}
         </div>
       )}
       {spell.popup}
+      {edit && tagging.popup}
     </div>
   );
 }

@@ -4,22 +4,36 @@
 import { useState, type ReactNode } from "react";
 import type { ManuscriptBeat } from "./beatList";
 
+/** What the notes section may do to the text shown in the view. */
+export interface NoteViewOps {
+  beats: readonly ManuscriptBeat[];
+  /** Scrolls the note's marker (or else its beat) to the middle, rings it and makes it current. */
+  jumpTo: (noteId: string, slot: number, stack: number | null) => void;
+  /** Takes the note's anchor out of the beat showing it and stores that beat; false when none does. */
+  removeAnchor: (noteId: string) => boolean;
+}
+
 /** The side panel's two sections, each drawn by whoever provides it. */
 export interface SceneInfo {
-  notes?: (beat: ManuscriptBeat | null) => ReactNode;
-  context?: (beat: ManuscriptBeat | null) => ReactNode;
+  notes?: (beat: ManuscriptBeat | null, ops: NoteViewOps, width: number) => ReactNode;
+  context?: (beat: ManuscriptBeat | null, width: number) => ReactNode;
+  /** The markers the open notes tab is about, shown in the text while the panel is open in Edit. */
+  reveal?: { markers: "notes" | "stems"; css: string };
 }
 
 type Sections = "both" | "notes" | "context";
+const PAD = { padding: "0 12px 12px" } as const;
 
 export function ManuscriptSidePanel({
   width,
   info,
   beat,
+  ops,
 }: {
   width: number;
   info: SceneInfo;
   beat: ManuscriptBeat | null;
+  ops: NoteViewOps;
 }) {
   const [shown, setShown] = useState<Sections>("both");
   const fold = (which: "notes" | "context") =>
@@ -57,13 +71,13 @@ export function ManuscriptSidePanel({
       {info.notes && (
         <section>
           {head("Notes & Stems", "notes")}
-          {shown !== "context" && info.notes(beat)}
+          {shown !== "context" && <div style={PAD}>{info.notes(beat, ops, width - 24)}</div>}
         </section>
       )}
       {info.context && (
         <section>
           {head("Scene Context", "context")}
-          {shown !== "notes" && info.context(beat)}
+          {shown !== "notes" && <div style={PAD}>{info.context(beat, width - 24)}</div>}
         </section>
       )}
     </aside>

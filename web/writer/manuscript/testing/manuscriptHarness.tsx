@@ -6,6 +6,7 @@ import { ManuscriptDocumentView } from "../ManuscriptDocumentView";
 import type { DocMode } from "../ManuscriptToolbar";
 import type { ExportText } from "../manuscriptExports";
 import { sampleSource } from "../testing";
+import type { WriterNote } from "@/writer/tools/toolProps";
 
 interface HarnessApi {
   slotNotes: () => (string | null)[];
@@ -14,19 +15,27 @@ interface HarnessApi {
   undoSteps: number;
   closed: number;
   exports: ExportText[];
+  notes: WriterNote[];
 }
 declare global {
   interface Window {
     __doc: HarnessApi;
   }
 }
-const api = { writes: [], undoSteps: 0, closed: 0, exports: [] } as unknown as HarnessApi;
+const api = {
+  writes: [],
+  undoSteps: 0,
+  closed: 0,
+  exports: [],
+  notes: [],
+} as unknown as HarnessApi;
 window.__doc = api;
 
 function Page() {
   const [src, setSrc] = useState(() => sampleSource());
   const [open, setOpen] = useState(true);
   const [layout, setLayout] = useState({ fontSize: 16, lineSpacing: 1.8 });
+  const [notes, setNotes] = useState<WriterNote[]>([]);
   api.slotNotes = () => src.slotNotes.slice();
   api.stackNotes = () => src.stackNotes.map((r) => r && r.slice());
   if (!open) return <div data-testid="closed" />;
@@ -62,6 +71,14 @@ function Page() {
       lineSpacing={layout.lineSpacing}
       onLayoutChange={(fontSize, lineSpacing) => setLayout({ fontSize, lineSpacing })}
       startDark={false}
+      tagTools={() => ({
+        allChars: ["Mara"],
+        stickyNotes: notes,
+        onStickyNotesChange: (l) => {
+          api.notes = l;
+          setNotes(l);
+        },
+      })}
     />
   );
 }
