@@ -323,6 +323,34 @@ describe("tracks", () => {
     expect(s.board.chapterTitles[0]).toBe("New Track 02");
   });
 
+  it("naming the untitled lead-in titles its first slot; its keys follow; a cell inside a track is no title", () => {
+    let s = createPlannerState(
+      [
+        {
+          id: "A",
+          name: "A",
+          slotIds: [-1, -1, -1, -1],
+          chapterTitles: [null, null, "Plot", null],
+          trackHeights: { "-1": "mini", "2": "compact" },
+        },
+      ],
+      "A",
+    );
+    s = { ...s, view: { ...s.view, collapsedChapters: [-1, 2] } };
+    expect(renameTrack(s, 3, "Nope")).toBe(s);
+    s = renameTrack(s, 0, " Plot ");
+    expect(s.board.chapterTitles).toEqual(["Plot 02", null, "Plot", null]);
+    expect(s.board.trackHeights).toEqual({ "0": "mini", "2": "compact" });
+    expect(s.view.collapsedChapters).toEqual([0, 2]);
+    expect(s.trackOrder).toEqual(["Plot 02", "Plot"]);
+    expect(trackGroupsOf(s).map((g) => [g.chapterIdx, g.title, g.isCollapsed])).toEqual([
+      [0, "Plot 02", true],
+      [2, "Plot", true],
+    ]);
+    // Once titled it renames like any track.
+    expect(renameTrack(s, 0, "Opening").board.chapterTitles[0]).toBe("Opening");
+  });
+
   it("deleting a track while keeping scenes moves them into a new Orphan Scenes at the end", () => {
     let s = createPlannerState(
       [

@@ -76,15 +76,23 @@ export const addTrack = boardOp(
   },
 );
 
+/**
+ * Renames the track whose title stands at `slot`. Naming the untitled lead-in (slot 0 without a
+ * title) gives it that title, so it becomes a track of its own; its collapse and height keys (−1)
+ * move to slot 0 with it.
+ */
 export const renameTrack = boardOp((s: PlannerState, slot: number, text: string) => {
   const old = s.board.chapterTitles[slot];
-  if (old == null) return s;
+  if (old == null && (slot !== 0 || s.board.slots.length === 0)) return s;
   const name = uniqueName(
     text.trim() || "New Track",
     s.board.chapterTitles.filter((_, i) => i !== slot),
   );
   if (name === old) return s;
   let board = withField(s.board, "chapterTitles", slot, name);
+  // Slot 0 opens the board, so its new track leads the track order too.
+  if (old == null)
+    return withTrackOrder({ ...leadInTitled(s, board), trackOrder: [name, ...s.trackOrder] });
   if (old in board.trackStyles) {
     const styles = { ...board.trackStyles, [name]: board.trackStyles[old] };
     delete styles[old];
@@ -93,6 +101,20 @@ export const renameTrack = boardOp((s: PlannerState, slot: number, text: string)
   const trackOrder = s.trackOrder.map((t) => (t === old ? name : t));
   return withTrackOrder({ ...s, board, trackOrder });
 });
+
+/** The lead-in's track keys (−1) follow it to slot 0 once it has a title. */
+function leadInTitled(s: PlannerState, board: PlannerState["board"]): PlannerState {
+  const heights = { ...board.trackHeights };
+  if ("-1" in heights) {
+    heights["0"] = heights["-1"];
+    delete heights["-1"];
+  }
+  const collapsed = s.view.collapsedChapters;
+  const view = collapsed.includes(-1)
+    ? { ...s.view, collapsedChapters: [...new Set(collapsed.map((k) => (k === -1 ? 0 : k)))] }
+    : s.view;
+  return { ...s, view, board: { ...board, trackHeights: heights } };
+}
 
 /** The "Orphan Scenes" title goes; its scenes join the track before it. */
 export const removeOrphanLabel = boardOp((s: PlannerState) => {

@@ -156,8 +156,8 @@ export function DevelopView(p: DevelopViewProps) {
   const otherPlanners = planner.boards
     .filter((x) => x.id !== planner.activeId)
     .map((x) => ({ id: x.id, name: x.name }));
-  const markers = useMarkerControls(edit);
   const drag = p.drag;
+  const markers = useMarkerControls(edit, drag && { placing: drag.markerTool, done: drag.end });
   const dragged = drag?.payload ?? null;
   const fromSlot =
     dragged && (dragged.source === "slot" || dragged.source === "empty-slot")
@@ -434,7 +434,11 @@ export function DevelopView(p: DevelopViewProps) {
                       edit((s) => ({ ...s, view: { ...s.view, activeTrack: idx } }))
                     }
                     onToggle={() => edit((s) => toggleCollapsed(s, key))}
-                    onRename={(text) => edit((s) => renameTrack(s, g.slotIndices[0], text))}
+                    onRename={(text) => {
+                      // The lead-in only becomes a track when the writer gives it a new name.
+                      if (g.title == null && text === title) return;
+                      edit((s) => renameTrack(s, g.slotIndices[0], text));
+                    }}
                     onRemove={g.title != null ? () => p.onRemoveTrack?.(idx, title) : undefined}
                     inScroller
                     {...(g.title != null && {

@@ -55,11 +55,11 @@ import { trackStyleEdit } from "./trackStyleEdit";
 import { useBeatMatch, useOrphanFilter } from "./filterMount";
 import { publishBoardScroll } from "./boardScroll";
 import { askMoveCard, askRemoveCard } from "./dialogs/cardRequests";
-import type { SearchableTemplate } from "@/cards/library/librarySearch";
 import {
   PlannerLibraryPanel,
   PlannerStarterBar,
   useCardPreview,
+  useLibraryTemplates,
   useLibraryView,
   type LibraryDrag,
 } from "./libraryMount";
@@ -89,11 +89,6 @@ export interface PlannerMounts {
   cardParts?: SceneCardParts;
   /** The board's drag and drop for the starter bar and the card library. */
   libraryDrag?: LibraryDrag;
-  /** Story templates the library search offers, and how one opens. */
-  libraryTemplates?: {
-    templates: readonly SearchableTemplate[];
-    open: (t: SearchableTemplate) => void;
-  };
 }
 
 export interface PlannerPageProps {
@@ -307,6 +302,7 @@ export function PlannerPage(props: PlannerPageProps) {
     edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } })),
   );
   const libraryDrag = m.libraryDrag ?? drag.library;
+  const libraryTemplates = useLibraryTemplates(store.update);
   const beatMatch = useBeatMatch(model);
   const orphanFilter = useOrphanFilter(model, store.update);
 
@@ -452,8 +448,8 @@ export function PlannerPage(props: PlannerPageProps) {
               edit={edit}
               view={libraryView}
               openCardPreview={preview.openCardPreview}
-              templates={m.libraryTemplates?.templates}
-              onOpenTemplate={m.libraryTemplates?.open}
+              templates={libraryTemplates.templates}
+              onOpenTemplate={libraryTemplates.open}
               drag={libraryDrag}
             />
           )}

@@ -6,7 +6,7 @@ import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
-import { StorageFullNotice } from "@/project/workingCopy";
+import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
@@ -118,6 +118,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         runAfterTaggedBackup={p.runAfterTaggedBackup}
         hasFile={!!state.filePath}
         projectText={() => projectFileText(host.buildProjectFile())}
+        clearStartFreshStores={(projectId, boardId) => clearStartFreshStores(projectId, boardId)}
       />
       <PageDialogs model={model} update={store.update} />
       {model.planner && <SharedCopyBanner marker={host.values().sharedCopy} />}

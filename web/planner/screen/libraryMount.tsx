@@ -1,7 +1,7 @@
 "use client";
 // The card library on the planner page: the starter bar in the header, the library panel below
 // the board and the card preview (technique modal or psychology viewer) above everything.
-import { useCallback, useMemo, useState, type DragEvent, type ReactNode } from "react";
+import { useCallback, useEffect, useMemo, useState, type DragEvent, type ReactNode } from "react";
 import type { Card } from "@/cards/model/card";
 import { latestOnly } from "@/frame/latestOnly";
 import { addCardToActiveTrack } from "@/planner/model/slotOps";
@@ -16,7 +16,10 @@ import { StarterBar } from "@/cards/library/StarterBar";
 import { navigateTo } from "@/cards/library/navigation";
 import { TechniqueDetailModal } from "@/cards/library/TechniqueDetailModal";
 import type { SearchableTemplate } from "@/cards/library/librarySearch";
+import type { StoryTemplate } from "@/templates/library/storyTemplates";
 import type { PlannerEdit } from "./beatRequests";
+import type { PlannerHostProps } from "./PlannerPage";
+import { chooseTemplate } from "./templatesMount";
 
 const LAST_MARKER_COLOR_KEY = "qx-last-marker-color";
 
@@ -73,6 +76,28 @@ export function useCardPreview(dark: boolean): {
 }
 
 /** The library panel's tab and open deck, and the starter bar's jump to the favourites. */
+/**
+ * The template library's structures and stack templates for the library search, loaded after the
+ * page is up (the library is large); a row opens the apply dialog as the templates browser does.
+ */
+export function useLibraryTemplates(update: PlannerHostProps["update"]): {
+  templates: readonly StoryTemplate[];
+  open: (t: StoryTemplate) => void;
+} {
+  const [templates, setTemplates] = useState<readonly StoryTemplate[]>([]);
+  useEffect(() => {
+    let live = true;
+    void import("@/templates/library/storyTemplates").then(
+      (lib) => live && setTemplates(lib.searchableTemplates(lib.STORY_TEMPLATES)),
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+  const open = useCallback((t: StoryTemplate) => chooseTemplate(update, t), [update]);
+  return useMemo(() => ({ templates, open }), [templates, open]);
+}
+
 export function useLibraryView() {
   const [tab, setTab] = useState<LibraryTab>("favourites");
   const [deckId, setDeckId] = useState<string | null>(null);

@@ -28,7 +28,8 @@ export interface CustomTemplateOps {
 
 type Update = PlannerHostProps["update"];
 
-const choose = (update: Update, t: ApplyTemplate | null) =>
+/** Makes the template the chosen one, which opens the apply dialog (null closes it). */
+export const chooseTemplate = (update: Update, t: ApplyTemplate | null) =>
   update((m) => ({
     ...m,
     screen: { ...m.screen, chosenTemplate: t, templatesOpen: t ? false : m.screen.templatesOpen },
@@ -60,7 +61,7 @@ export function templatesPanel(ops: CustomTemplateOps = {}) {
     return (
       <Suspense fallback={null}>
         <LibraryBrowser
-          onSelect={(t) => choose(update, t)}
+          onSelect={(t) => chooseTemplate(update, t)}
           onClose={() => closePanel(update)}
           customTemplates={customTemplateViews(ops.list?.() ?? readCustomTemplates())}
           onDeleteCustomTemplate={ops.remove}
@@ -69,7 +70,7 @@ export function templatesPanel(ops: CustomTemplateOps = {}) {
             if (c.includesCards && ops.applyWithCards) {
               closePanel(update);
               ops.applyWithCards(c);
-            } else choose(update, customAsStructure(c));
+            } else chooseTemplate(update, customAsStructure(c));
           }}
           initialTab={model.screen.templatesKind}
           openSaveOnMount={model.screen.templatesSaveMode}
@@ -105,7 +106,7 @@ export function ApplyTemplateMount({ model, update }: { model: PageModel; update
         })
       }
       onNewBoard={() => edit((s) => newBoardFromTemplate(s, t))}
-      onClose={() => choose(update, null)}
+      onClose={() => chooseTemplate(update, null)}
       isDark={dark}
     />
   );

@@ -37,6 +37,8 @@ export interface BoardDrag {
   boardDrop(s: PlannerState, slot: number, stackPos?: number | null): DropResult;
   /** Drag sources of the starter bar and the card library. */
   library: LibraryDrag;
+  /** The starter bar's marker tile is being dragged (a frame after its drag starts). */
+  markerTool: boolean;
 }
 
 export function useBoardDrag(edit: Edit, onStackDragStart?: () => void): BoardDrag {
@@ -44,6 +46,8 @@ export function useBoardDrag(edit: Edit, onStackDragStart?: () => void): BoardDr
   const [payload, setPayload] = useState<DragPayload | null>(null);
   const [hoverSlot, setHoverSlot] = useState<number | null>(null);
   const [gap, setGap] = useState<number | null>(null);
+  const markerRef = useRef(false);
+  const [markerTool, setMarkerTool] = useState(false);
   const pointer = useRef<{ x: number; y: number } | null>(null);
   const editRef = useRef(edit);
   editRef.current = edit;
@@ -110,6 +114,8 @@ export function useBoardDrag(edit: Edit, onStackDragStart?: () => void): BoardDr
     const end = () => {
       ref.current = null;
       setPayload(null);
+      markerRef.current = false;
+      setMarkerTool(false);
       clear();
     };
     const libraryStart = (source: "fav" | "search") => (e: DragEvent, card: Card) => {
@@ -168,8 +174,15 @@ export function useBoardDrag(edit: Edit, onStackDragStart?: () => void): BoardDr
       library: {
         onCardDragStart: libraryStart("fav"),
         onSearchDragStart: libraryStart("search"),
+        // The marker drop zones appear a frame later, after the browser has taken its drag image.
+        onMarkerDragStart: () => {
+          ref.current = null;
+          markerRef.current = true;
+          requestAnimationFrame(() => markerRef.current && setMarkerTool(true));
+        },
         onDragEnd: end,
       },
+      markerTool,
     };
-  }, [payload, hoverSlot, gap]);
+  }, [payload, hoverSlot, gap, markerTool]);
 }

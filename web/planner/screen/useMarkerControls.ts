@@ -14,7 +14,12 @@ import type { MarkerHandlers } from "./StoryMarkers";
 
 type Edit = (op: (p: PlannerState) => PlannerState) => void;
 
-export function useMarkerControls(edit: Edit) {
+/**
+ * `tool` is a marker being placed from outside the view (the starter bar's marker tile): its
+ * drop places a new marker like the view's own tool, then `done` ends that drag.
+ */
+export function useMarkerControls(edit: Edit, tool?: { placing: boolean; done: () => void }) {
+  const toolPlacing = !!tool?.placing;
   const [placing, setPlacing] = useState(false);
   const [movingId, setMovingId] = useState<string | null>(null);
   const [editId, setEditId] = useState<string | null>(null);
@@ -33,12 +38,13 @@ export function useMarkerControls(edit: Edit) {
   };
   const drop = (position: number) => {
     edit((s) => {
-      const r = dropStoryMarker(s, position, { placing, movingId }, color);
+      const r = dropStoryMarker(s, position, { placing: placing || toolPlacing, movingId }, color);
       if (r.editId) setEditId(r.editId);
       return r.state;
     });
     setPlacing(false);
     setMovingId(null);
+    if (toolPlacing) tool?.done();
   };
   const addAtEnd = () =>
     edit((s) => {
@@ -47,7 +53,7 @@ export function useMarkerControls(edit: Edit) {
       return r.state;
     });
   return {
-    active: placing || movingId != null,
+    active: placing || toolPlacing || movingId != null,
     placing,
     setPlacing,
     handlers,

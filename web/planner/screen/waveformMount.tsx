@@ -9,10 +9,12 @@ import { pacingCounts, storyHealthWarnings } from "@/reports/storyAlerts";
 import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { panelInputs, stepTrack } from "@/overviews/waveform/panelInputs";
 import { SENSES } from "@/overviews/waveform/waveModel";
+import { SprintClock } from "@/reports/sprint/pixelClock";
 import { threadPressure } from "./chapters/chaptersModel";
 import { boardScrollLeft, subscribeBoardScroll } from "./boardScroll";
 import { useBeatMatch } from "./filterMount";
 import type { PlannerHostProps } from "./PlannerPage";
+import { usePlannerSprint } from "./sprintMount";
 
 const WaveformPanel = lazy(() =>
   import("@/overviews/waveform/WaveformPanel").then((m) => ({ default: m.WaveformPanel })),
@@ -44,6 +46,7 @@ export function WaveformMount({ model, update }: PlannerHostProps) {
   const p = model.planner;
   const shown = !!p && s.waveformExpanded && !s.chapterView && !s.glanceView && !s.noProjectOpen;
   const match = useBeatMatch(model);
+  const sprint = usePlannerSprint();
   useEffect(() => {
     const on = readLiveReporting();
     update((m) =>
@@ -144,6 +147,7 @@ export function WaveformMount({ model, update }: PlannerHostProps) {
         onWaveVis={(v) => setScreen({ waveVis: v })}
         pacing={pacingCounts(b.slots)}
         undoDepth={p.undo.length}
+        overlay={s.sprintOpen && sprint.ctx ? <SprintClock ctx={sprint.ctx} arcH={140} /> : null}
         tracks={
           tracks.some((t) => t.title != null)
             ? {

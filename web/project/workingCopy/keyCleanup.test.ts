@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import {
   clearProjectStores,
+  clearStartFreshStores,
   pruneStorageKeys,
   prunePhotoKeys,
   sweepHistoryKeys,
@@ -99,6 +100,29 @@ describe("storage key clean-up", () => {
     const before = all();
     clearProjectStores("", [A1]);
     expect(all()).toEqual(before);
+  });
+
+  it("clearStartFreshStores drops the nine record keys under the old project and the new board", () => {
+    const fresh = "fresh-board";
+    const RECORDS = (id: string) => [
+      `qx-loc-profiles-v1-${id}`,
+      `qx-char-profiles-v1-${id}`,
+      `qx-char-notes-v1-${id}`,
+      `qx-char-bios-v1-${id}`,
+      `qx-char-facts-v1-${id}`,
+      `qx-char-backstory-v1-${id}`,
+      `qx-cmm-v1-${id}`,
+      `qx-reltree-v1-${id}`,
+      `qx-char-photos-v1-${id}`,
+    ];
+    seed(RECORDS(fresh));
+    const before = all();
+    clearStartFreshStores(A, fresh);
+    const gone = new Set([...RECORDS(A), ...RECORDS(fresh)]);
+    expect(all()).toEqual(before.filter((k) => !gone.has(k)));
+    // The thread lists and orders are the page's to rewrite; other projects are untouched.
+    expect(localStorage.getItem(`qx-story-questions-v1-${A}`)).toBe("[]");
+    expect(localStorage.getItem(`qx-char-profiles-v1-${B}`)).toBe("[]");
   });
 
   it("prunePhotoKeys keeps the listed boards' photo keys only, and an empty list keeps all", () => {

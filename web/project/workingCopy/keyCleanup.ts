@@ -94,3 +94,29 @@ export function sweepHistoryKeys(boardIds: readonly string[], store = pageStore(
   );
   for (const k of doomed) removeKey(k, store);
 }
+
+/** The stores Start fresh leaves behind: the character and location records of the wiped project. */
+const START_FRESH_KEYS = [
+  StorageKeys.locationProfiles,
+  StorageKeys.charProfiles,
+  StorageKeys.charNotes,
+  StorageKeys.charBios,
+  StorageKeys.charFacts,
+  StorageKeys.charBackstory,
+  StorageKeys.cmmState,
+  StorageKeys.charRelTree,
+  StorageKeys.charPhotos,
+];
+
+/**
+ * Removes those stores under the old project id and under the fresh board's id, so no record of
+ * the wiped project comes back on the next load.
+ */
+export function clearStartFreshStores(
+  projectId: string,
+  boardId: string,
+  store = pageStore(),
+): void {
+  for (const id of [projectId, boardId].filter((x) => x))
+    for (const key of START_FRESH_KEYS) removeKey(key(id), store);
+}

@@ -5,8 +5,10 @@ import {
   LEGACY_TEMPLATE_NAMES,
   STORY_TEMPLATES,
   findTemplate,
+  searchableTemplates,
   type StoryTemplate,
 } from "./storyTemplates";
+import { templateResults } from "@/cards/library/librarySearch";
 
 const of = (k: StoryTemplate["category"]) => STORY_TEMPLATES.filter((t) => t.category === k);
 const structures = of("structure");
@@ -508,5 +510,23 @@ describe("story template library", () => {
   it("maps the earlier fifteen-beat name to the current one", () => {
     expect(LEGACY_TEMPLATE_NAMES).toEqual({ "Fifteen-Beat Outline": "Fifteen-Beat Structure" });
     expect(findTemplate("Fifteen-Beat Structure")).toBeDefined();
+  });
+});
+
+describe("the library search's templates", () => {
+  it("are the structures and stack templates, in library order, and no tropes", () => {
+    const got = searchableTemplates(STORY_TEMPLATES);
+    expect(got.length).toBe(structures.length + of("scene").length);
+    expect(got.every((t) => t.category !== "trope")).toBe(true);
+    // "arc" names structures, stack templates and tropes; only the first two are rows.
+    const rows = templateResults(got, "arc");
+    expect(rows.map((r) => [r.name, r.kind])).toEqual([
+      ["Tragedy Arc", "structure"],
+      ["Comedy Arc", "structure"],
+      ["Romance Arc", "structure"],
+      ["Thriller Escalation Arc", "structure"],
+      ["Searching a Suspect's Home", "scene"],
+    ]);
+    expect(rows[0].template).toBe(findTemplate("Tragedy Arc"));
   });
 });

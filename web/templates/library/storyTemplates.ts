@@ -38,3 +38,7 @@ export function findTemplate(name: string): StoryTemplate | undefined {
   const current = currentTemplateName(name);
   return STORY_TEMPLATES.find((t) => t.name === current);
 }
+
+/** What the card library's search offers: the structures and stack templates, in library order. */
+export const searchableTemplates = (list: readonly StoryTemplate[]): StoryTemplate[] =>
+  list.filter((t) => t.category === "structure" || t.category === "scene");

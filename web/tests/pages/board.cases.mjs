@@ -138,6 +138,26 @@ export function defineBoardCases(h) {
     await page.mouse.up();
   });
 
+  h.test(
+    "starter bar: the marker tile dragged onto a drop zone places a marker there",
+    async () => {
+      const { page, lane } = await board(h, { cards: 3 });
+      await pointerDrag(page, page.locator('[data-tour="starter-marker"]'), async () =>
+        lane.locator('[data-marker-drop="1"]'),
+      );
+      const chip = lane.locator("[data-story-marker]");
+      await chip.waitFor();
+      expectEqual(await chip.getByLabel("Marker label").inputValue(), "Day 1", "opens for editing");
+      expectTrue(
+        await chip.evaluate((el) => el.nextElementSibling?.matches("[data-slot='1']") ?? false),
+        "stands before the second cell",
+      );
+      // The drag has ended with the drop: the zones are gone.
+      await lane.locator("[data-marker-drop]").first().waitFor({ state: "detached" });
+      expectEqual(page.errors.length, 0, "page errors");
+    },
+  );
+
   h.test("track header: rename, the style pill and its popover", async () => {
     const { page } = await board(h, { cards: 1 });
     const header = page.locator("[data-track-idx] [data-track-header]").first();

@@ -12,10 +12,7 @@ async function blankProject(h, opts = {}) {
   await page.getByRole("button", { name: "Create Project" }).click();
   await page.locator('[data-track-lane="Track 1"]').waitFor();
   // Track 1 has no empty cell, so added cards land in Orphan Scenes: keep it open.
-  await page
-    .locator("[data-orphan-lane]")
-    .getByRole("button", { name: "Expand track" })
-    .click();
+  await page.locator("[data-orphan-lane]").getByRole("button", { name: "Expand track" }).click();
   return page;
 }
 
@@ -161,6 +158,31 @@ export function defineLibraryCases(h) {
       );
     },
   );
+
+  h.test("library: a template row from the search opens the apply dialog", async () => {
+    const page = await blankProject(h);
+    const box = page.getByRole("searchbox", { name: "Search techniques" });
+    await box.fill("story circ");
+    const list = page.locator("[data-search-results]");
+    await list.getByText("Templates", { exact: true }).waitFor();
+    const row = list.getByRole("option", { name: /Story Circle/ });
+    await row.waitFor();
+    expectTrue((await row.textContent()).includes("Story Structure"), "a structure row");
+    await row.click();
+    const dialog = page.getByRole("dialog", { name: "Apply Story Circle" });
+    await dialog.waitFor();
+    expectEqual(await box.inputValue(), "", "the search text is cleared");
+    expectEqual(await list.count(), 0, "the list closes");
+    // A stack template is offered too, labelled as one; tropes are not rows.
+    await dialog.getByRole("button", { name: "Close" }).click();
+    await dialog.waitFor({ state: "detached" });
+    await box.fill("mistaken identity");
+    await list.getByText("Stack Template").first().waitFor();
+    await box.fill("disillusionment");
+    await list.getByText("Techniques", { exact: true }).waitFor();
+    expectEqual(await list.getByText("Templates", { exact: true }).count(), 0, "no trope rows");
+    expectEqual(page.errors.length, 0, "page errors");
+  });
 
   h.test("library: the deck picker opens upwards near the window's foot", async () => {
     const page = await blankProject(h);

@@ -5,6 +5,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { harnessPage } from "../../writer/editor/testing/harnessBundle.mjs";
 import { eventually, expectEqual, expectTrue } from "./harness.mjs";
+import { board } from "./board.cases.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const ENTRY = path.resolve(here, "../../reports/progress/testing/progressHarness.tsx");
@@ -212,4 +213,34 @@ export function defineProgressCases(h) {
       expectEqual(page.errors.length, 0, "page errors");
     },
   );
+
+  h.test("sprint timer: the large clock stands over the open waveform panel", async () => {
+    const { page } = await board(h, { cards: 1 });
+    const menu = (name) => page.evaluate((n) => window.dispatchEvent(new CustomEvent(n)), name);
+    const panel = page.locator("[data-waveform-panel]");
+    if ((await panel.count()) === 0) await menu("native-view-waveform");
+    await panel.waitFor();
+    await menu("native-view-pomodoro");
+    const bar = page.locator("[data-testid=sprint-bar]");
+    await bar.waitFor();
+    const clock = panel.locator("[data-sprint-clock]");
+    await clock.locator('svg[aria-label="25:00"]').waitFor();
+    const box = await clock.boundingBox();
+    const chart = await panel.locator("[data-structure-waveform]").first().boundingBox();
+    expectEqual(box.height, 140, "as high as the chart");
+    expectEqual(box.width, 370, "face plus 20 px");
+    expectEqual(
+      await clock.evaluate((el) => getComputedStyle(el).pointerEvents),
+      "none",
+      "no pointer",
+    );
+    expectTrue(box.y >= chart.y - 1, "over the chart");
+    expectEqual(await bar.locator("svg[role=img]").count(), 0, "no mini clock while it shows");
+    // A running sprint with the waveform closed: the clock goes and the bar's small one shows.
+    await bar.getByRole("button", { name: "START" }).click();
+    await menu("native-view-waveform");
+    await panel.waitFor({ state: "detached" });
+    await bar.locator("svg[role=img]").waitFor();
+    expectEqual(page.errors.length, 0, "page errors");
+  });
 }

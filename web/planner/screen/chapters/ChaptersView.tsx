@@ -114,6 +114,8 @@ export interface ChaptersViewProps {
   onWaveVisChange?: (v: WaveVisibility) => void;
   boardDrag?: BoardDragPayload | null;
   dropOnSlot?: BoardDrop;
+  /** A marker from the starter bar being placed, and the end of that drag. */
+  markerTool?: { placing: boolean; done: () => void };
   onChapterConflict?: ChapterConflict;
   TrackHeader?: ComponentType<TrackHeaderProps>;
 }
@@ -142,7 +144,7 @@ export function ChaptersView(p: ChaptersViewProps) {
   const [refusing, setRefusing] = useState<string | null>(null);
   const [shelfCollapsed, setShelfCollapsed] = useState(false);
   const [renameStageAt, setRenameStageAt] = useState<number | null>(null);
-  const markers = useMarkerControls(edit);
+  const markers = useMarkerControls(edit, p.markerTool);
 
   const recs = useMemo(
     () => chapterRecords(b, p.fannedChapters, filter.active),
@@ -531,6 +533,7 @@ export function PlannerChaptersView({
       onWaveVisChange={(waveVis) => update((m) => ({ ...m, screen: { ...m.screen, waveVis } }))}
       boardDrag={drag?.payload}
       dropOnSlot={drag?.boardDrop}
+      markerTool={drag && { placing: drag.markerTool, done: drag.end }}
       onShowInDevelop={(slot) => {
         update((m) => ({ ...m, screen: { ...m.screen, chapterView: false, flashSlot: slot } }));
         setTimeout(

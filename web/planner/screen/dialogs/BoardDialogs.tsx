@@ -33,6 +33,8 @@ export interface BoardDialogsProps {
   hasFile: boolean;
   /** The project file as it is now, kept by Clear All's undo step. */
   projectText: () => string;
+  /** Removes the wiped project's stored records (its id and the fresh board's id). */
+  clearStartFreshStores: (projectId: string, boardId: string) => void;
 }
 
 export function Choice(p: { label: string; hint: string; onClick: () => void; danger?: boolean }) {
@@ -85,7 +87,13 @@ export function BoardDialogs(props: BoardDialogsProps) {
           onConfirm={() => {
             const text = props.projectText();
             void props.runAfterTaggedBackup("clear-all", null, () =>
-              update((m) => (m.planner ? { ...m, planner: clearAll(m.planner, text) } : m)),
+              update((m) => {
+                if (!m.planner) return m;
+                const next = clearAll(m.planner, text);
+                // Removing a key twice is harmless, so a repeated updater stays sound.
+                props.clearStartFreshStores(m.planner.projectId, next.board.id);
+                return { ...m, planner: next };
+              }),
             );
           }}
         />
