@@ -22,10 +22,15 @@ import { wordCountInputsOf } from "./wordCountMount";
 interface SharedSprint {
   ctx: SprintContext | null;
   words: number;
+  /** The goal's fireworks are playing; the waveform panel plays them when it is shown. */
+  fireworks: boolean;
+  endFireworks: () => void;
 }
 
-// What the beat writer reads of the timer, published by the host below.
-let shared: SharedSprint = { ctx: null, words: 0 };
+const NONE: SharedSprint = { ctx: null, words: 0, fireworks: false, endFireworks: () => undefined };
+
+// What the beat writer and the waveform read of the timer, published by the host below.
+let shared: SharedSprint = NONE;
 const listeners = new Set<() => void>();
 const publish = (next: SharedSprint) => {
   shared = next;
@@ -59,8 +64,9 @@ function SprintHost({ model, update }: PlannerHostProps) {
     playGoalChime();
     setFireworks(true);
   }, [r.celebrate]);
-  useEffect(() => publish({ ctx, words: r.words }));
-  useEffect(() => () => publish({ ctx: null, words: 0 }), []);
+  const endFireworks = useRef(() => setFireworks(false)).current;
+  useEffect(() => publish({ ctx, words: r.words, fireworks, endFireworks }));
+  useEffect(() => () => publish(NONE), []);
   if (!model.planner) return null;
   const close = () => update((m) => ({ ...m, screen: { ...m.screen, sprintOpen: false } }));
   return (
@@ -73,7 +79,7 @@ function SprintHost({ model, update }: PlannerHostProps) {
           waveformOpen={model.screen.waveformExpanded && !model.screen.chapterView}
         />
       )}
-      {fireworks && (
+      {fireworks && !waveformShown(model) && (
         <div
           style={{
             position: "fixed",
@@ -91,6 +97,14 @@ function SprintHost({ model, update }: PlannerHostProps) {
     </>
   );
 }
+
+/** Whether the waveform panel is on screen (it then plays the goal's fireworks over itself). */
+export const waveformShown = (m: PlannerHostProps["model"]) =>
+  !!m.planner &&
+  m.screen.waveformExpanded &&
+  !m.screen.chapterView &&
+  !m.screen.glanceView &&
+  !m.screen.noProjectOpen;
 
 /** The page's mounts with the sprint host added under the given toolbar. */
 export function withSprintTimer(mounts: PlannerMounts = {}): PlannerMounts {

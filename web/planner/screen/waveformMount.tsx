@@ -14,7 +14,8 @@ import { threadPressure } from "./chapters/chaptersModel";
 import { boardScrollLeft, subscribeBoardScroll } from "./boardScroll";
 import { useBeatMatch } from "./filterMount";
 import type { PlannerHostProps } from "./PlannerPage";
-import { usePlannerSprint } from "./sprintMount";
+import { usePlannerSprint, waveformShown } from "./sprintMount";
+import { GoalFireworks } from "@/reports/sprint/GoalFireworks";
 
 const WaveformPanel = lazy(() =>
   import("@/overviews/waveform/WaveformPanel").then((m) => ({ default: m.WaveformPanel })),
@@ -44,7 +45,7 @@ const curveOf = (v: unknown): (number | null)[] | null =>
 export function WaveformMount({ model, update }: PlannerHostProps) {
   const s = model.screen;
   const p = model.planner;
-  const shown = !!p && s.waveformExpanded && !s.chapterView && !s.glanceView && !s.noProjectOpen;
+  const shown = waveformShown(model);
   const match = useBeatMatch(model);
   const sprint = usePlannerSprint();
   useEffect(() => {
@@ -147,7 +148,16 @@ export function WaveformMount({ model, update }: PlannerHostProps) {
         onWaveVis={(v) => setScreen({ waveVis: v })}
         pacing={pacingCounts(b.slots)}
         undoDepth={p.undo.length}
-        overlay={s.sprintOpen && sprint.ctx ? <SprintClock ctx={sprint.ctx} arcH={140} /> : null}
+        overlay={
+          <>
+            {s.sprintOpen && sprint.ctx && <SprintClock ctx={sprint.ctx} arcH={140} />}
+            {sprint.fireworks && (
+              <div style={{ position: "absolute", inset: 0, pointerEvents: "none", zIndex: 2 }}>
+                <GoalFireworks onDone={sprint.endFireworks} />
+              </div>
+            )}
+          </>
+        }
         tracks={
           tracks.some((t) => t.title != null)
             ? {
