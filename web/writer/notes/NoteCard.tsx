@@ -296,7 +296,8 @@ export function NoteCard(p: NoteCardProps) {
               onApplyAllChange={setApplyAll}
               onConfirm={() => {
                 const t = fill.trim();
-                if (t && p.onResolveGap) p.onResolveGap(n, t, applyAll);
+                if (t && p.onResolveGap && p.onResolveGap(n, t, applyAll) > 0)
+                  update({ done: true });
               }}
               filledText={p.getGapFilledText?.(n) ?? null}
               onUndo={() => {
