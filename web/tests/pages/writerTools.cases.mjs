@@ -402,6 +402,20 @@ export function defineWriterToolExtraCases(h) {
         async () => (await openCard("n-1").inputValue()) === "Check the pier",
         "note",
       );
+      // Its ink swatch finds the passage in the text.
+      await panel
+        .locator('[data-note-card="n-1"]')
+        .getByRole("button", { name: "Find this in the manuscript" })
+        .click();
+      await eventually(
+        async () =>
+          (
+            await editor(page)
+              .locator('span.beat-marker[data-bm-id="n-1"]')
+              .evaluate((e) => e.style.outline)
+          ).includes("2.5px"),
+        "the passage is ringed",
+      );
       await editor(page).locator('span.beat-marker[data-bm-id="s-1"]').click();
       await eventually(async () => (await openCard("s-1").inputValue()) === "Grey", "stem");
       expectEqual(
@@ -415,4 +429,28 @@ export function defineWriterToolExtraCases(h) {
       );
     },
   );
+
+  h.test("writer tools: the notes panel is dragged wider and widens for an open note", async () => {
+    const page = await openTools(h, { panel: true });
+    await page.locator('[data-testid="tool-notes"]').click();
+    const panel = page.locator("[data-notes-flyout]");
+    const width = () => panel.evaluate((e) => Math.round(e.getBoundingClientRect().width));
+    const drag = async (dx) => {
+      const b = await page.locator('[data-panel-handle="left"]').boundingBox();
+      const y = b.y + b.height / 2;
+      await page.mouse.move(b.x + b.width / 2, y);
+      await page.mouse.down();
+      await page.mouse.move(b.x + b.width / 2 + dx, y, { steps: 4 });
+      await page.mouse.up();
+    };
+    await eventually(async () => (await width()) === 220, "narrow at first");
+    await drag(100);
+    await eventually(async () => (await width()) === 320, "dragged wider");
+    await drag(400);
+    await eventually(async () => (await width()) === 450, "no wider than 450");
+    await drag(-600);
+    await eventually(async () => (await width()) === 220, "no narrower than 220");
+    await panel.getByRole("button", { name: "+ Add note" }).click();
+    await eventually(async () => (await width()) === 340, "room for the open note");
+  });
 }

@@ -10,6 +10,7 @@ import { GapFillEditor } from "./GapFillEditor";
 import { categoryLabel, charChipColor, type NoteColors } from "./noteColors";
 import { NoteOptionRows, type NoteFields } from "./NoteOptionRows";
 import { BloomToggle, CheckIcon, ImportantToggle } from "./NoteToggles";
+import { StemInkSwatch } from "@/writer/tools/StemInkSwatch";
 
 export interface NoteCardProps extends NoteGapCallbacks {
   note: StickyNote;
@@ -151,6 +152,9 @@ export function NoteCard(p: NoteCardProps) {
         >
           {label}
         </span>
+        {n.kind === "excerpt" && (
+          <StemInkSwatch ink={c.bar} onJump={p.onJumpToAnchor && (() => p.onJumpToAnchor!(n))} />
+        )}
         {n.stem ? (
           <BloomToggle on={!!n.bloom} onToggle={() => update({ bloom: !n.bloom })} size={14} />
         ) : (
