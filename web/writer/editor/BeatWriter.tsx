@@ -592,7 +592,7 @@ export function BeatWriter(props: BeatWriterProps) {
   const writerTools = useWriterTools({
     notesTab,
     hideDone: panels.hideDone,
-    openNote: (id, tab) => (setNotesTab(tab), panels.focus(id)),
+    openNote: props.renderNotes ? (id, tab) => (setNotesTab(tab), panels.focus(id)) : undefined,
     request: open ? request : null,
     beatKey: open && request ? beatKey(request) : null,
     editor: () => edRef.current,
