@@ -9,6 +9,8 @@ import type { SlotTitles, StackTitles } from "@/writer/notes/beatLinks";
 import { GapFillEditor } from "@/writer/notes/GapFillEditor";
 import { chip, NoteOptionRows, OptionRow, type NoteFields } from "@/writer/notes/NoteOptionRows";
 import { BloomToggle, ImportantToggle } from "@/writer/notes/NoteToggles";
+import { noteColors } from "@/writer/notes/noteColors";
+import { StemInkSwatch } from "@/writer/tools/StemInkSwatch";
 import { beforeNoteDelete, gapSiblings, type NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
 
 export interface NoteEditorProps extends NoteGapCallbacks {
@@ -139,6 +141,7 @@ export function NoteEditor(p: NoteEditorProps) {
         <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
           {head.num && <strong data-note-anchor="">{head.num}</strong>}
           <span style={{ flex: 1, fontWeight: head.num ? 400 : 700 }}>{head.title}</span>
+          {n.kind === "excerpt" && <StemInkSwatch ink={noteColors(n, p.charColors).bar} />}
           {n.stem ? (
             <BloomToggle on={!!n.bloom} onToggle={() => p.onUpdate({ bloom: !n.bloom })} />
           ) : (

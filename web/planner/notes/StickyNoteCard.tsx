@@ -6,6 +6,7 @@ import { noteActionMeta } from "@/writer/format/stickyNoteHelpers";
 import { anchorLine, type SlotTitles, type StackTitles } from "@/writer/notes/beatLinks";
 import { categoryLabel, charChipColor, noteColors } from "@/writer/notes/noteColors";
 import { BloomToggle, CheckIcon, ImportantToggle } from "@/writer/notes/NoteToggles";
+import { StemInkSwatch } from "@/writer/tools/StemInkSwatch";
 
 export const NOTE_TILE_HEIGHT = 104;
 
@@ -110,9 +111,11 @@ export function StickyNoteCard(p: StickyNoteCardProps) {
         >
           {tileLabels(n, c.label).join(" · ")}
         </span>
+        {n.kind === "excerpt" && <StemInkSwatch ink={c.bar} width={18} />}
         {p.onToggleDone && (
           <button
             type="button"
+            title={n.done ? "Mark as not done" : "Mark as done"}
             aria-label={n.done ? "Mark as not done" : "Mark as done"}
             aria-pressed={n.done}
             onClick={(e) => {

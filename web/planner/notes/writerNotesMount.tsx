@@ -1,6 +1,7 @@
 "use client";
 // The beat writer's notes panel joined to the page: the open beat's notes on the active board,
-// a new note when a card's "Note" button opened the writer, and the gap operations.
+// a new note when a card's "Note" button opened the writer, and the gap operations (on the
+// writer's live text when it hands them over, else on the stored beat text).
 import { useEffect, useRef, useState } from "react";
 import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
 import { notesAtSlot, replaceBoardNotes } from "@/planner/model/stickyNotes";
@@ -8,6 +9,8 @@ import { allChars, allLocations } from "@/planner/model/storyOps";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { NotesFlyout, type FlyoutTab } from "@/writer/notes/NotesFlyout";
+import type { WriterNotesLive } from "@/writer/notes/useWriterPanels";
+import { latestFocus, nextFocusTick, type FocusNote } from "@/writer/notes/writerPanels";
 import { visibleNotes } from "./noteOps";
 import { pageGapCallbacks } from "./notesDrawerMount";
 
@@ -21,7 +24,7 @@ export function useWriterNotes(
 ) {
   const [hideDone, setHideDone] = useState(false);
   const [editing, setEditing] = useState(false);
-  const [focus, setFocus] = useState<{ id: string; tick: number } | null>(null);
+  const [focus, setFocus] = useState<FocusNote | null>(null);
   const latest = useRef(planner);
   latest.current = planner;
   const handled = useRef<BeatWriterRequest | null>(null);
@@ -39,7 +42,7 @@ export function useWriterNotes(
       p.activeId,
     ) as StickyNote;
     edit((pl) => ({ ...pl, notes: [...pl.notes, n] }));
-    setFocus((f) => ({ id: n.id, tick: (f?.tick ?? 0) + 1 }));
+    setFocus({ id: n.id, tick: nextFocusTick() });
   }, [request, edit]);
 
   if (!planner || !request || typeof request.slotIdx !== "number") return undefined;
@@ -48,8 +51,9 @@ export function useWriterNotes(
     typeof request.stackIdx === "number" && request.stackIdx >= 0 ? request.stackIdx : null;
   const b = planner.board;
   const gaps = pageGapCallbacks(() => latest.current, edit);
-  return (tab: FlyoutTab, setTab: (t: FlyoutTab | null) => void) => (
+  return (tab: FlyoutTab, setTab: (t: FlyoutTab | null) => void, live?: WriterNotesLive) => (
     <NotesFlyout
+      {...(live ?? gaps)}
       slot={slot}
       stack={stack}
       cardUid={request.cardUid ?? null}
@@ -58,20 +62,20 @@ export function useWriterNotes(
       activeBoardId={planner.activeId}
       tab={tab}
       setTab={setTab}
-      hideDone={hideDone}
-      setHideDone={setHideDone}
+      hideDone={live?.hideDone ?? hideDone}
+      setHideDone={live?.setHideDone ?? setHideDone}
       charColors={planner.story.charColors}
       allChars={allChars(planner)}
       allLocations={allLocations(planner)}
       slotTitles={b.slotTitles}
       stackTitles={b.stackTitles}
       isDark={isDark}
-      width={editing ? 340 : 220}
-      onEditingChange={setEditing}
-      focusNote={focus}
+      width={live?.width ?? (editing ? 340 : 220)}
+      resizing={live?.resizing}
+      onEditingChange={live?.onEditingChange ?? setEditing}
+      focusNote={latestFocus(focus, live?.focusNote)}
       onFocusNote={setFocus}
-      {...gaps}
-      onRemoveNoteAnchor={gaps.onRemoveAnchor}
+      onRemoveNoteAnchor={(live ?? gaps).onRemoveAnchor}
     />
   );
 }

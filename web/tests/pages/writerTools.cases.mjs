@@ -342,4 +342,115 @@ export function defineWriterToolExtraCases(h) {
       );
     },
   );
+
+  h.test(
+    "writer tools: a click on a gap or a tagged passage opens its note in the panel",
+    async () => {
+      const note = (id, f) => ({
+        id,
+        text: "",
+        color: "yellow",
+        category: null,
+        chars: [],
+        done: false,
+        createdAt: 1,
+        slotIndex: 0,
+        stackPos: -1,
+        cardUid: "u0",
+        boardId: "board-a",
+        plannerIds: ["board-a"],
+        ...f,
+      });
+      const mark = (type, id, text) =>
+        `<span class="beat-marker bm-${type}" data-bm-type="${type}" data-bm-id="${id}" data-bm-label="${text}" data-bm-iid="bm-${id}">${text}</span>`;
+      const page = await openTools(h, {
+        panel: true,
+        note:
+          `<p>They called him <span class="bw-gap" data-gap-id="g1" contenteditable="false">[…]</span>\u200b at the ` +
+          `${mark("note", "n-1", "pier")}, by the ${mark("stem", "s-1", "grey water")}.</p>`,
+        notes: [
+          note("gap-1", { kind: "gap", gapId: "g1", action: "name", gapLabel: null }),
+          note("n-1", { kind: "excerpt", sourceExcerpt: "pier", text: "Check the pier" }),
+          note("s-1", { kind: "excerpt", sourceExcerpt: "grey water", stem: "line", text: "Grey" }),
+        ],
+      });
+      const panel = page.locator("[data-notes-flyout]");
+      const openCard = (id) => panel.locator(`[data-note-card="${id}"] textarea`);
+      // The gap's own note opens with its fill, which writes into the text on screen.
+      await editor(page).locator("span.bw-gap").click();
+      await panel.getByLabel("The words that replace […]").fill("Ishmael");
+      expectTrue(
+        await editor(page).evaluate((e) => e.classList.contains("bw-marks-note")),
+        "the notes tab draws note markers",
+      );
+      await panel.getByRole("button", { name: "Replace in manuscript" }).click();
+      await eventually(
+        async () => (await editor(page).textContent()).includes("him Ishmael"),
+        "filled in the editor",
+      );
+      await eventually(
+        async () => (await state(page)).notes.find((n) => n.id === "gap-1").done,
+        "gap note done",
+      );
+      await eventually(
+        async () => (await state(page)).note?.includes("Ishmael"),
+        "the fill is saved like an edit",
+      );
+      // A note marker opens its note; a stem marker switches to the stems tab.
+      await editor(page).locator('span.beat-marker[data-bm-id="n-1"]').click();
+      await eventually(
+        async () => (await openCard("n-1").inputValue()) === "Check the pier",
+        "note",
+      );
+      // Its ink swatch finds the passage in the text.
+      await panel
+        .locator('[data-note-card="n-1"]')
+        .getByRole("button", { name: "Find this in the manuscript" })
+        .click();
+      await eventually(
+        async () =>
+          (
+            await editor(page)
+              .locator('span.beat-marker[data-bm-id="n-1"]')
+              .evaluate((e) => e.style.outline)
+          ).includes("2.5px"),
+        "the passage is ringed",
+      );
+      await editor(page).locator('span.beat-marker[data-bm-id="s-1"]').click();
+      await eventually(async () => (await openCard("s-1").inputValue()) === "Grey", "stem");
+      expectEqual(
+        await panel.getByRole("tab", { selected: true }).textContent(),
+        "Stems 1",
+        "stems tab",
+      );
+      expectTrue(
+        await editor(page).evaluate((e) => e.classList.contains("bw-marks-stem")),
+        "the stems tab draws stem markers",
+      );
+    },
+  );
+
+  h.test("writer tools: the notes panel is dragged wider and widens for an open note", async () => {
+    const page = await openTools(h, { panel: true });
+    await page.locator('[data-testid="tool-notes"]').click();
+    const panel = page.locator("[data-notes-flyout]");
+    const width = () => panel.evaluate((e) => Math.round(e.getBoundingClientRect().width));
+    const drag = async (dx) => {
+      const b = await page.locator('[data-panel-handle="left"]').boundingBox();
+      const y = b.y + b.height / 2;
+      await page.mouse.move(b.x + b.width / 2, y);
+      await page.mouse.down();
+      await page.mouse.move(b.x + b.width / 2 + dx, y, { steps: 4 });
+      await page.mouse.up();
+    };
+    await eventually(async () => (await width()) === 220, "narrow at first");
+    await drag(100);
+    await eventually(async () => (await width()) === 320, "dragged wider");
+    await drag(400);
+    await eventually(async () => (await width()) === 450, "no wider than 450");
+    await drag(-600);
+    await eventually(async () => (await width()) === 220, "no narrower than 220");
+    await panel.getByRole("button", { name: "+ Add note" }).click();
+    await eventually(async () => (await width()) === 340, "room for the open note");
+  });
 }

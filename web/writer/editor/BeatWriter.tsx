@@ -30,6 +30,7 @@ import { SplitPane, type SplitPaneHandle } from "./SplitPane";
 import { registerOpenWriter } from "./flushRegistry";
 import { useBeatSpelling } from "@/writer/spelling/useBeatSpelling";
 import { useWriterTools } from "@/writer/tools/useWriterTools";
+import { useWriterPanels, type WriterNotesLive } from "@/writer/notes/useWriterPanels";
 import type { WriterToolProps } from "@/writer/tools/toolProps";
 
 export interface SprintContextLike {
@@ -64,7 +65,7 @@ export interface BeatWriterProps extends WriterToolProps {
   writingStyle?: WritingStyle;
   onOpenTech?: (id: number) => void;
   /** The open beat's notes panel, shown left while a tab is chosen; given by the page. */
-  renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void) => React.ReactNode;
+  renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void, live?: WriterNotesLive) => React.ReactNode;
   /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
   renderContext?: (onClose: () => void, width: number) => React.ReactNode;
   contextFirst?: boolean;
@@ -587,7 +588,11 @@ export function BeatWriter(props: BeatWriterProps) {
     whiteSpace: "nowrap",
   });
 
+  const panels = useWriterPanels({ split: !!split, ops: () => toolsRef.current.noteOps });
   const writerTools = useWriterTools({
+    notesTab,
+    hideDone: panels.hideDone,
+    openNote: props.renderNotes ? (id, tab) => (setNotesTab(tab), panels.focus(id)) : undefined,
     request: open ? request : null,
     beatKey: open && request ? beatKey(request) : null,
     editor: () => edRef.current,
@@ -970,7 +975,8 @@ export function BeatWriter(props: BeatWriterProps) {
         )}
         {writerTools.changesView}
         <div style={{ flex: 1, display: writerTools.changesOpen ? "none" : "flex", minHeight: 0 }}>
-          {notesTab && props.renderNotes?.(notesTab, setNotesTab)}
+          {notesTab && props.renderNotes?.(notesTab, setNotesTab, panels.live)}
+          {notesTab && props.renderNotes && panels.notesHandle}
           {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
           <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
             <div
@@ -989,6 +995,7 @@ export function BeatWriter(props: BeatWriterProps) {
               onMouseUp={refreshFmt}
               onPaste={onPaste}
               onMouseDown={writerTools.editorHandlers.onMouseDown}
+              onClick={writerTools.editorHandlers.onClick}
               onContextMenu={(e) => {
                 // A marker is untagged, a misspelt word offers its spellings, else the selection is tagged.
                 const sel = window.getSelection();
@@ -1000,7 +1007,8 @@ export function BeatWriter(props: BeatWriterProps) {
             />
           </div>
           {split?.side === "right" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="right" onClose={() => void closeSplitPane()} />}
-          {contextOpen && props.renderContext?.(() => setContextOpen(false), 220)}
+          {contextOpen && props.renderContext && panels.contextHandle}
+          {contextOpen && props.renderContext?.(() => setContextOpen(false), panels.contextWidth)}
           {splitHint && props.navSeq && props.onBuildSplitRequest && (
             <button
               data-testid="split-hint"

@@ -10,6 +10,7 @@ import { GapFillEditor } from "./GapFillEditor";
 import { categoryLabel, charChipColor, type NoteColors } from "./noteColors";
 import { NoteOptionRows, type NoteFields } from "./NoteOptionRows";
 import { BloomToggle, CheckIcon, ImportantToggle } from "./NoteToggles";
+import { StemInkSwatch } from "@/writer/tools/StemInkSwatch";
 
 export interface NoteCardProps extends NoteGapCallbacks {
   note: StickyNote;
@@ -151,6 +152,9 @@ export function NoteCard(p: NoteCardProps) {
         >
           {label}
         </span>
+        {n.kind === "excerpt" && (
+          <StemInkSwatch ink={c.bar} onJump={p.onJumpToAnchor && (() => p.onJumpToAnchor!(n))} />
+        )}
         {n.stem ? (
           <BloomToggle on={!!n.bloom} onToggle={() => update({ bloom: !n.bloom })} size={14} />
         ) : (
@@ -296,7 +300,8 @@ export function NoteCard(p: NoteCardProps) {
               onApplyAllChange={setApplyAll}
               onConfirm={() => {
                 const t = fill.trim();
-                if (t && p.onResolveGap) p.onResolveGap(n, t, applyAll);
+                if (t && p.onResolveGap && p.onResolveGap(n, t, applyAll) > 0)
+                  update({ done: true });
               }}
               filledText={p.getGapFilledText?.(n) ?? null}
               onUndo={() => {

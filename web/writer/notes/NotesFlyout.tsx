@@ -7,6 +7,7 @@ import type { SlotTitles, StackTitles } from "./beatLinks";
 import type { NoteGapCallbacks } from "./gapCallbacks";
 import { beatNotes, writeBackOrder } from "./noteLists";
 import { NoteList } from "./NoteList";
+import { nextFocusTick } from "./writerPanels";
 
 export type FlyoutTab = "notes" | "stems";
 
@@ -28,6 +29,8 @@ export interface NotesFlyoutProps extends NoteGapCallbacks {
   stackTitles?: StackTitles;
   isDark?: boolean;
   width?: number;
+  /** Its edge is being dragged: text in it is not selected on the way. */
+  resizing?: boolean;
   height?: number;
   onEditingChange?: (editing: boolean) => void;
   onRemoveNoteAnchor?: (n: StickyNote) => void;
@@ -53,7 +56,7 @@ export function NotesFlyout(p: NotesFlyoutProps) {
     const base = makeBeatNote({ slotIdx: p.slot, stackIdx: p.stack }, p.cardUid, p.activeBoardId);
     const n: StickyNote = p.tab === "stems" ? { ...base, stem: "line" } : base;
     p.setNotes((all) => [...all, n]);
-    setFocus({ id: n.id, tick: (focus?.tick ?? 0) + 1 });
+    setFocus({ id: n.id, tick: nextFocusTick() });
   };
   const tabBtn = (t: FlyoutTab, label: string) => (
     <button
@@ -82,6 +85,7 @@ export function NotesFlyout(p: NotesFlyoutProps) {
       style={{
         width: p.width ?? 220,
         flex: "none",
+        userSelect: p.resizing ? "none" : undefined,
         boxSizing: "border-box",
         borderRight: "1px solid rgba(127,127,127,.25)",
         padding: 8,

@@ -6,6 +6,7 @@ import { anchorLine, beatLinkLabel, beatLinks } from "./beatLinks";
 import { charChipColor, noteCardColors, noteColors } from "./noteColors";
 import { beatNotes, moveItem, writeBackOrder } from "./noteLists";
 import { contextEntries, sceneFact, withoutScene } from "./sceneContext";
+import { draggedPanelWidth, latestFocus, nextFocusTick, shownPanelWidth } from "./writerPanels";
 
 const note = (o: Partial<StickyNote> = {}) => makeNote(o);
 
@@ -133,5 +134,31 @@ describe("scene context entries", () => {
     expect(e).toMatchObject({ id: "f1", sceneRefs: [1, 5], sceneRefUids: ["u1", "u5"] });
     expect(e.sceneRefStacks).toHaveLength(2);
     expect(sceneFact("habits", "x", 4)).toMatchObject({ category: "habits", sceneRefs: [4] });
+  });
+});
+
+describe("writer panel widths", () => {
+  it.each([
+    ["starts at the narrow width", 220, {}, 220],
+    ["a drag widens it", 300, {}, 300],
+    ["never below the narrow width", 100, {}, 220],
+    ["never past the widest", 900, {}, 450],
+    ["an open note widens it", 220, { editing: true }, 340],
+    ["a wide panel stays wide for an open note", 420, { editing: true }, 420],
+    ["beside the split pane it stays narrow", 420, { split: true, editing: true }, 220],
+  ])("%s", (_, dragged, o, want) => expect(shownPanelWidth(dragged, o)).toBe(want));
+
+  it("drags from the outer edge on either side", () => {
+    expect(draggedPanelWidth(220, 80, "left")).toBe(300);
+    expect(draggedPanelWidth(220, -80, "right")).toBe(300);
+    expect(draggedPanelWidth(300, 500, "left")).toBe(450);
+  });
+
+  it("the latest focus request wins, wherever it came from", () => {
+    const a = { id: "a", tick: nextFocusTick() };
+    const b = { id: "b", tick: nextFocusTick() };
+    expect(latestFocus(b, a)).toBe(b);
+    expect(latestFocus(null, a, undefined)).toBe(a);
+    expect(latestFocus(null)).toBeNull();
   });
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { liveNoteOps } from "./liveNoteOps";
+import { liveNoteOps, noteAtClick } from "./liveNoteOps";
 import { gapHtml } from "@/writer/format/gaps";
 import { makeBeatNote } from "@/writer/format/stickyNoteHelpers";
 import type { WriterNote } from "./toolProps";
@@ -60,5 +60,35 @@ describe("the notes panel's operations on the live text", () => {
     );
     t.ops.onRemoveNoteAnchor("pn-1");
     expect([t.ed.innerHTML, t.removed()]).toEqual(["<p>A kept word</p>", 1]);
+  });
+});
+
+describe("noteAtClick", () => {
+  const gapNote = { ...makeBeatNote({ slotIdx: 0 }, null, "b"), id: "gn", gapId: "g1" };
+  const excerpt = { ...makeBeatNote({ slotIdx: 0 }, null, "b"), id: "n1" };
+  const stem = { ...makeBeatNote({ slotIdx: 0 }, null, "b"), id: "s1", stem: "line" };
+  const mark = (type: string, id: string, inner: string) =>
+    `<span class="beat-marker bm-${type}" data-bm-id="${id}">${inner}</span>`;
+  const root = document.createElement("div");
+  root.innerHTML =
+    `<p>${gapHtml("g1")} ${mark("note", "n1", "pier")} ${mark("stem", "s1", "grey")} ` +
+    `${mark("note", "n1", `at ${gapHtml("g1")}`)} ${mark("sq", "n1", "key")} ${gapHtml("g9")}</p>`;
+  const notes = [gapNote, excerpt, stem] as WriterNote[];
+  const at = (sel: string, i = 0) => noteAtClick(root.querySelectorAll(sel)[i], root, notes);
+
+  it.each([
+    ["a gap opens its own note", ".bw-gap", 0, { id: "gn", tab: "notes" }],
+    ["a note marker opens its note", ".bm-note", 0, { id: "n1", tab: "notes" }],
+    ["a stem marker opens the stems tab", ".bm-stem", 0, { id: "s1", tab: "stems" }],
+    ["a gap inside a tagged passage is the gap's", ".bw-gap", 1, { id: "gn", tab: "notes" }],
+    ["a story question marker is no note's", ".bm-sq", 0, null],
+    ["a gap without a note opens nothing", ".bw-gap", 2, null],
+    ["plain text opens nothing", "p", 0, null],
+  ])("%s", (_, sel, i, want) => expect(at(sel, i)).toEqual(want));
+
+  it("ignores what lies outside the editor", () => {
+    const other = document.createElement("div");
+    other.innerHTML = gapHtml("g1");
+    expect(noteAtClick(other.firstElementChild, root, notes)).toBeNull();
   });
 });

@@ -7,6 +7,8 @@ import {
   resolveGapInHtml,
   setGapLabelInHtml,
   unfillGapInHtml,
+  GAP_ATTR,
+  GAP_CLASS,
 } from "@/writer/format/gaps";
 import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
 import type { WriterNote } from "./toolProps";
@@ -81,4 +83,29 @@ export function liveNoteOps(o: {
       setTimeout(() => (m.style.outline = ""), 1100);
     },
   };
+}
+
+/**
+ * The note a click in the text belongs to: a gap's own note, or the note or stem a marker was
+ * tagged with; with the panel tab it is listed on.
+ */
+export function noteAtClick(
+  target: EventTarget | null,
+  root: HTMLElement | null,
+  notes: readonly WriterNote[],
+): { id: string; tab: "notes" | "stems" } | null {
+  const el = target instanceof Element ? target : null;
+  if (!el || !root) return null;
+  const gap = el.closest(`.${GAP_CLASS}`);
+  const marker = el.closest("span.beat-marker.bm-note, span.beat-marker.bm-stem");
+  let note: WriterNote | undefined;
+  // The innermost of the two wins: a gap inside a tagged passage opens the gap's note.
+  if (gap && root.contains(gap) && (!marker || marker.contains(gap))) {
+    const id = gap.getAttribute(GAP_ATTR);
+    note = id ? notes.find((n) => n.gapId === id) : undefined;
+  } else if (marker && root.contains(marker)) {
+    const id = marker.getAttribute("data-bm-id");
+    note = id ? notes.find((n) => n.id === id) : undefined;
+  }
+  return note ? { id: note.id, tab: note.stem ? "stems" : "notes" } : null;
 }

@@ -2,7 +2,13 @@
 // The beat writer's revising and tagging tools gathered in one place: the writer hands over its
 // editor, input pipeline and state, and places the pieces this returns in its rows and layers.
 import { useEffect, useRef, useState, type CSSProperties, type ReactNode } from "react";
-import { beatMarkerOverrideCss, MARKER_REVEAL_ALL, type MarkerType } from "@/writer/format/markers";
+import {
+  beatMarkerOverrideCss,
+  MARKER_REVEAL_ALL,
+  MARKER_REVEAL_NOTE,
+  MARKER_REVEAL_STEM,
+  type MarkerType,
+} from "@/writer/format/markers";
 import { noteToEditorHtml } from "@/writer/format/sanitize";
 import { GROUP_LABEL, type WritingStyle } from "@/writer/format/writingStyles";
 import type { WritingSettings } from "@/project/settingsSchema";
@@ -25,7 +31,7 @@ import { CHAR_HI, highlightNames, unwrapAll } from "./highlights";
 import { rangeInOneBlock, unwrapMarker, wrapInMarker, type MarkerItem } from "./editorRanges";
 import { sceneSuggestions, type SceneSuggestions } from "./suggestions";
 import type { WriterNote, WriterToolProps } from "./toolProps";
-import { liveNoteOps } from "./liveNoteOps";
+import { liveNoteOps, noteAtClick } from "./liveNoteOps";
 
 export interface WriterToolHost {
   request: BeatWriterRequest | null;
@@ -48,6 +54,12 @@ export interface WriterToolHost {
   showToast: (text: string) => void;
   settings: WritingSettings;
   props: WriterToolProps;
+  /** The notes panel's open tab: its markers are drawn while it is open. */
+  notesTab?: "notes" | "stems" | null;
+  /** The notes panel hides done notes, so their markers go quiet too. */
+  hideDone?: boolean;
+  /** Opens the notes panel on that tab and brings the note into view. */
+  openNote?: (id: string, tab: "notes" | "stems") => void;
 }
 
 export interface WriterTool {
@@ -584,6 +596,7 @@ export function useWriterTools(h: WriterToolHost) {
           onCharBackstoryChange={tp.onCharBackstoryChange}
           motivations={req?.slotMotivations}
           onMotivationsChange={req?.onMotivationsChange}
+          onAfterCapture={h.openNote && ((n, area) => h.openNote!(n.id, area))}
         />
       )}
     </>
@@ -621,7 +634,13 @@ export function useWriterTools(h: WriterToolHost) {
       />
     ) : null,
     overlays,
-    editorClass: tagsMode ? MARKER_REVEAL_ALL : "",
+    editorClass: tagsMode
+      ? MARKER_REVEAL_ALL
+      : h.notesTab === "notes"
+        ? MARKER_REVEAL_NOTE
+        : h.notesTab === "stems"
+          ? MARKER_REVEAL_STEM
+          : "",
     editorHandlers: {
       onKeyDown: (e: React.KeyboardEvent): boolean => {
         if (isCommand(e) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
@@ -633,6 +652,11 @@ export function useWriterTools(h: WriterToolHost) {
       },
       onContextMenu,
       onMouseDown,
+      /** A gap or a tagged passage opens its note in the notes panel. */
+      onClick: (e: React.MouseEvent) => {
+        const hit = h.openNote && noteAtClick(e.target, ed(), notesRef.current);
+        if (hit) h.openNote!(hit.id, hit.tab);
+      },
     },
     css: [
       findCss(h.dark),
@@ -641,7 +665,7 @@ export function useWriterTools(h: WriterToolHost) {
       `.${MARKER_REVEAL_ALL} .bw-gap.bw-gap-filled:hover{background:rgba(16,185,129,0.26)}`,
       `::highlight(${SEL_HI}){background:rgba(148,163,184,0.55)}`,
       // Task notes' markers are drawn red wherever they show.
-      beatMarkerOverrideCss(tp.stickyNotes ?? [], false),
+      beatMarkerOverrideCss(tp.stickyNotes ?? [], !!h.hideDone),
     ].join("\n"),
   };
 }

@@ -1,9 +1,12 @@
 // A bare page around the beat writer with the page's tool props: sticky notes, story questions
-// and their creation, dates, facts, and a stack; everything handed back is kept for the test.
+// and their creation, dates, facts, and a stack, and the notes panel on the writer's live text;
+// everything handed back is kept for the test.
 import { useState } from "react";
 import { createRoot } from "react-dom/client";
 import { BeatWriter } from "@/writer/editor/BeatWriter";
 import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
+import type { StickyNote } from "@/planner/model/boardTypes";
+import { NotesFlyout } from "@/writer/notes/NotesFlyout";
 import type { MarkerItem } from "../editorRanges";
 import type { CharEntry, WriterNote } from "../toolProps";
 
@@ -19,6 +22,8 @@ interface ToolsState {
   facts: Record<string, CharEntry[]>;
   date: string | null;
   open: boolean;
+  /** The notes panel, kept off so the tool row has room for every tool. */
+  panel?: boolean;
 }
 interface ToolsApi {
   state: () => ToolsState;
@@ -78,6 +83,31 @@ function Page() {
       open={s.open}
       request={s.open ? request : null}
       onClose={() => set({ open: false })}
+      renderNotes={
+        s.panel
+          ? (tab, setTab, live) => (
+              <NotesFlyout
+                {...live}
+                slot={0}
+                stack={null}
+                cardUid="u0"
+                notes={s.notes as StickyNote[]}
+                setNotes={(f) =>
+                  setS((p) => ({ ...p, notes: f(p.notes as StickyNote[]) as WriterNote[] }))
+                }
+                activeBoardId="board-a"
+                tab={tab}
+                setTab={setTab}
+                hideDone={!!live?.hideDone}
+                setHideDone={(v) => live?.setHideDone(v)}
+                allChars={["Mara"]}
+                allLocations={[]}
+                slotTitles={["Harbour"]}
+                onRemoveNoteAnchor={live?.onRemoveAnchor}
+              />
+            )
+          : undefined
+      }
       stickyNotes={s.notes}
       onStickyNotesChange={(notes) => set({ notes })}
       activeBoardId="board-a"
