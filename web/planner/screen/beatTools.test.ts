@@ -3,7 +3,7 @@ import { fixtureState } from "@/planner/model/testing/boardFixture";
 import { makeNote } from "@/planner/model/stickyNotes";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { storyQuestion } from "@/story/model/testing/storyFixtures";
-import { beatToolProps, markerItemsForSlot } from "./beatTools";
+import { beatToolProps, contextThreadProps, markerItemsForSlot } from "./beatTools";
 
 function harness(s0: PlannerState) {
   let s = s0;
@@ -54,5 +54,16 @@ describe("the beat writer's tool props from the board", () => {
     tp.onStackDateValueChange!(1, 0, "0042-03-01");
     expect(h.get().board.stackDateValues[1]?.[0]).toBe("0042-03-01");
     expect(tp.stackEntries).toHaveLength(3);
+  });
+});
+
+describe("the scene context's threads", () => {
+  it("lists the scene's questions and raises new ones at the open beat", () => {
+    const h = harness(fixtureState(2, { stacks: [0, 2] }));
+    const at = () => contextThreadProps(h.get(), h.edit, 1, 1);
+    at().onCreateSq?.("central", "Who rang the bell?");
+    const [q] = h.get().story.storyQuestions;
+    expect(q).toMatchObject({ text: "Who rang the bell?", cardUid: "u1.1" });
+    expect(at().markerSqs?.map((m) => m.label)).toContain("Who rang the bell?");
   });
 });

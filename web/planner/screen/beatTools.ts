@@ -1,6 +1,7 @@
 // What the beat writer's tools read from the board and write back: the board's sticky notes,
 // story dates, the beat's story questions and plants, new story elements placed at the beat,
 // character facts and backstory, and the stack's texts for the stack export.
+import type { SceneContextPanelProps } from "@/writer/notes/SceneContextPanel";
 import type { PlannerState, StickyNote } from "@/planner/model/boardTypes";
 import { noteVisibleOn, replaceBoardNotes } from "@/planner/model/stickyNotes";
 import { allChars, allLocations } from "@/planner/model/storyOps";
@@ -155,5 +156,31 @@ export function beatToolProps(p: PlannerState, edit: PlannerEdit, slot: number):
         chapter: b.stackChapterTags[slot]?.[k],
       })),
     ],
+  };
+}
+
+/**
+ * What the scene context panel lists and raises of the scene's threads: its questions and
+ * plants as rows, and creation at the beat (slot, stack position or null for the scene's card).
+ */
+export function contextThreadProps(
+  p: PlannerState,
+  edit: PlannerEdit,
+  slot: number,
+  stack: number | null,
+): Partial<SceneContextPanelProps> {
+  const { sqs, plants } = markerItemsForSlot(p, slot);
+  const tools = beatToolProps(p, edit, slot);
+  const at = { slotIdx: slot, stackIdx: stack };
+  const asRow = (m: { id: string; label: string; subtype?: string | null }) => ({
+    id: m.id,
+    label: m.label,
+    type: m.subtype ?? "",
+  });
+  return {
+    markerSqs: sqs.map(asRow),
+    markerPlants: plants.map(asRow),
+    onCreateSq: (type, text) => void tools.onCreateSq?.(text, type, at),
+    onCreatePlant: (type, name) => void tools.onCreatePlant?.(name, type, at),
   };
 }

@@ -10,7 +10,7 @@ import type { BeatWriterRequest } from "@/writer/editor/beatWriterRequest";
 import { flushOpenBeatWriters } from "@/writer/editor/flushRegistry";
 import { beatStatusOf, buildBeatRequest, setBeatStatus, type PlannerEdit } from "./beatRequests";
 import { beatNeighbours, beatSequence } from "./beatSequence";
-import { beatToolProps } from "./beatTools";
+import { beatToolProps, contextThreadProps } from "./beatTools";
 import { usePlannerSprint } from "./sprintMount";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { sceneNoteBadges, useWriterNotes } from "@/planner/notes/writerNotesMount";
@@ -73,7 +73,21 @@ export function PlannerBeatWriter({
   const sprint = usePlannerSprint();
   const dark = useTheme().theme === "obsidian";
   const renderNotes = useWriterNotes(planner, edit, open ? request : null, dark);
-  const renderContext = useSceneContext(planner, edit, open ? request : null, dark);
+  const sceneContext = useSceneContext(planner, edit, open ? request : null, dark);
+  // The scene's questions and plants, raised at the open beat.
+  const renderContext =
+    sceneContext && planner && request && typeof request.slotIdx === "number"
+      ? (...[onClose, width, extra]: Parameters<typeof sceneContext>) =>
+          sceneContext(onClose, width, {
+            ...contextThreadProps(
+              planner,
+              edit,
+              request.slotIdx as number,
+              request.stackIdx != null && request.stackIdx >= 0 ? request.stackIdx : null,
+            ),
+            ...extra,
+          })
+      : sceneContext;
 
   return (
     <BeatWriter

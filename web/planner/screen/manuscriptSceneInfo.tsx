@@ -16,7 +16,7 @@ import { StickyNotesPanel } from "@/planner/notes/StickyNotesPanel";
 import type { DoneFilter, PanelScope, PanelTab } from "@/planner/notes/panelRows";
 import { useSceneContext } from "@/planner/notes/sceneContextMount";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
-import { markerItemsForSlot, beatToolProps } from "./beatTools";
+import { beatToolProps, contextThreadProps } from "./beatTools";
 import { setSceneMotivations } from "@/planner/model/sceneMotivations";
 import type { MotivationEntry } from "@/writer/editor/beatWriterRequest";
 import type { BeatTagTools } from "@/writer/manuscript/useBeatTagging";
@@ -63,21 +63,10 @@ function SceneContextSection(props: {
   const request = buildBeatRequest(p, edit, beat.slot, -1);
   const render = useSceneContext(p, edit, request, props.dark);
   if (!render) return null;
-  const { sqs, plants } = markerItemsForSlot(p, beat.slot);
-  const tools = beatToolProps(p, edit, beat.slot);
-  const at = { slotIdx: beat.slot, stackIdx: beat.stack };
-  const asRow = (m: { id: string; label: string; subtype?: string | null }) => ({
-    id: m.id,
-    label: m.label,
-    type: m.subtype ?? "",
-  });
   return render(() => {}, props.width, {
     hideHeader: true,
     compact: true,
-    markerSqs: sqs.map(asRow),
-    markerPlants: plants.map(asRow),
-    onCreateSq: (type, text) => void tools.onCreateSq?.(text, type, at),
-    onCreatePlant: (type, name) => void tools.onCreatePlant?.(name, type, at),
+    ...contextThreadProps(p, edit, beat.slot, beat.stack),
   });
 }
 
