@@ -33,9 +33,9 @@ import {
 import { characterColor } from "@/templates/characterPalette";
 import { useDebouncedText } from "./useDebouncedText";
 import { stopDown, useOutsideClose } from "./useOutsideClose";
-import { sceneThreadRows } from "@/cards/special/ThreadLists";
-import { hasPurpose } from "@/cards/special/goalsModel";
-import { AddToSceneRow } from "@/cards/special/AddToSceneRow";
+import { sceneThreadRows } from "@/cards/kinds/ThreadLists";
+import { hasPurpose } from "@/cards/kinds/goalsModel";
+import { AddToSceneRow } from "@/cards/kinds/AddToSceneRow";
 
 type Fn<A extends unknown[] = []> = (...a: A) => void;
 

@@ -3,10 +3,10 @@
 // story elements linked to it, Speed/Demand/Tension, word target and research mode; it opens the
 // beat writer on its beat.
 import { memo, useRef, useState, type CSSProperties } from "react";
-import { TimeCraftBody } from "@/cards/special/TimeCraftBody";
+import { TimeCraftBody } from "@/cards/kinds/TimeCraftBody";
 import { readTimeCraftNote } from "./timeCraftEncoding";
-import { PhotoCardBody, type PhotoCardBodyProps } from "@/cards/special/PhotoCardBody";
-import { ThreadPopup, type ThreadCallbacks } from "@/cards/special/ThreadPopup";
+import { PhotoCardBody, type PhotoCardBodyProps } from "@/cards/kinds/PhotoCardBody";
+import { ThreadPopup, type ThreadCallbacks } from "@/cards/kinds/ThreadPopup";
 import type { Card } from "@/cards/model/card";
 import { demandStep, speedStep, tensionStep } from "@/cards/model/sdt";
 import { isPsychCardId, isTechniqueId } from "@/cards/model/cardId";

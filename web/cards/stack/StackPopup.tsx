@@ -12,8 +12,8 @@ import { SdtColumns } from "./StackCard";
 import { StageMarker } from "@/cards/stage/StageMarker";
 import { ChapterTagPicker } from "@/cards/tags/ChapterTagPicker";
 import { CharacterRows, type CharacterRowsProps } from "@/cards/scene/CharacterRows";
-import { ScenePurposeDialog } from "@/cards/special/ScenePurposeFields";
-import { hasPurpose, type ScenePurpose } from "@/cards/special/goalsModel";
+import { ScenePurposeDialog } from "@/cards/kinds/ScenePurposeFields";
+import { hasPurpose, type ScenePurpose } from "@/cards/kinds/goalsModel";
 
 export interface PopupCard {
   tech: Card;

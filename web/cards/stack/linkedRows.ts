@@ -1,7 +1,7 @@
 // The story questions, plants and knowledge items a stacked card shows, as display rows.
 import type { ArcElement, KnowledgeItem, PlantPayoff, StoryQuestion } from "@/story/model/records";
 import { BW_KN_TYPE_CONFIGS, PP_TYPE_META, SQ_TYPE_META } from "@/writer/format/vocabulary";
-import { linkedToCard, rolesAt, type CardAnchor } from "@/cards/special/threadLinks";
+import { linkedToCard, rolesAt, type CardAnchor } from "@/cards/kinds/threadLinks";
 
 export type LinkedKind = "sq" | "pp" | "kn";
 

@@ -35,7 +35,7 @@ import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayou
 import { FanCard } from "./stackMount";
 import type { ChapterConflict } from "./cardTagProps";
 import { slotFieldProps } from "./slotCardProps";
-import { slotSpecialProps } from "./slotSpecialProps";
+import { slotSpecialProps } from "./slotKindProps";
 import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";

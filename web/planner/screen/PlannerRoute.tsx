@@ -36,7 +36,7 @@ import { GlanceView } from "@/planner/glance/GlanceView";
 import { PageDialogs } from "./dialogs/PageDialogs";
 import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
-import { specialCardParts } from "@/cards/special/specialCardParts";
+import { specialCardParts } from "@/cards/kinds/cardKindParts";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(

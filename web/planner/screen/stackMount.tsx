@@ -29,7 +29,7 @@ import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import { pileTagProps, stackTagProps } from "./cardTagProps";
 import type { ArcElement } from "@/story/model/records";
 import { openThreadPath } from "@/story/host/threadPage";
-import { stackSpecialProps } from "./slotSpecialProps";
+import { stackSpecialProps } from "./slotKindProps";
 
 export interface FanCardProps {
   planner: PlannerState;

@@ -33,7 +33,7 @@ import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
 import { defineMatrixCases } from "./matrix.cases.mjs";
 import { defineNotesCases, defineSceneContextCases } from "./notes.cases.mjs";
-import { defineSpecialCardCases } from "./specialCards.cases.mjs";
+import { defineSpecialCardCases } from "./cardKinds.cases.mjs";
 import { Harness } from "./harness.mjs";
 import { startStaticServer } from "./staticServer.mjs";
 

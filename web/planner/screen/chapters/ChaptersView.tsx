@@ -31,7 +31,7 @@ import { useBoardGeometry } from "@/overviews/structure/useBoardGeometry";
 import { setSlotField } from "../slotEdits";
 import { setStackField } from "../stackEdits";
 import { slotFieldProps } from "../slotCardProps";
-import { slotSpecialProps } from "../slotSpecialProps";
+import { slotSpecialProps } from "../slotKindProps";
 import { stackTagProps, type ChapterConflict } from "../cardTagProps";
 import { buildBeatRequest } from "../beatRequests";
 import { MarkerDropZone, StoryMarkerChip } from "../StoryMarkers";

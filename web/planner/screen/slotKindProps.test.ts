@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { fixtureState } from "@/planner/model/testing/boardFixture";
-import { slotSpecialProps, stackSpecialProps } from "./slotSpecialProps";
+import { slotSpecialProps, stackSpecialProps } from "./slotKindProps";
 
 /** An edit callback over a state the test reads back. */
 function editing(start: PlannerState) {
