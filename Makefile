@@ -23,9 +23,9 @@ DEB_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libsodium-dev libbrotli-dev libicu-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev \
   xvfb xauth xdotool xclip xdg-utils chromium fonts-dejavu-core \
   pandoc epubcheck libxml2-utils libreoffice-writer-nogui poppler-utils jq python3 librsvg2-bin unzip python3-uno \
-  hunspell default-jre-headless
+  hunspell default-jre-headless webp openbox x11-utils
 
-.PHONY: run build deps web native test test-native test-web test-pages test-e2e bench clean
+.PHONY: run build deps web native test test-native test-web test-pages test-e2e bench guide-shots clean
 
 run: build
 	if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then
@@ -67,6 +67,10 @@ test-native: native
 
 bench: build
 	bash bench/run.sh
+
+# Captures the How-to Guide's screenshots from the running program (GUIDES="tour deadline" for some).
+guide-shots: build
+	xvfb-run -a -s "-screen 0 1600x1000x24" node tests/guide-shots/capture.mjs $(GUIDES)
 
 clean:
 	rm -rf "$(BUILD)" web/out web/.next
