@@ -23,8 +23,8 @@ import { ROOT, startApp } from "../e2e/harness.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const OUT = path.join(ROOT, "web", "public", "guide");
-// Pictures are shown at most about 760 px wide in the guide; twice that keeps them sharp.
-const WIDTH = 1400;
+// Pictures are shown at most about 760 px wide in the guide; 1200 keeps them sharp at small cost.
+const WIDTH = 1200;
 
 const wanted = process.argv.slice(2);
 const available = readdirSync(path.join(HERE, "guides"))
