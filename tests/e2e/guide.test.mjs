@@ -41,8 +41,11 @@ before(async () => {
   openbox = spawn("openbox", [], { stdio: "ignore" });
   await until(windowManaged, "openbox managing the display");
 });
-after(() => {
-  openbox?.kill("SIGTERM");
+after(async () => {
+  if (!openbox || openbox.exitCode !== null) return;
+  const gone = new Promise((resolve) => openbox.once("exit", resolve));
+  openbox.kill("SIGTERM");
+  await gone;
 });
 
 /** The guide window's X windows and whether the window manager keeps any of them above. */
