@@ -1,5 +1,5 @@
 import { pageMeta } from "@/frame/pageMeta";
-import { RoutePlaceholder } from "@/frame/RoutePlaceholder";
+import { GuidePage } from "@/guides/howto/GuidePage";
 
 export const metadata = pageMeta(
   "How-to Guide | Talewright",
@@ -7,5 +7,5 @@ export const metadata = pageMeta(
 );
 
 export default function Page() {
-  return <RoutePlaceholder title="How-to Guide" route="/guide" />;
+  return <GuidePage />;
 }

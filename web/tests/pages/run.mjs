@@ -28,6 +28,7 @@ import { defineReviewCases } from "./review.cases.mjs";
 import { defineOverviewsCases } from "./overviews.cases.mjs";
 import { defineDashboardCases } from "./dashboard.cases.mjs";
 import { defineHelpCases } from "./help.cases.mjs";
+import { defineGuideCases } from "./guide.cases.mjs";
 import { defineSpellingCases } from "./spelling.cases.mjs";
 import { defineCardDialogCases, defineToolbarCases } from "./toolbar.cases.mjs";
 import { defineSymbolCases } from "./symbols.cases.mjs";
@@ -95,6 +96,7 @@ try {
   defineReviewCases(h);
   defineDashboardCases(h);
   defineHelpCases(h);
+  defineGuideCases(h);
   defineToolbarCases(h);
   defineCardDialogCases(h);
   defineSymbolCases(h);
