@@ -104,7 +104,7 @@ lines.push(
   "}  // namespace",
   "",
   "AssetTable embedded_asset_table() {",
-  `  return AssetTable{kRecords, ${records.length}, tw_asset_blob, kHashLists};`,
+  `  return AssetTable{kRecords, ${records.length}, tw_asset_blob, kHashLists, true};`,
   "}",
   "",
   "}  // namespace tw::context",

@@ -1,5 +1,6 @@
 #include "context/app_context.h"
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -119,7 +120,9 @@ shell::ShellConfig build_shell_config(const AssetTable& table, bool automation) 
   if (settings::kDevelopment) config.dev_url = "http://localhost:3000";
   shell::WindowConfig main;
   main.label = "main";
-  main.url = "talewright://localhost/index.html";
+  // The welcome screen lives on the planner page: start there rather than at "/", whose
+  // client-side redirect would load and run a second page first.
+  main.url = "talewright://localhost/planner/";
   main.title = kProductName;
   main.width = 1280;
   main.height = 800;

@@ -2,8 +2,11 @@
 
 #include <brotli/decode.h>
 #include <spdlog/spdlog.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tw::context {
@@ -89,6 +92,20 @@ Resolved resolve_asset(const AssetTable& table, std::string_view raw_path) {
   return {find_asset(table, "index.html"), true};
 }
 
+namespace {
+
+// A page is read once per request, so the compressed bytes need not stay in the process
+// between requests: whole pages inside the record are dropped from it (they stay in the
+// system's file cache).
+void release_blob_pages(const unsigned char* start, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(start) + size) & ~(page - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+}  // namespace
+
 std::optional<std::string> decompress_asset(const AssetTable& table, const AssetRecord& record) {
   BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
   if (!state) return std::nullopt;
@@ -116,6 +133,7 @@ std::optional<std::string> decompress_asset(const AssetTable& table, const Asset
     if (remaining == 0 && result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) break;
   }
   BrotliDecoderDestroyInstance(state);
+  if (table.file_backed) release_blob_pages(table.blob + record.offset, record.size);
   if (result != BROTLI_DECODER_RESULT_SUCCESS) return std::nullopt;
   return out;
 }

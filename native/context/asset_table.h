@@ -28,6 +28,9 @@ struct AssetTable {
   std::size_t count = 0;
   const unsigned char* blob = nullptr;
   const HashList* hash_lists = nullptr;
+  // The blob is the program file's own read-only data, so its pages can be handed back to
+  // the system after a read and are faulted in again from the file when needed.
+  bool file_backed = false;
 };
 
 // The table linked into the program (defined by the generated index).
