@@ -106,7 +106,7 @@ export const question = (t: Thread & { text: string }): StoryQuestion => ({
 export const plant = (t: Thread & { name: string }): PlantPayoff => ({
   id: t.id,
   type: t.type,
-  status: t.end == null ? "planted" : "paid",
+  status: t.end == null ? "open" : "paid-off",
   name: t.name,
   plantedAt: t.at,
   appearances: t.stages,

@@ -14,6 +14,7 @@ import type { DemoStory } from "./demoTypes";
 import { readdirSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
 import { DEMO_IMAGE_BASE } from "./demoBuild";
+import { KINDS } from "@/story/threads/model/kinds";
 
 type BoardRow = [id: string, name: string, style: string, slots: number, tracks: string[] | number];
 interface Row {
@@ -272,6 +273,21 @@ describe("example stories", () => {
         expect(countNoteWords(n), `${main.id} slot ${i}`).toBeLessThanOrEqual(420);
     },
   );
+
+  it("give every thread a status its panel groups and filters by", () => {
+    const known = (kind: "sq" | "pp" | "kn") => KINDS[kind].statuses.map((x) => x.value);
+    for (const s of DEMO_STORIES) {
+      for (const [kind, list] of [
+        ["sq", s.storyQuestions],
+        ["pp", s.plantPayoffs],
+        ["kn", s.knowledgeItems],
+      ] as const)
+        for (const t of list ?? []) expect(known(kind), `${s.title}: ${t.id}`).toContain(t.status);
+    }
+    // Paid-off plants carry their payoff scene.
+    const glass = story("The Glass Key").plantPayoffs ?? [];
+    expect(glass.some((p) => p.status === "paid-off" && p.payoffAt != null)).toBe(true);
+  });
 
   it("The Glass Key opens with a scene card on its first slot", () => {
     const first = story("The Glass Key").planners[0].slotIds[0];
