@@ -1,0 +1,105 @@
+// Menu commands and waits the craft, middle, mystery and story-time guides share: each menu item
+// is sent as the event the native menu sends, and every step waits for what it shows.
+import { setTimeout as sleep } from "node:timers/promises";
+
+import { boardShown, click, pastWhatsNew } from "../e2e/plannerSteps.mjs";
+
+/** Sends a native menu event, with its detail when it has one. */
+export const menu = (app, event, detail) =>
+  app.execute(
+    `window.dispatchEvent(arguments[1] === null ? new Event(arguments[0]) : new CustomEvent(arguments[0], { detail: arguments[1] }))`,
+    event,
+    detail ?? null,
+  );
+
+/** File ▸ Story Examples ▸ <story>, waited for until its board shows. */
+export async function openExample(app, id) {
+  await pastWhatsNew(app);
+  await menu(app, `native-demo-${id}`);
+  await boardShown(app);
+}
+
+/** Waits until the page's text holds `text`. */
+export const seeText = (app, text, timeout = 15000) =>
+  app.waitFor(
+    `return document.body.innerText.includes(arguments[0])`,
+    { timeout },
+    text,
+  );
+
+/** Clicks the first element matching `css` whose text contains `text`. */
+export async function clickText(app, css, text) {
+  await app.waitFor(
+    `return [...document.querySelectorAll(arguments[0])].some((e) => e.textContent.includes(arguments[1]))`,
+    {},
+    css,
+    text,
+  );
+  await app.execute(
+    `document.querySelectorAll("[data-guide-target]").forEach((e) => e.removeAttribute("data-guide-target"));
+     [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.includes(arguments[1])).setAttribute("data-guide-target", "");`,
+    css,
+    text,
+  );
+  await click(app, "[data-guide-target]");
+}
+
+/** Scrolls the first element matching `css` (optionally holding `text`) to the middle of its view. */
+export const scrollTo = (app, css, text = "", block = "center") =>
+  app.execute(
+    `const e = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.includes(arguments[1]));
+     e?.scrollIntoView({ block: arguments[2], inline: "center" });
+     return !!e;`,
+    css,
+    text,
+    block,
+  );
+
+/** The short wait before a picture, for transitions to finish. */
+export const settle = () => sleep(350);
+
+/** Scrolls the window back to the top of the page. */
+export const toTop = (app) => app.execute(`window.scrollTo(0, 0)`);
+
+/** The slot index of the scene card titled `title` on the board. */
+export const slotOf = (app, title) =>
+  app.execute(
+    `const f = [...document.querySelectorAll('[data-track-lane] [data-scene-card] [aria-label="Scene title"]')].find((t) => t.value === arguments[0]);
+     const cell = f?.closest('[id^="scene-card-"]');
+     return cell ? Number(cell.id.slice("scene-card-".length)) : null;`,
+    title,
+  );
+
+/** Drags the element `fromCss` into the board's gap `gap`, as the web view's own drag events. */
+export const dragIntoGap = (app, fromCss, gap) =>
+  app.run(
+    `const [fromCss, gap] = a;
+     const dt = new DataTransfer();
+     const fire = (el, type) =>
+       el.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: dt }));
+     const from = document.querySelector(fromCss);
+     fire(from, "dragstart");
+     let strip = null;
+     for (let k = 0; k < 60 && !strip; k++) {
+       await new Promise((r) => setTimeout(r, 50));
+       strip = document.querySelector('[data-gap-index="' + gap + '"]');
+     }
+     if (!strip) throw new Error("no gap " + gap);
+     fire(strip, "dragenter");
+     fire(strip, "dragover");
+     fire(strip, "drop");
+     fire(from, "dragend");
+     return true;`,
+    fromCss,
+    gap,
+  );
+
+/** Presses a button inside `scope` by its exact text, through the page (hover-only buttons too). */
+export const pressIn = (app, scope, label) =>
+  app.execute(
+    `const b = [...document.querySelectorAll(arguments[0] + " button")].find((x) => x.textContent.trim() === arguments[1]);
+     if (!b) throw new Error("no button " + arguments[1]);
+     b.click();`,
+    scope,
+    label,
+  );
