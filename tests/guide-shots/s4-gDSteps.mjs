@@ -103,3 +103,45 @@ export const pressIn = (app, scope, label) =>
     scope,
     label,
   );
+
+const SDT_EDITOR = '[role="dialog"][aria-label="Speed, Demand and Tension"]';
+
+/** Opens the Speed/Demand/Tension editor of the scene titled `title` and sets its Speed step. */
+export async function setSpeed(app, title, step) {
+  const slot = await slotOf(app, title);
+  await scrollTo(app, `#scene-card-${slot}`);
+  await closeSdtEditor(app);
+  await click(
+    app,
+    `#scene-card-${slot} [title="Speed / Demand / Tension — click to edit"]`,
+  );
+  await app.waitFor(
+    `return !!document.querySelector(arguments[0])`,
+    {},
+    SDT_EDITOR,
+  );
+  await click(app, `${SDT_EDITOR} [title="S = ${step}"]`);
+  return slot;
+}
+
+/** Closes an open Speed/Demand/Tension editor with a press outside it. */
+export async function closeSdtEditor(app) {
+  await app.execute(
+    `document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))`,
+  );
+  await app.waitFor(
+    `return !document.querySelector(arguments[0])`,
+    {},
+    SDT_EDITOR,
+  );
+}
+
+/** Reports ▸ <view>: the Story Reports window open at that view. */
+export async function openReport(app, view, heading) {
+  await menu(app, "native-open-reports", view);
+  await app.waitFor(
+    `return [...document.querySelectorAll("h1, h2")].some((h) => h.textContent.trim() === arguments[0])`,
+    {},
+    heading,
+  );
+}
