@@ -145,3 +145,25 @@ export async function openReport(app, view, heading) {
     heading,
   );
 }
+
+/**
+ * Chooses `option` in the first select that follows the field label `label` inside `scope`, as a
+ * writer's choice: the select's value changes and it reports the change.
+ */
+export const chooseAfterLabel = (app, scope, label, option) =>
+  app.execute(
+    `const [scope, label, option] = arguments;
+     const root = document.querySelector(scope);
+     const head = [...root.querySelectorAll("*")].find((e) => e.children.length === 0 && e.textContent.trim() === label);
+     if (!head) throw new Error("no label " + label);
+     const select = [...root.querySelectorAll("select")].find(
+       (s) => head.compareDocumentPosition(s) & Node.DOCUMENT_POSITION_FOLLOWING,
+     );
+     const o = [...select.options].find((o) => o.textContent.trim() === option);
+     if (!o) throw new Error("no option " + option);
+     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, o.value);
+     select.dispatchEvent(new Event("change", { bubbles: true }));`,
+    scope,
+    label,
+    option,
+  );
