@@ -1,5 +1,6 @@
 // Menu commands and waits the craft, middle, mystery and story-time guides share: each menu item
 // is sent as the event the native menu sends, and every step waits for what it shows.
+import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 
 import { boardShown, click, pastWhatsNew } from "../e2e/plannerSteps.mjs";
@@ -167,3 +168,32 @@ export const chooseAfterLabel = (app, scope, label, option) =>
     label,
     option,
   );
+
+/**
+ * Gives the program's window the focus back after a GTK dialog and waits until the page has
+ * painted two frames, so the next picture shows the page as it now is.
+ */
+export async function backToWindow(app) {
+  const ids = execFileSync(
+    "xdotool",
+    ["search", "--onlyvisible", "--name", "^Talewright$"],
+    {
+      encoding: "utf8",
+    },
+  )
+    .split("\n")
+    .filter(Boolean);
+  for (const id of ids) {
+    try {
+      execFileSync("xdotool", ["windowfocus", "--sync", id], {
+        stdio: "ignore",
+      });
+      break;
+    } catch {
+      // not a window that takes the focus
+    }
+  }
+  await app.run(
+    `await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));`,
+  );
+}

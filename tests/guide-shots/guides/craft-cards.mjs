@@ -12,6 +12,7 @@ import {
   until,
 } from "../../e2e/plannerSteps.mjs";
 import {
+  backToWindow,
   clickText,
   dragIntoGap,
   menu,
@@ -27,6 +28,7 @@ const TECHNIQUE = 179; // The Delayed Reaction
 const MODAL = "[data-technique-modal]";
 const SEARCH = 'input[aria-label="Search techniques"]';
 const NEW_TITLE = "IV.4a The Queen Alone";
+const COPY_DIALOG = '[role="dialog"][aria-label="What this file includes"]';
 
 const toPlanner = async (app) => {
   await clickText(app, "a, button", "Planner");
@@ -43,11 +45,15 @@ export default {
         const file = path.join(app.home, "Documents", "Hamlet.tlwp");
         await answerSaveDialog(file);
         await seeText(app, "What this file includes");
-        await clickButton(app, "Save");
+        await clickText(app, `${COPY_DIALOG} button`, "Save");
         await until(() => existsSync(file), "the saved copy");
         await app.waitFor(
-          `return !document.body.innerText.includes("What this file includes")`,
+          `return !document.querySelector(arguments[0])`,
+          {},
+          COPY_DIALOG,
         );
+        await boardShown(app);
+        await backToWindow(app);
         await settle();
       },
     },
