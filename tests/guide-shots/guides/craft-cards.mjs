@@ -8,6 +8,7 @@ import {
   boardShown,
   click,
   clickButton,
+  closeWriter,
   typeInto,
   until,
 } from "../../e2e/plannerSteps.mjs";
@@ -28,6 +29,7 @@ const TECHNIQUE = 179; // The Delayed Reaction
 const MODAL = "[data-technique-modal]";
 const SEARCH = 'input[aria-label="Search techniques"]';
 const NEW_TITLE = "IV.4a The Queen Alone";
+const WRITER = '[data-testid="beat-writer"]';
 const COPY_DIALOG = '[role="dialog"][aria-label="What this file includes"]';
 
 const toPlanner = async (app) => {
@@ -208,11 +210,12 @@ export default {
     {
       id: "s13",
       async run({ app }) {
-        await clickText(
+        const slot = await slotOf(app, NEW_TITLE);
+        await click(
           app,
-          "[data-scene-card] button",
-          "🎓 The Delayed Reaction",
+          `#scene-card-${slot} button[aria-label="Open Beat Writer"]`,
         );
+        await click(app, `${WRITER} button[title="View technique card"]`);
         await app.waitFor(
           `return document.querySelector("${MODAL}")?.textContent.includes("In your arc")`,
         );
@@ -224,6 +227,13 @@ export default {
       async run({ app }) {
         await app.keys("Escape");
         await app.waitFor(`return !document.querySelector("${MODAL}")`);
+        if (
+          await app.execute(
+            `return !!document.querySelector(arguments[0])`,
+            WRITER,
+          )
+        )
+          await closeWriter(app);
         await clickText(app, '[role="tab"]', "In Track ·");
         await seeText(app, `↳ ${NEW_TITLE}`);
         await scrollTo(app, "#planner-fav-panel", "", "start");

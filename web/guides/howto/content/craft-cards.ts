@@ -58,7 +58,7 @@ export const craftCardsGuide: Guide = {
     },
     {
       id: "s13",
-      text: "Click the technique's name in the card's foot to read it again while you plan the scene. The card now ends with **In your arc**, listing every place the technique is used in your boards; clicking a line closes the card and returns you to the board. Press `Escape` to close it.",
+      text: "Open the new scene in the **Beat Writer** with the book button on its card (**Open Beat Writer**): the writer's header starts with the technique's name. Click it to read the card again while you write; it now ends with **In your arc**, listing every place the technique is used in your boards. Press `Escape` to close the card, then close the writer to return to the board.",
     },
     {
       id: "s14",

@@ -13,7 +13,7 @@ export const storyTimeGuide: Guide = {
     },
     {
       id: "s02",
-      text: "Open **What Felix Heard** in the **Beat Writer** with the book button on its card (**Open Beat Writer**). The header names the scene's card, **Flashback**, and the date chip reads **2 Nov 1938**: told fifth, it happens on the night of the drowning. Every scene's date lives in this chip, so the program can put the story back in the order it happened.",
+      text: "Open **What Felix Heard** in the **Beat Writer** with the book button on its card (**Open Beat Writer**). The header starts with the scene's technique, **Flashback**, and the date chip reads **2 Nov 1938**: told fifth, it happens on the night of the drowning. Every scene's date lives in this chip, so the program can put the story back in the order it happened.",
     },
     {
       id: "s03",
