@@ -13,7 +13,6 @@ import {
   menu,
   openExample,
   openReport,
-  scrollTo,
   seeText,
   setSpeed,
   settle,
