@@ -4,6 +4,7 @@ import {
   boardShown,
   click,
   clickButton,
+  element,
   pastWhatsNew,
 } from "../e2e/plannerSteps.mjs";
 
@@ -96,4 +97,68 @@ export async function openCardView(app) {
   await app.waitFor(
     `return !!document.querySelector('[role="dialog"][aria-label="Card view"]')`,
   );
+}
+
+/**
+ * Drags the element matching `fromCss` onto the one matching `toCss` with the web view's own
+ * drag events sharing one data transfer, as a drag with the mouse delivers them.
+ */
+export const dragOnto = (app, fromCss, toCss) =>
+  app.run(
+    `const [fromCss, toCss] = a;
+     const dt = new DataTransfer();
+     const fire = (el, type) =>
+       el.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: dt }));
+     const from = document.querySelector(fromCss);
+     const to = document.querySelector(toCss);
+     if (!from || !to) throw new Error("nothing to drag from " + fromCss + " to " + toCss);
+     fire(from, "dragstart");
+     await new Promise((r) => requestAnimationFrame(() => r()));
+     fire(to, "dragenter");
+     fire(to, "dragover");
+     fire(to, "drop");
+     fire(from, "dragend");`,
+    fromCss,
+    toCss,
+  );
+
+/** Switches to the board named `name` through the board button's list. */
+export async function switchBoard(app, name) {
+  await click(app, '[data-tour="board-btn"]');
+  await app.waitFor(
+    `return !!document.querySelector('[role="dialog"][aria-label="Boards"]')`,
+  );
+  await clickText(app, '[role="dialog"][aria-label="Boards"] button', name);
+  await app.waitFor(
+    `return !document.querySelector('[role="dialog"][aria-label="Boards"]') &&
+       document.querySelector('[data-tour="board-btn"]')?.textContent.includes(arguments[0])`,
+    {},
+    name.slice(0, 12),
+  );
+  await boardShown(app);
+  await app.execute(`window.scrollTo(0, 0)`);
+}
+
+/** The lanes of the board as "name:scene cards", in order. */
+export const laneCounts = (app) =>
+  app.execute(
+    `return [...document.querySelectorAll("[data-track-lane]")].map((l) => l.dataset.trackLane + ":" + l.querySelectorAll("[data-scene-card]").length)`,
+  );
+
+/**
+ * Types into an empty field as keys. A field that is drawn afresh while the page settles (a card
+ * just dropped) is found again and typed into once more.
+ */
+export async function typeFresh(app, css, text) {
+  for (let attempt = 0; ; attempt++) {
+    await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
+    try {
+      const id = await element(app, css);
+      await app.cmd("POST", `/element/${id}/value`, { text });
+      return;
+    } catch (e) {
+      if (attempt > 3 || !String(e).includes("stale")) throw e;
+      await settle(200);
+    }
+  }
 }
