@@ -18,7 +18,7 @@ export const tracksBoardsGuide: Guide = {
     },
     {
       id: "s03",
-      text: "Click **The Court's Counter-Plot**. Here Claudius's scheming runs in the order he sets it in motion, from the hasty wedding to managing Laertes, with none of Hamlet's scenes in between. That is the test for a board: a storyline you want to read straight through by itself, apart from the running order of the main story, belongs on a board of its own.",
+      text: "Click **The Court's Counter-Plot**. Here Claudius's scheming runs in the order he sets it in motion, beginning with the hasty wedding, with none of Hamlet's scenes in between. That is the test for a board: a storyline you want to read straight through by itself, apart from the running order of the main story, belongs on a board of its own.",
     },
     {
       id: "s04",
