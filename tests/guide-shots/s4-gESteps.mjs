@@ -37,17 +37,22 @@ export const menu = (app, event, detail) =>
     detail ?? null,
   );
 
-/** Clicks the first element matching `css` whose trimmed text is `text` (or starts with it). */
-export async function clickText(app, css, text, { prefix = false } = {}) {
-  const find = `const m = (e) => arguments[2] ? e.textContent.trim().startsWith(arguments[1]) : e.textContent.trim() === arguments[1];
+/**
+ * Clicks the first element matching `css` whose trimmed text is `text`; `match` "prefix" or
+ * "contains" loosens that.
+ */
+export async function clickText(app, css, text, { match = "exact" } = {}) {
+  const find = `const t = (e) => e.textContent.trim();
+    const m = { exact: (e) => t(e) === arguments[1], prefix: (e) => t(e).startsWith(arguments[1]),
+      contains: (e) => t(e).includes(arguments[1]) }[arguments[2]];
     return [...document.querySelectorAll(arguments[0])].find(m)`;
-  await app.waitFor(`${find} ? true : false`, {}, css, text, prefix);
+  await app.waitFor(`${find} ? true : false`, {}, css, text, match);
   await app.execute(
     `document.querySelectorAll("[data-gs-target]").forEach((e) => e.removeAttribute("data-gs-target"));
      const f = (() => { ${find}; })(); f.setAttribute("data-gs-target", "");`,
     css,
     text,
-    prefix,
+    match,
   );
   await click(app, "[data-gs-target]");
 }
