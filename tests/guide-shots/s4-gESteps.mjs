@@ -77,6 +77,17 @@ export async function chooseOption(app, css, value, n = 0) {
   );
 }
 
+/**
+ * Scrolls the window and every element back to the top, except those matching `keep`: typing
+ * into a field as keys scrolls whatever holds it, the page included, to show the field.
+ */
+export const scrollBack = (app, keep = null) =>
+  app.execute(
+    `for (const e of [document.scrollingElement, ...document.querySelectorAll("*")])
+       if (e && e.scrollTop > 0 && !(arguments[0] && e.matches?.(arguments[0]))) e.scrollTop = 0;`,
+    keep,
+  );
+
 /** Waits until the page's text holds `text`. */
 export const seeText = (app, text, timeout = 15000) =>
   app.waitFor(
