@@ -141,7 +141,7 @@ export default {
         await typeInto(
           app,
           `${COMPILE} textarea[aria-label="Contact block"]`,
-          "L. Frank Baum\nChicago, Illinois",
+          "L. Frank Baum\uE007Chicago, Illinois",
         );
         await scrollBack(app);
         await settle(app);
