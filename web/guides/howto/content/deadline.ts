@@ -17,7 +17,7 @@ export const deadlineGuide: Guide = {
     },
     {
       id: "s03",
-      text: "Pick the day you must finish in the **Deadline** field. The panel works out how many words a day will get you there from today, and **Writing Activity** shows the words written today against that quota, with a bar for each of the last fourteen days.",
+      text: "Pick the day you must finish in the **Deadline** field. The panel works out how many words a day will get you there from today, and **Writing Activity** shows the words written today against that quota, above a chart of the last two weeks.",
     },
     {
       id: "s04",
@@ -37,7 +37,7 @@ export const deadlineGuide: Guide = {
     },
     {
       id: "s08",
-      text: "When the time is up the bar asks **How many words did you write?**: enter them and click **Save & Break** (or **Skip**), and the break counts down until the next sprint. The bar keeps a tally of your streak, the words written today, your average words per minute and the sprints this session, and the **Word Count** panel adds the day's words to its chart.",
+      text: "When the time is up, the writer's bar reads **Check-in**. Close the writer and the **Sprint Timer** asks **How many words did you write?**: enter them and click **Save & Break** (or **Skip**), and a break counts down. The bar keeps a tally of your streak, the words written today, your average words per minute and the sprints this session, and the **Word Count** panel adds the day's words to its chart.",
     },
     {
       id: "s09",
