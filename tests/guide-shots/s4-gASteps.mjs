@@ -84,3 +84,111 @@ export const scrollTo = (app, css, y) =>
     css,
     y,
   );
+
+/**
+ * An editor's pass over a compiled Word file, written as Word records one with Track Changes on:
+ * each edit replaces `phrase` (within one run of text) by `by`, as a deletion and an insertion
+ * under `author`; `comment` anchors a comment on the run holding its `on` text.
+ */
+export async function editorsPass(src, dst, { author, edits, comment }) {
+  const { readFileSync, writeFileSync } = await import("node:fs");
+  const { createRequire } = await import("node:module");
+  const path = await import("node:path");
+  const { ROOT } = await import("../e2e/harness.mjs");
+  const JSZip = createRequire(path.resolve(ROOT, "web", "package.json"))(
+    "jszip",
+  );
+  const zip = await JSZip.loadAsync(readFileSync(src));
+  let body = await zip.file("word/document.xml").async("string");
+  const date = "2026-12-20T10:00:00Z";
+  const runAround = (at) => {
+    const start = Math.max(
+      body.lastIndexOf("<w:r>", at),
+      body.lastIndexOf("<w:r ", at),
+    );
+    const end = body.indexOf("</w:r>", at) + "</w:r>".length;
+    return [start, end];
+  };
+  let id = 800;
+  for (const { phrase, by } of edits) {
+    const at = body.indexOf(phrase);
+    if (at < 0) throw new Error(`not in the document: ${phrase}`);
+    const [start, end] = runAround(at);
+    const run = body.slice(start, end);
+    const rPr = /<w:rPr>.*?<\/w:rPr>/s.exec(run)?.[0] ?? "";
+    const text = /<w:t[^>]*>(.*?)<\/w:t>/s.exec(run)[1];
+    const i = text.indexOf(phrase);
+    const plain = (t) =>
+      t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "";
+    const who = `w:author="${author}" w:date="${date}"`;
+    const del = `<w:del w:id="${id++}" ${who}><w:r>${rPr}<w:delText xml:space="preserve">${phrase}</w:delText></w:r></w:del>`;
+    const ins = by
+      ? `<w:ins w:id="${id++}" ${who}><w:r>${rPr}<w:t xml:space="preserve">${by}</w:t></w:r></w:ins>`
+      : "";
+    body =
+      body.slice(0, start) +
+      plain(text.slice(0, i)) +
+      del +
+      ins +
+      plain(text.slice(i + phrase.length)) +
+      body.slice(end);
+  }
+  if (comment) {
+    const at = body.indexOf(comment.on);
+    if (at < 0) throw new Error(`not in the document: ${comment.on}`);
+    const [start, end] = runAround(at);
+    const run = body.slice(start, end);
+    const rPr = /<w:rPr>.*?<\/w:rPr>/s.exec(run)?.[0] ?? "";
+    const text = /<w:t[^>]*>(.*?)<\/w:t>/s.exec(run)[1];
+    const i = text.indexOf(comment.on);
+    const plain = (t) =>
+      t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "";
+    body =
+      body.slice(0, start) +
+      plain(text.slice(0, i)) +
+      '<w:commentRangeStart w:id="900"/>' +
+      plain(comment.on) +
+      '<w:commentRangeEnd w:id="900"/><w:r><w:commentReference w:id="900"/></w:r>' +
+      plain(text.slice(i + comment.on.length)) +
+      body.slice(end);
+    zip.file(
+      "word/comments.xml",
+      `<?xml version="1.0" encoding="UTF-8"?><w:comments xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">` +
+        `<w:comment w:id="900" w:author="${author}" w:date="${date}"><w:p><w:r><w:t>${comment.text}</w:t></w:r></w:p></w:comment></w:comments>`,
+    );
+    const rels = await zip.file("word/_rels/document.xml.rels").async("string");
+    zip.file(
+      "word/_rels/document.xml.rels",
+      rels.replace(
+        "</Relationships>",
+        '<Relationship Id="rIdReview1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments" Target="comments.xml"/></Relationships>',
+      ),
+    );
+    const types = await zip.file("[Content_Types].xml").async("string");
+    zip.file(
+      "[Content_Types].xml",
+      types.replace(
+        "</Types>",
+        '<Override PartName="/word/comments.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"/></Types>',
+      ),
+    );
+  }
+  zip.file("word/document.xml", body);
+  writeFileSync(dst, await zip.generateAsync({ type: "nodebuffer" }));
+}
+
+/**
+ * Presses the last shown button (within `css`) whose text is `text` (any text when empty), through the page: dialog
+ * footers can sit below the window's fold, where a pointer click is refused.
+ */
+export async function press(app, text, css = "button") {
+  await app.waitFor(
+    `const b = [...document.querySelectorAll(arguments[0])].filter((b) => b.getClientRects().length && (!arguments[1] || b.textContent.trim() === arguments[1]) && !b.disabled).at(-1);
+     if (!b) return false;
+     b.click();
+     return true;`,
+    {},
+    css,
+    text,
+  );
+}
