@@ -192,3 +192,73 @@ export async function press(app, text, css = "button") {
     text,
   );
 }
+
+/** The chapters of the Oz example story: title, part and paragraphs, read from its data file. */
+export async function ozChapters() {
+  const { readFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  const { ROOT } = await import("../e2e/harness.mjs");
+  const src = readFileSync(
+    path.join(ROOT, "web", "templates", "examples", "stories", "ozChapters.ts"),
+    "utf8",
+  );
+  const out = [];
+  // Each chapter's record: its title, then (among other fields) its part and its text.
+  for (const m of src.matchAll(
+    /\bt: "([^"]+)",[^`]*?\bchapter: "([^"]+)",[^`]*?\btext: `([^`]*)`/g,
+  ))
+    out.push({
+      title: m[1],
+      part: m[2],
+      paragraphs: m[3].split(/\n\s*\n/).map((p) => p.trim()),
+    });
+  return out;
+}
+
+const rtfText = (text) =>
+  [...text]
+    .map((ch) => {
+      if (ch === "\\" || ch === "{" || ch === "}") return `\\${ch}`;
+      const code = ch.codePointAt(0);
+      return code < 128 ? ch : `\\u${code > 32767 ? code - 65536 : code}?`;
+    })
+    .join("");
+
+const xmlText = (t) =>
+  t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+/**
+ * Writes a Scrivener project folder as Scrivener 3 keeps one: `<name>.scrivx` for the binder and
+ * `Files/Data/<UUID>/content.rtf` for each text. `tree` is [{ title, folder?: children, text? }].
+ */
+export async function writeScrivenerProject(dir, name, draft, others) {
+  const { mkdirSync, writeFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  let n = 0;
+  const uuid = () => `0A0A0A0A-0000-4000-8000-${String(++n).padStart(12, "0")}`;
+  const item = (node) => {
+    const id = uuid();
+    if (node.text != null) {
+      const data = path.join(dir, "Files", "Data", id);
+      mkdirSync(data, { recursive: true });
+      const paras = node.text
+        .map((p) => `\\pard\\f0\\fs24 ${rtfText(p)}\\par`)
+        .join("\n");
+      writeFileSync(
+        path.join(data, "content.rtf"),
+        `{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\froman\\fcharset0 Times-Roman;}\n${paras}\n}`,
+      );
+      return `<BinderItem UUID="${id}" Type="Text"><Title>${xmlText(node.title)}</Title></BinderItem>`;
+    }
+    return `<BinderItem UUID="${id}" Type="${node.type ?? "Folder"}"><Title>${xmlText(node.title)}</Title><Children>${node.folder.map(item).join("")}</Children></BinderItem>`;
+  };
+  mkdirSync(dir, { recursive: true });
+  const binder = [
+    item({ title: "Draft", type: "DraftFolder", folder: draft }),
+    ...others.map(item),
+  ].join("\n");
+  writeFileSync(
+    path.join(dir, `${name}.scrivx`),
+    `<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n<ScrivenerProject Identifier="${uuid()}" Version="2.0">\n<Binder>\n${binder}\n</Binder>\n</ScrivenerProject>\n`,
+  );
+}
