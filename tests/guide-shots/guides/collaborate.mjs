@@ -1,6 +1,7 @@
 // Collaboration between two program copies, each with its own folders: the owner sends a
 // collaboration copy of a saved Glass Key, the collaborator edits it and sends it back the same
 // way, and the owner takes the changes into a new file.
+import { existsSync } from "node:fs";
 import path from "node:path";
 
 import { answerFileDialog } from "../../e2e/fileDialogs.mjs";
@@ -91,10 +92,7 @@ export default {
     }),
     step("s02", async (ctx) => {
       await ctx.finishSave();
-      await until(
-        async () => (await import("node:fs")).existsSync(ctx.copy),
-        "the copy",
-      );
+      await until(async () => existsSync(ctx.copy), "the copy");
       // The collaborator's own program, with its own folders, opens the copy.
       ctx.owner = ctx.app;
       ctx.app = await startApp({ home: freshHome(), args: [ctx.copy] });
@@ -136,21 +134,18 @@ export default {
     step("s05", async (ctx) => {
       await asCollaborator(ctx, async () => {
         await ctx.finishSave();
-        await until(
-          async () => (await import("node:fs")).existsSync(ctx.back),
-          "the returned copy",
-        );
+        await until(async () => existsSync(ctx.back), "the returned copy");
       });
       const them = ctx.app;
       ctx.app = ctx.owner;
       ctx.owner = null;
       await them.stop();
-      // The returned copy stays where the owner can reach it; the rest of their folders go.
+      // Their folders hold the returned copy, so they go once the owner has read it.
+      ctx.collaborator = them;
       const { app } = ctx;
       await menu(app, "native-file-merge");
       await dialog(app, "Import Changes from Collaborator");
       await shows(app, "Choose a collaboration .tlwp file");
-      ctx.themHome = them;
       await settle();
     }),
     step("s06", async (ctx) => {
@@ -158,7 +153,7 @@ export default {
       await clickButton(app, "Choose File...");
       await answerFileDialog("Open", ctx.back);
       await shows(app, `Changes by ${THEM}`);
-      ctx.themHome.cleanup();
+      ctx.collaborator.cleanup();
       await settle();
     }),
     step("s07", async ({ app }) => {

@@ -34,7 +34,7 @@ export const tourGuide: Guide = {
     },
     {
       id: "s07",
-      text: "Close the matrix and open the **Location Engine** from the map pin, or press `Ctrl+Shift+L`. Every place the cards name is listed with the number of scenes set there; click one to open its profile, or tick its box to show only the scenes set there.",
+      text: "Close the matrix and open the **Location Engine** from the map pin, or press `Ctrl+Shift+L`. Every place the cards name is listed, with counts of its profile entries and of the scenes set there; click one to open its profile, or tick its box to show only the scenes set there.",
     },
     {
       id: "s08",
@@ -50,7 +50,7 @@ export const tourGuide: Guide = {
     },
     {
       id: "s11",
-      text: "Click the arc icon on the toolbar to open **Arcs**, every thread in one view. Each row is a question, plant or piece of knowledge, and its cells are the scenes it passes through, from **Raised** to **Answered**. The tabs **Timeframes**, **Heatmap**, **Debt** and **Load** show the same threads as lines from set-up to pay-off, as a grid of scenes against threads, as the promises still open at each scene, and as the number of threads live in each scene.",
+      text: "Click the arc icon on the toolbar to open the **Arc Matrix**, every thread of the story in one view. Each row is a question, plant or piece of knowledge, and its cells are the scenes it passes through, from **Raised** to **Answered**. The tabs **Timeframes**, **Heatmap**, **Debt** and **Load** show the same threads as lines from set-up to pay-off, as a grid of scenes against threads, as the promises still open at each scene, and as the number of threads live in each scene.",
     },
     {
       id: "s12",
@@ -62,7 +62,7 @@ export const tourGuide: Guide = {
     },
     {
       id: "s14",
-      text: "Choose View ▸ **Filter Beats…** to open the **Filter Matrix**. Pick characters, locations, draft stages, acts, colours or arc involvement, and the board shows only the beats that match; the count at the top says how many of the forty are showing.",
+      text: "Choose View ▸ **Filter Beats…** to open the **Filter Matrix**. Pick characters, locations, draft stages, acts, colours or arc involvement, and the board shows only the beats that match; the count at the top says how many beats are showing.",
     },
     {
       id: "s15",
