@@ -1,6 +1,14 @@
-// Steps shared by the guides captured on this branch: menu events, clicks found by a button's
-// title or text, and a short settle before a picture once the state it shows is there.
+// Steps shared by the guides of the start-here and sharing sections: menu events, clicks found by
+// an element's title or text, a short settle before a picture once the state it shows is there,
+// and the files a writer brings from elsewhere (an editor's Word pass, a Scrivener project).
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+
+import { ROOT } from "../e2e/harness.mjs";
 import { click, pastWhatsNew } from "../e2e/plannerSteps.mjs";
+
+const JSZip = createRequire(path.join(ROOT, "web", "package.json"))("jszip");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -77,84 +85,56 @@ export async function openExample(app, event, firstTitle) {
   );
 }
 
-/** Scrolls the element matching `css` (or the window) so that `y` pixels are above the view. */
-export const scrollTo = (app, css, y) =>
-  app.execute(
-    `const e = arguments[0] ? document.querySelector(arguments[0]) : document.scrollingElement; e.scrollTop = arguments[1];`,
-    css,
-    y,
-  );
-
 /**
  * An editor's pass over a compiled Word file, written as Word records one with Track Changes on:
  * each edit replaces `phrase` (within one run of text) by `by`, as a deletion and an insertion
- * under `author`; `comment` anchors a comment on the run holding its `on` text.
+ * under `author`; `comment` anchors a comment on its `on` text.
  */
 export async function editorsPass(src, dst, { author, edits, comment }) {
-  const { readFileSync, writeFileSync } = await import("node:fs");
-  const { createRequire } = await import("node:module");
-  const path = await import("node:path");
-  const { ROOT } = await import("../e2e/harness.mjs");
-  const JSZip = createRequire(path.resolve(ROOT, "web", "package.json"))(
-    "jszip",
-  );
   const zip = await JSZip.loadAsync(readFileSync(src));
   let body = await zip.file("word/document.xml").async("string");
-  const date = "2026-12-20T10:00:00Z";
-  const runAround = (at) => {
+  const who = `w:author="${author}" w:date="2026-12-20T10:00:00Z"`;
+  // Cuts the run holding `phrase` in three; `middle(phrase, rPr)` stands in for the phrase.
+  const splitRun = (phrase, middle) => {
+    const at = body.indexOf(phrase);
+    if (at < 0) throw new Error(`not in the document: ${phrase}`);
     const start = Math.max(
       body.lastIndexOf("<w:r>", at),
       body.lastIndexOf("<w:r ", at),
     );
     const end = body.indexOf("</w:r>", at) + "</w:r>".length;
-    return [start, end];
-  };
-  let id = 800;
-  for (const { phrase, by } of edits) {
-    const at = body.indexOf(phrase);
-    if (at < 0) throw new Error(`not in the document: ${phrase}`);
-    const [start, end] = runAround(at);
     const run = body.slice(start, end);
     const rPr = /<w:rPr>.*?<\/w:rPr>/s.exec(run)?.[0] ?? "";
     const text = /<w:t[^>]*>(.*?)<\/w:t>/s.exec(run)[1];
     const i = text.indexOf(phrase);
     const plain = (t) =>
       t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "";
-    const who = `w:author="${author}" w:date="${date}"`;
-    const del = `<w:del w:id="${id++}" ${who}><w:r>${rPr}<w:delText xml:space="preserve">${phrase}</w:delText></w:r></w:del>`;
-    const ins = by
-      ? `<w:ins w:id="${id++}" ${who}><w:r>${rPr}<w:t xml:space="preserve">${by}</w:t></w:r></w:ins>`
-      : "";
     body =
       body.slice(0, start) +
       plain(text.slice(0, i)) +
-      del +
-      ins +
+      middle(plain, rPr) +
       plain(text.slice(i + phrase.length)) +
       body.slice(end);
-  }
+  };
+  let id = 800;
+  for (const { phrase, by } of edits)
+    splitRun(
+      phrase,
+      (_, rPr) =>
+        `<w:del w:id="${id++}" ${who}><w:r>${rPr}<w:delText xml:space="preserve">${phrase}</w:delText></w:r></w:del>` +
+        `<w:ins w:id="${id++}" ${who}><w:r>${rPr}<w:t xml:space="preserve">${by}</w:t></w:r></w:ins>`,
+    );
   if (comment) {
-    const at = body.indexOf(comment.on);
-    if (at < 0) throw new Error(`not in the document: ${comment.on}`);
-    const [start, end] = runAround(at);
-    const run = body.slice(start, end);
-    const rPr = /<w:rPr>.*?<\/w:rPr>/s.exec(run)?.[0] ?? "";
-    const text = /<w:t[^>]*>(.*?)<\/w:t>/s.exec(run)[1];
-    const i = text.indexOf(comment.on);
-    const plain = (t) =>
-      t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "";
-    body =
-      body.slice(0, start) +
-      plain(text.slice(0, i)) +
-      '<w:commentRangeStart w:id="900"/>' +
-      plain(comment.on) +
-      '<w:commentRangeEnd w:id="900"/><w:r><w:commentReference w:id="900"/></w:r>' +
-      plain(text.slice(i + comment.on.length)) +
-      body.slice(end);
+    splitRun(
+      comment.on,
+      (plain) =>
+        `<w:commentRangeStart w:id="900"/>${plain(comment.on)}<w:commentRangeEnd w:id="900"/>` +
+        `<w:r><w:commentReference w:id="900"/></w:r>`,
+    );
     zip.file(
       "word/comments.xml",
       `<?xml version="1.0" encoding="UTF-8"?><w:comments xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">` +
-        `<w:comment w:id="900" w:author="${author}" w:date="${date}"><w:p><w:r><w:t>${comment.text}</w:t></w:r></w:p></w:comment></w:comments>`,
+        `<w:comment w:id="900" ${who}><w:p><w:r><w:t>${comment.text}</w:t></w:r></w:p></w:comment></w:comments>`,
     );
     const rels = await zip.file("word/_rels/document.xml.rels").async("string");
     zip.file(
@@ -178,8 +158,8 @@ export async function editorsPass(src, dst, { author, edits, comment }) {
 }
 
 /**
- * Presses the last shown button (within `css`) whose text is `text` (any text when empty), through the page: dialog
- * footers can sit below the window's fold, where a pointer click is refused.
+ * Presses the last shown button (within `css`) whose text is `text` (any, when empty) through the
+ * page: a dialog's footer can sit below the window's fold, where a pointer click is refused.
  */
 export async function press(app, text, css = "button") {
   await app.waitFor(
@@ -194,10 +174,7 @@ export async function press(app, text, css = "button") {
 }
 
 /** The chapters of the Oz example story: title, part and paragraphs, read from its data file. */
-export async function ozChapters() {
-  const { readFileSync } = await import("node:fs");
-  const path = await import("node:path");
-  const { ROOT } = await import("../e2e/harness.mjs");
+export function ozChapters() {
   const src = readFileSync(
     path.join(ROOT, "web", "templates", "examples", "stories", "ozChapters.ts"),
     "utf8",
@@ -229,11 +206,10 @@ const xmlText = (t) =>
 
 /**
  * Writes a Scrivener project folder as Scrivener 3 keeps one: `<name>.scrivx` for the binder and
- * `Files/Data/<UUID>/content.rtf` for each text. `tree` is [{ title, folder?: children, text? }].
+ * `Files/Data/<UUID>/content.rtf` for each text. `draft` fills the Draft folder and `others` follow
+ * it; each item is { title, type?, folder: [items] } or { title, text: [paragraphs] }.
  */
-export async function writeScrivenerProject(dir, name, draft, others) {
-  const { mkdirSync, writeFileSync } = await import("node:fs");
-  const path = await import("node:path");
+export function writeScrivenerProject(dir, name, draft, others) {
   let n = 0;
   const uuid = () => `0A0A0A0A-0000-4000-8000-${String(++n).padStart(12, "0")}`;
   const item = (node) => {

@@ -51,9 +51,9 @@ const CAST = [
 ];
 
 /** The chapters grouped into parts, each chapter a folder of its scenes, one per paragraph. */
-async function draftTree() {
+function draftTree() {
   const parts = [];
-  for (const ch of await ozChapters()) {
+  for (const ch of ozChapters()) {
     if (parts.at(-1)?.title !== ch.part)
       parts.push({ title: ch.part, folder: [] });
     parts.at(-1).folder.push({
@@ -75,7 +75,7 @@ export default {
   async start(ctx) {
     const home = freshHome();
     ctx.scriv = path.join(home, "Documents", `${NAME}.scriv`);
-    await writeScrivenerProject(ctx.scriv, NAME, await draftTree(), [
+    writeScrivenerProject(ctx.scriv, NAME, draftTree(), [
       {
         title: "Characters",
         folder: CAST.map(([title, text]) => ({ title, text: [text] })),
