@@ -12,6 +12,9 @@ const JSZip = createRequire(path.join(ROOT, "web", "package.json"))("jszip");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** One step of a guide's script; `noPicture` steps are performed but not photographed. */
+export const step = (id, run, noPicture = false) => ({ id, run, noPicture });
+
 /** Lets a transition finish before the picture; the state itself has been waited for. */
 export const settle = () => sleep(350);
 
@@ -71,6 +74,15 @@ export async function closePanels(app) {
   );
   await app.waitFor(
     `return ![...document.querySelectorAll("button[title^='Close']")].some((b) => b.getClientRects().length)`,
+  );
+}
+
+/** Answers "What this file includes" (shown before every Save As) with everything kept. */
+export async function keepEverything(app) {
+  await shows(app, "This is a normal Save As.");
+  await press(app, "Save", '[role="dialog"] button');
+  await app.waitFor(
+    `return !document.body.innerText.includes("This is a normal Save As.")`,
   );
 }
 

@@ -17,25 +17,19 @@ import {
   until,
 } from "../../e2e/plannerSteps.mjs";
 import {
-  clickText,
   dialog,
+  keepEverything,
   menu,
   openExample,
   settle,
   shows,
+  step,
 } from "../s4-gASteps.mjs";
 
-const step = (id, run) => ({ id, run });
 const OWNER = "Alex";
 const THEM = "Rowan";
 const dated = (story, who) =>
   `${story}_${who}_${new Date().toISOString().slice(0, 10)}.tlwp`;
-
-/** Answers "What this file includes" as it stands. */
-async function keepEverything(app) {
-  await dialog(app, "What this file includes");
-  await clickText(app, "Save", '[role="dialog"] button');
-}
 
 /** Fills in Save for Collaboration and saves the copy to `file`. */
 async function saveForCollaboration(app, name, notes, file) {

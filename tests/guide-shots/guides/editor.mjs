@@ -10,26 +10,16 @@ import {
   clickText,
   dialog,
   editorsPass,
+  keepEverything,
   menu,
   openExample,
   press,
   settle,
   shows,
+  step,
 } from "../s4-gASteps.mjs";
 
-const step = (id, run) => ({ id, run });
 const REVIEW = '[role="dialog"][aria-label="Editorial changes"]';
-
-/** Answers "What this file includes" as it stands. */
-async function keepEverything(app) {
-  await shows(app, "This is a normal Save As.");
-  await app.execute(
-    `[...document.querySelectorAll("button")].filter((b) => b.textContent.trim() === "Save").at(-1).click()`,
-  );
-  await app.waitFor(
-    `return !document.body.innerText.includes("This is a normal Save As.")`,
-  );
-}
 
 export default {
   steps: [

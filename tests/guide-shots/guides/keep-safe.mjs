@@ -6,15 +6,15 @@ import { answerFileDialog } from "../../e2e/fileDialogs.mjs";
 import { titleScene, until } from "../../e2e/plannerSteps.mjs";
 import {
   clickText,
-  closePanels,
   dialog,
+  keepEverything,
   menu,
   openExample,
   settle,
   shows,
+  step,
 } from "../s4-gASteps.mjs";
 
-const step = (id, run, noPicture = false) => ({ id, run, noPicture });
 const saved = (app, word) =>
   app.waitFor(
     `const e = document.querySelector("[data-save-indicator]");
@@ -36,7 +36,7 @@ export default {
       await settle();
     }),
     step("s02", async ({ app }) => {
-      await clickText(app, "Save", '[role="dialog"] button');
+      await keepEverything(app);
       await app.waitFor(`return document.title === "Hamlet.tlwp — Talewright"`);
       await app.keys("ctrl+s");
       await saved(app, "Saved");
@@ -106,7 +106,10 @@ export default {
     step(
       "s09",
       async ({ app }) => {
-        await closePanels(app);
+        await menu(app, "native-restore-backup");
+        await dialog(app, "Restore Earlier Version");
+        await clickText(app, "Manage backups");
+        await shows(app, "Hide backups");
       },
       true,
     ),

@@ -20,14 +20,14 @@ import {
   closePanels,
   dialog,
   menu,
-  press,
-  shows,
   ozChapters,
+  press,
   settle,
+  shows,
+  step,
   writeScrivenerProject,
 } from "../s4-gASteps.mjs";
 
-const step = (id, run, noPicture = false) => ({ id, run, noPicture });
 const NAME = "The Wonderful Wizard of Oz";
 
 const CAST = [

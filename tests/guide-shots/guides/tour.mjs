@@ -14,9 +14,8 @@ import {
   openExample,
   settle,
   shows,
+  step,
 } from "../s4-gASteps.mjs";
-
-const step = (id, run) => ({ id, run });
 
 export default {
   steps: [
