@@ -120,9 +120,7 @@ shell::ShellConfig build_shell_config(const AssetTable& table, bool automation) 
   if (settings::kDevelopment) config.dev_url = "http://localhost:3000";
   shell::WindowConfig main;
   main.label = "main";
-  // The welcome screen lives on the planner page: start there rather than at "/", whose
-  // client-side redirect would load and run a second page first.
-  main.url = "talewright://localhost/planner/";
+  main.url = "talewright://localhost/index.html";
   main.title = kProductName;
   main.width = 1280;
   main.height = 800;
