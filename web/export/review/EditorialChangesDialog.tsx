@@ -96,7 +96,8 @@ export function EditorialChangesDialog(props: EditorialChangesDialogProps) {
       style={{
         position: "fixed",
         inset: 0,
-        top: 0,
+        // Below the window's own title strip in the desktop program.
+        top: "var(--desktop-inset-top, 0px)",
         zIndex: 90,
         display: "flex",
         flexDirection: "column",
