@@ -12,11 +12,12 @@ import {
 import { mirrorsSettled } from "@/project/workingCopy";
 import { useTestShell, type TestShell } from "@/project/workingCopy/testShell";
 import { PlannerRoute } from "./PlannerRoute";
+import { gapHtml } from "@/writer/format/gaps";
 
 const FILE = "/docs/Harbour.tlwp";
 const BOARD = "5d0c1a4e-7f3b-4c2a-9e61-0b8d2f4a9c11";
 const KEPT_ID = "11111111-2222-4333-8444-555555555555";
-const project = JSON.stringify({
+const harbour = (over: { notes?: (string | null)[]; stickyNotes?: unknown[] } = {}) => ({
   version: 1,
   planners: [
     {
@@ -33,10 +34,12 @@ const project = JSON.stringify({
       slotChapterTags: ["Arrival", "Arrival", null],
       sceneChars: [["Ada"], [], null],
       chapterOrder: ["Arrival"],
+      ...over,
     },
   ],
   activeId: BOARD,
 });
+const project = JSON.stringify(harbour());
 
 configure({ asyncUtilTimeout: 8000 });
 vi.setConfig({ testTimeout: 30000 });
@@ -67,6 +70,26 @@ afterEach(async () => {
 });
 
 const saved = () => JSON.parse(t.shell.files.get(FILE)!);
+
+/** Opens the Manuscript in Edit and takes a note from "ferry" in the first beat. */
+async function noteFromFerry() {
+  render(<PlannerRoute />);
+  await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+  fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+  const beats = await screen.findAllByTestId("doc-beat");
+  fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+  const text = beats[0].querySelector("p")!.firstChild!;
+  const r = document.createRange();
+  r.setStart(text, 4);
+  r.setEnd(text, 9);
+  window.getSelection()!.removeAllRanges();
+  window.getSelection()!.addRange(r);
+  fireEvent.mouseDown(beats[0], { button: 2 });
+  fireEvent.contextMenu(beats[0], { clientX: 30, clientY: 30 });
+  fireEvent.mouseDown(screen.getByTestId("tag-note"));
+  const panel = await screen.findByTestId("doc-side-panel");
+  return { beats, panel };
+}
 
 describe("the Manuscript view on the planner page", () => {
   it("reads only the beats the board's filter lets through", async () => {
@@ -146,21 +169,7 @@ describe("the Manuscript view on the planner page", () => {
   });
 
   it("a note taken from a selection in Edit reaches the file with its marker, and the panel shows it", async () => {
-    render(<PlannerRoute />);
-    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
-    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
-    const beats = await screen.findAllByTestId("doc-beat");
-    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
-    const text = beats[0].querySelector("p")!.firstChild!;
-    const r = document.createRange();
-    r.setStart(text, 4);
-    r.setEnd(text, 9);
-    window.getSelection()!.removeAllRanges();
-    window.getSelection()!.addRange(r);
-    fireEvent.mouseDown(beats[0], { button: 2 });
-    fireEvent.contextMenu(beats[0], { clientX: 30, clientY: 30 });
-    fireEvent.mouseDown(screen.getByTestId("tag-note"));
-    const panel = await screen.findByTestId("doc-side-panel");
+    const { beats, panel } = await noteFromFerry();
     // The new note is open in the panel, under the beat's chapter.
     await waitFor(() => expect(panel.textContent).toContain("Arrival · 1"));
     expect(within(panel).getByRole("button", { name: "Close" })).toBeTruthy();
@@ -173,5 +182,131 @@ describe("the Manuscript view on the planner page", () => {
     const beat = saved().planners[0].notes[0];
     expect(beat).toContain(`data-bm-id="${note.id}"`);
     expect(beat).toMatch(/<span class="beat-marker bm-note"[^>]*>ferry<\/span>/);
+  });
+
+  it("fills, undoes and renames a gap from the notes panel, keeping what is typed before and after", async () => {
+    t.shell.files.set(
+      FILE,
+      JSON.stringify(
+        harbour({
+          notes: [
+            `<span data-beat-id="${KEPT_ID}" style="display:none"></span><p>The ferry came in at ${gapHtml("gap-1")}.</p>`,
+            "Plain docks text",
+            null,
+          ],
+          stickyNotes: [
+            {
+              id: "note-gap",
+              text: "Which port?",
+              color: "yellow",
+              category: null,
+              chars: [],
+              done: false,
+              createdAt: 1767200000000,
+              slotIndex: 0,
+              stackPos: null,
+              cardUid: null,
+              boardId: BOARD,
+              plannerIds: [BOARD],
+              action: "name",
+              kind: "gap",
+              gapId: "gap-1",
+              gapLabel: null,
+            },
+          ],
+        }),
+      ),
+    );
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    const beats = await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+    const typeAtEnd = (words: string) => {
+      const p = beats[0].querySelector("p")!;
+      p.append(words);
+      fireEvent.input(beats[0]);
+    };
+    typeAtEnd(" Rain fell.");
+    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+    const panel = screen.getByTestId("doc-side-panel");
+    // A gap note asks for an action: it is listed among the tasks.
+    fireEvent.click(within(panel).getByRole("tab", { name: /Tasks/ }));
+    fireEvent.click(within(panel).getByText("Which port?"));
+    const fill = (words: string) => {
+      fireEvent.change(within(panel).getByLabelText("The words that replace […]"), {
+        target: { value: words },
+      });
+      fireEvent.click(within(panel).getByRole("button", { name: "Replace in manuscript" }));
+    };
+
+    // Filling acts on the typed text: both stand in the block, and the note is done.
+    fill("Dover");
+    await waitFor(() =>
+      expect(beats[0].textContent).toBe("The ferry came in at Dover. Rain fell."),
+    );
+    expect(within(panel).getByRole("button", { name: "Undo the fill" })).toBeTruthy();
+    expect(within(panel).getByRole("button", { name: "Mark as not done" })).toBeTruthy();
+    typeAtEnd(" Gulls cried.");
+
+    // Undoing keeps the typing since; the gap is open and can be named.
+    fireEvent.click(within(panel).getByRole("button", { name: "Undo the fill" }));
+    await waitFor(() =>
+      expect(beats[0].textContent).toBe("The ferry came in at […]\u200B. Rain fell. Gulls cried."),
+    );
+    const name = within(panel).getByLabelText("Name this gap (optional)");
+    fireEvent.change(name, { target: { value: "port" } });
+    fireEvent.blur(name);
+    await waitFor(() =>
+      expect(beats[0].querySelector("[data-gap-id='gap-1']")?.getAttribute("data-gap-label")).toBe(
+        "port",
+      ),
+    );
+    fill("Calais");
+    await waitFor(() => expect(beats[0].textContent).toContain("at Calais. Rain fell."));
+    typeAtEnd(" Night came.");
+
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() =>
+      expect(saved().planners[0].notes[0]).toContain("Rain fell. Gulls cried. Night came."),
+    );
+    const beat = saved().planners[0].notes[0] as string;
+    expect(beat.startsWith(`<span data-beat-id="${KEPT_ID}" style="display:none"></span><p>`)).toBe(
+      true,
+    );
+    expect(beat.match(/data-beat-id/g)).toHaveLength(1);
+    const gap = new DOMParser().parseFromString(beat, "text/html").querySelector("[data-gap-id]")!;
+    expect(gap.textContent).toBe("Calais");
+    expect(gap.getAttribute("data-gap-label")).toBe("port");
+    expect(gap.hasAttribute("data-gap-filled")).toBe(true);
+    // Nothing reached the other beat.
+    expect(saved().planners[0].notes[1]).toBe("Plain docks text");
+    expect(saved().planners[0].stickyNotes[0]).toMatchObject({
+      id: "note-gap",
+      gapLabel: "port",
+      done: true,
+    });
+  });
+
+  it("deleting a note taken from a selection takes its marker out of the shown beat, typing kept", async () => {
+    const { beats, panel } = await noteFromFerry();
+    await waitFor(() => expect(beats[0].querySelector(".beat-marker")).not.toBeNull());
+    beats[0].querySelector("p")!.append(" Slowly.");
+    fireEvent.input(beats[0]);
+    fireEvent.click(await within(panel).findByRole("button", { name: "Delete note" }));
+    fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
+    await waitFor(() => expect(beats[0].querySelector(".beat-marker")).toBeNull());
+    expect(beats[0].textContent).toBe("The ferry came in. Slowly.");
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() =>
+      expect(saved().planners[0].notes[0]).toBe(
+        `<span data-beat-id="${KEPT_ID}" style="display:none"></span><p>The ferry came in. Slowly.</p>`,
+      ),
+    );
+    expect(saved().planners[0].stickyNotes ?? []).toHaveLength(0);
   });
 });
