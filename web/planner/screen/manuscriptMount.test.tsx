@@ -40,6 +40,15 @@ const harbour = (over: { notes?: (string | null)[]; stickyNotes?: unknown[] } = 
   activeId: BOARD,
 });
 const project = JSON.stringify(harbour());
+const threaded = () => ({
+  ...harbour(),
+  storyQuestions: [
+    { id: "sq-1", text: "Will the ferry dock?", type: "central", status: "open", raisedAt: 0 },
+  ],
+  plantPayoffs: [
+    { id: "pp-1", name: "The rope", type: "object", status: "open", plantedAt: 0, payoffAt: 1 },
+  ],
+});
 
 configure({ asyncUtilTimeout: 8000 });
 vi.setConfig({ testTimeout: 30000 });
@@ -308,5 +317,36 @@ describe("the Manuscript view on the planner page", () => {
       ),
     );
     expect(saved().planners[0].stickyNotes ?? []).toHaveLength(0);
+  });
+
+  it("a scene's question and plant open their paths over the view, which stays as it was", async () => {
+    t.shell.files.set(FILE, JSON.stringify(threaded()));
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    const beats = await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+    beats[0].querySelector("p")!.append(" Slowly.");
+    fireEvent.input(beats[0]);
+    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+    const panel = screen.getByTestId("doc-side-panel");
+    const view = screen.getByTestId("manuscript-view");
+    const above = (el: HTMLElement) =>
+      Number(getComputedStyle(el).zIndex) > Number(getComputedStyle(view).zIndex);
+
+    fireEvent.click(within(panel).getByRole("button", { name: "View Story Question" }));
+    const question = await screen.findByRole("dialog", { name: "Will the ferry dock? path" });
+    expect(above(question)).toBe(true);
+    fireEvent.click(within(question).getByRole("button", { name: "Close" }));
+    await waitFor(() => expect(screen.queryByRole("dialog", { name: /path$/ })).toBeNull());
+
+    fireEvent.click(within(panel).getByRole("button", { name: "View Plant" }));
+    const plant = await screen.findByRole("dialog", { name: "The rope path" });
+    expect(above(plant)).toBe(true);
+    expect(within(plant).getByText("2 scenes in chain")).toBeTruthy();
+    // The view underneath is untouched: its mode, its panel and the typing all stay.
+    expect(screen.getByTestId("manuscript-view")).toBe(view);
+    expect(beats[0].textContent).toBe("The ferry came in. Slowly.");
+    expect(beats[0].getAttribute("contenteditable")).toBe("true");
   });
 });
