@@ -337,6 +337,9 @@ describe("the Manuscript view on the planner page", () => {
     fireEvent.click(within(panel).getByRole("button", { name: "View Story Question" }));
     const question = await screen.findByRole("dialog", { name: "Will the ferry dock? path" });
     expect(above(question)).toBe(true);
+    // Escape does not close the view hidden under the pop-up.
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(screen.getByTestId("manuscript-view")).toBe(view);
     fireEvent.click(within(question).getByRole("button", { name: "Close" }));
     await waitFor(() => expect(screen.queryByRole("dialog", { name: /path$/ })).toBeNull());
 

@@ -70,6 +70,8 @@ export interface ManuscriptDocumentViewProps extends ManuscriptSource {
   tagTools?: (beat: ManuscriptBeat) => BeatTagTools;
   /** A click on a tagged-text marker, in either mode. */
   onMarkerClick?: (marker: HTMLElement, beat: ManuscriptBeat) => void;
+  /** While a pop-up of the page stands over the view, Escape does not close it underneath. */
+  suppressEscape?: boolean;
 }
 
 export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
@@ -170,7 +172,13 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
       if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "f") {
         e.preventDefault();
         setFindOpen((o) => !o);
-      } else if (e.key === "Escape" && !e.defaultPrevented && !findOpenRef.current) close();
+      } else if (
+        e.key === "Escape" &&
+        !e.defaultPrevented &&
+        !findOpenRef.current &&
+        !pRef.current.suppressEscape
+      )
+        close();
     };
     document.addEventListener("keydown", onKey);
     return () => document.removeEventListener("keydown", onKey);

@@ -1,6 +1,6 @@
 // The manuscript's beat blocks and their way back to the board: each block's text and count,
 // input stored 800 ms after it stops (or at once), a reload whenever the list of beats changes,
-// and text changed outside the view (a gap filled from the notes panel, an undo) taken into the
+// and text changed outside the view (a gap filled from the notes panel) taken into the
 // block it belongs to.
 import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import type { ManuscriptBeat } from "./beatList";
