@@ -40,6 +40,24 @@ const harbour = (over: { notes?: (string | null)[]; stickyNotes?: unknown[] } = 
   activeId: BOARD,
 });
 const project = JSON.stringify(harbour());
+const gapNote = (id: string, slot: number, gapId: string, gapLabel: string | null) => ({
+  id,
+  text: "",
+  color: "yellow",
+  category: null,
+  chars: [],
+  done: false,
+  createdAt: 1767200000000,
+  slotIndex: slot,
+  stackPos: null,
+  cardUid: null,
+  boardId: BOARD,
+  plannerIds: [BOARD],
+  action: "name",
+  kind: "gap",
+  gapId,
+  gapLabel,
+});
 const threaded = () => ({
   ...harbour(),
   storyQuestions: [
@@ -203,26 +221,7 @@ describe("the Manuscript view on the planner page", () => {
             "Plain docks text",
             null,
           ],
-          stickyNotes: [
-            {
-              id: "note-gap",
-              text: "Which port?",
-              color: "yellow",
-              category: null,
-              chars: [],
-              done: false,
-              createdAt: 1767200000000,
-              slotIndex: 0,
-              stackPos: null,
-              cardUid: null,
-              boardId: BOARD,
-              plannerIds: [BOARD],
-              action: "name",
-              kind: "gap",
-              gapId: "gap-1",
-              gapLabel: null,
-            },
-          ],
+          stickyNotes: [{ ...gapNote("note-gap", 0, "gap-1", null), text: "Which port?" }],
         }),
       ),
     );
@@ -351,5 +350,54 @@ describe("the Manuscript view on the planner page", () => {
     expect(screen.getByTestId("manuscript-view")).toBe(view);
     expect(beats[0].textContent).toBe("The ferry came in. Slowly.");
     expect(beats[0].getAttribute("contenteditable")).toBe("true");
+  });
+
+  it("a named gap filled with its namesakes fills the other beat shown too, each beat its own", async () => {
+    t.shell.files.set(
+      FILE,
+      JSON.stringify(
+        harbour({
+          notes: [
+            `<p>The ferry came in at ${gapHtml("gap-1", "port")}.</p>`,
+            `<p>The docks of ${gapHtml("gap-2", "port")} were quiet.</p>`,
+            null,
+          ],
+          stickyNotes: [
+            { ...gapNote("note-1", 0, "gap-1", "port"), text: "Which port?" },
+            gapNote("note-2", 1, "gap-2", "port"),
+          ],
+        }),
+      ),
+    );
+    render(<PlannerRoute />);
+    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
+    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
+    const beats = await screen.findAllByTestId("doc-beat");
+    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+    beats[1].querySelector("p")!.append(" Still.");
+    fireEvent.input(beats[1]);
+    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+    const panel = screen.getByTestId("doc-side-panel");
+    fireEvent.click(within(panel).getByRole("tab", { name: /Tasks/ }));
+    fireEvent.click(within(panel).getByText("Which port?"));
+    expect(within(panel).getByRole("checkbox").closest("label")?.textContent).toBe(
+      "Also replace 1 other gap named “port”",
+    );
+    fireEvent.change(within(panel).getByLabelText("The words that replace […]"), {
+      target: { value: "Dover" },
+    });
+    fireEvent.click(within(panel).getByRole("button", { name: "Replace in manuscript" }));
+    await waitFor(() => expect(beats[0].textContent).toBe("The ferry came in at Dover."));
+    expect(beats[1].textContent).toBe("The docks of Dover were quiet. Still.");
+    expect(screen.getByTestId("doc-total").textContent).toBe("13 words");
+    fireEvent.click(screen.getByRole("button", { name: "Planner" }));
+    await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
+    act(() => void window.dispatchEvent(new CustomEvent("native-file-save")));
+    await waitFor(() => expect(saved().planners[0].stickyNotes?.[1]?.done).toBe(true));
+    const [a, b] = saved().planners[0].notes as string[];
+    expect(a).toContain("came in at");
+    expect(a).not.toContain("docks");
+    expect(b).toContain("were quiet. Still.");
+    expect(b).not.toContain("ferry");
   });
 });
