@@ -98,13 +98,41 @@ afterEach(async () => {
 
 const saved = () => JSON.parse(t.shell.files.get(FILE)!);
 
-/** Opens the Manuscript in Edit and takes a note from "ferry" in the first beat. */
-async function noteFromFerry() {
+/** Opens the project and its Manuscript view in Edit; the beats' blocks. */
+async function openInEdit() {
   render(<PlannerRoute />);
   await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
   fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
   const beats = await screen.findAllByTestId("doc-beat");
   fireEvent.click(screen.getByRole("button", { name: "Edit" }));
+  return beats;
+}
+
+/** Words typed at the end of a beat's first paragraph. */
+function typeAtEnd(beat: HTMLElement, words: string) {
+  beat.querySelector("p")!.append(words);
+  fireEvent.input(beat);
+}
+
+/** Opens Scene info and, on the tasks tab (a gap note asks for an action), the gap note. */
+function openGapNote() {
+  fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
+  const panel = screen.getByTestId("doc-side-panel");
+  fireEvent.click(within(panel).getByRole("tab", { name: /Tasks/ }));
+  fireEvent.click(within(panel).getByText("Which port?"));
+  return panel;
+}
+
+function fillGap(panel: HTMLElement, words: string) {
+  fireEvent.change(within(panel).getByLabelText("The words that replace […]"), {
+    target: { value: words },
+  });
+  fireEvent.click(within(panel).getByRole("button", { name: "Replace in manuscript" }));
+}
+
+/** Opens the Manuscript in Edit and takes a note from "ferry" in the first beat. */
+async function noteFromFerry() {
+  const beats = await openInEdit();
   const text = beats[0].querySelector("p")!.firstChild!;
   const r = document.createRange();
   r.setStart(text, 4);
@@ -225,28 +253,10 @@ describe("the Manuscript view on the planner page", () => {
         }),
       ),
     );
-    render(<PlannerRoute />);
-    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
-    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
-    const beats = await screen.findAllByTestId("doc-beat");
-    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
-    const typeAtEnd = (words: string) => {
-      const p = beats[0].querySelector("p")!;
-      p.append(words);
-      fireEvent.input(beats[0]);
-    };
-    typeAtEnd(" Rain fell.");
-    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
-    const panel = screen.getByTestId("doc-side-panel");
-    // A gap note asks for an action: it is listed among the tasks.
-    fireEvent.click(within(panel).getByRole("tab", { name: /Tasks/ }));
-    fireEvent.click(within(panel).getByText("Which port?"));
-    const fill = (words: string) => {
-      fireEvent.change(within(panel).getByLabelText("The words that replace […]"), {
-        target: { value: words },
-      });
-      fireEvent.click(within(panel).getByRole("button", { name: "Replace in manuscript" }));
-    };
+    const beats = await openInEdit();
+    typeAtEnd(beats[0], " Rain fell.");
+    const panel = openGapNote();
+    const fill = (words: string) => fillGap(panel, words);
 
     // Filling acts on the typed text: both stand in the block, and the note is done.
     fill("Dover");
@@ -255,7 +265,7 @@ describe("the Manuscript view on the planner page", () => {
     );
     expect(within(panel).getByRole("button", { name: "Undo the fill" })).toBeTruthy();
     expect(within(panel).getByRole("button", { name: "Mark as not done" })).toBeTruthy();
-    typeAtEnd(" Gulls cried.");
+    typeAtEnd(beats[0], " Gulls cried.");
 
     // Undoing keeps the typing since; the gap is open and can be named.
     fireEvent.click(within(panel).getByRole("button", { name: "Undo the fill" }));
@@ -272,7 +282,7 @@ describe("the Manuscript view on the planner page", () => {
     );
     fill("Calais");
     await waitFor(() => expect(beats[0].textContent).toContain("at Calais. Rain fell."));
-    typeAtEnd(" Night came.");
+    typeAtEnd(beats[0], " Night came.");
 
     fireEvent.click(screen.getByRole("button", { name: "Planner" }));
     await waitFor(() => expect(screen.queryByTestId("manuscript-view")).toBeNull());
@@ -301,8 +311,7 @@ describe("the Manuscript view on the planner page", () => {
   it("deleting a note taken from a selection takes its marker out of the shown beat, typing kept", async () => {
     const { beats, panel } = await noteFromFerry();
     await waitFor(() => expect(beats[0].querySelector(".beat-marker")).not.toBeNull());
-    beats[0].querySelector("p")!.append(" Slowly.");
-    fireEvent.input(beats[0]);
+    typeAtEnd(beats[0], " Slowly.");
     fireEvent.click(await within(panel).findByRole("button", { name: "Delete note" }));
     fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
     await waitFor(() => expect(beats[0].querySelector(".beat-marker")).toBeNull());
@@ -320,13 +329,8 @@ describe("the Manuscript view on the planner page", () => {
 
   it("a scene's question and plant open their paths over the view, which stays as it was", async () => {
     t.shell.files.set(FILE, JSON.stringify(threaded()));
-    render(<PlannerRoute />);
-    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
-    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
-    const beats = await screen.findAllByTestId("doc-beat");
-    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
-    beats[0].querySelector("p")!.append(" Slowly.");
-    fireEvent.input(beats[0]);
+    const beats = await openInEdit();
+    typeAtEnd(beats[0], " Slowly.");
     fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
     const panel = screen.getByTestId("doc-side-panel");
     const view = screen.getByTestId("manuscript-view");
@@ -369,24 +373,13 @@ describe("the Manuscript view on the planner page", () => {
         }),
       ),
     );
-    render(<PlannerRoute />);
-    await waitFor(() => expect(document.title).toBe("Harbour.tlwp — Talewright"));
-    fireEvent.click(screen.getByRole("button", { name: /Manuscript/ }));
-    const beats = await screen.findAllByTestId("doc-beat");
-    fireEvent.click(screen.getByRole("button", { name: "Edit" }));
-    beats[1].querySelector("p")!.append(" Still.");
-    fireEvent.input(beats[1]);
-    fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
-    const panel = screen.getByTestId("doc-side-panel");
-    fireEvent.click(within(panel).getByRole("tab", { name: /Tasks/ }));
-    fireEvent.click(within(panel).getByText("Which port?"));
+    const beats = await openInEdit();
+    typeAtEnd(beats[1], " Still.");
+    const panel = openGapNote();
     expect(within(panel).getByRole("checkbox").closest("label")?.textContent).toBe(
       "Also replace 1 other gap named “port”",
     );
-    fireEvent.change(within(panel).getByLabelText("The words that replace […]"), {
-      target: { value: "Dover" },
-    });
-    fireEvent.click(within(panel).getByRole("button", { name: "Replace in manuscript" }));
+    fillGap(panel, "Dover");
     await waitFor(() => expect(beats[0].textContent).toBe("The ferry came in at Dover."));
     expect(beats[1].textContent).toBe("The docks of Dover were quiet. Still.");
     expect(screen.getByTestId("doc-total").textContent).toBe("13 words");
