@@ -4,7 +4,8 @@
 import { useEffect, useRef, useState } from "react";
 import type { StickyNote } from "@/planner/model/boardTypes";
 import type { SlotTitles, StackTitles } from "@/writer/notes/beatLinks";
-import type { NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
+import { gapSiblings, type NoteGapCallbacks } from "@/writer/notes/gapCallbacks";
+import { noteVisibleOn } from "@/planner/model/stickyNotes";
 import { NoteCard } from "@/writer/notes/NoteCard";
 import { noteCardColors } from "@/writer/notes/noteColors";
 import type { NoteFields } from "@/writer/notes/NoteOptionRows";
@@ -87,6 +88,8 @@ export function StickyNotesPanel(p: StickyNotesPanelProps) {
   const rows = panelRows(p.allNotes, p.beats, q);
   const groups = panelGroups(rows, p.beats);
   const counts = panelCounts(p.allNotes, p.activeBoardId);
+  // A named gap is filled with its namesakes on the same board.
+  const boardNotes = p.allNotes.filter((n) => noteVisibleOn(n, p.activeBoardId));
   const blooms = p.allNotes.filter((n) => n.stem && n.bloom && !n.done).length;
 
   useEffect(() => {
@@ -238,6 +241,7 @@ export function StickyNotesPanel(p: StickyNotesPanelProps) {
                       colors={noteCardColors(r.note, p.charColors, !!p.isDark)}
                       isOpen
                       openHeight={Math.round(height * 0.7)}
+                      gapSiblings={gapSiblings(boardNotes, r.note)}
                       onClose={() => setEditId(null)}
                       onDelete={(id) => {
                         setEditId(null);

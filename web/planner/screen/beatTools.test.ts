@@ -65,5 +65,11 @@ describe("the scene context's threads", () => {
     const [q] = h.get().story.storyQuestions;
     expect(q).toMatchObject({ text: "Who rang the bell?", cardUid: "u1.1" });
     expect(at().markerSqs?.map((m) => m.label)).toContain("Who rang the bell?");
+    // "↗" opens the thread's path pop-up, one per kind.
+    at().onCreatePlant?.("object", "The brass bell");
+    const [pp] = h.get().story.plantPayoffs;
+    at().onOpenSq?.(q.id);
+    at().onOpenPlant?.(pp.id);
+    expect(h.get().view.threadPaths).toEqual({ sq: q.id, pp: pp.id });
   });
 });

@@ -12,6 +12,7 @@ import type { BeatAt, CharEntry, WriterNote, WriterToolProps } from "@/writer/to
 import type { PlannerEdit } from "./beatRequests";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
+import { openThreadPath } from "@/story/host/threadPage";
 
 const newId = (p: string) => `${p}-${Date.now()}-${Math.random().toString(36).slice(2, 6)}`;
 const colorOf = (meta: readonly { type: string; color: string }[], t: string) =>
@@ -160,8 +161,9 @@ export function beatToolProps(p: PlannerState, edit: PlannerEdit, slot: number):
 }
 
 /**
- * What the scene context panel lists and raises of the scene's threads: its questions and
- * plants as rows, and creation at the beat (slot, stack position or null for the scene's card).
+ * What the scene context panel lists, opens and raises of the scene's threads: its questions and
+ * plants as rows whose "↗" opens the thread's path pop-up, and creation at the beat (slot, stack
+ * position or null for the scene's card).
  */
 export function contextThreadProps(
   p: PlannerState,
@@ -182,5 +184,7 @@ export function contextThreadProps(
     markerPlants: plants.map(asRow),
     onCreateSq: (type, text) => void tools.onCreateSq?.(text, type, at),
     onCreatePlant: (type, name) => void tools.onCreatePlant?.(name, type, at),
+    onOpenSq: (id) => edit((s) => openThreadPath(s, "sq", id)),
+    onOpenPlant: (id) => edit((s) => openThreadPath(s, "pp", id)),
   };
 }

@@ -16,6 +16,7 @@ import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 import { sceneNoteBadges, useWriterNotes } from "@/planner/notes/writerNotesMount";
 import { requestHasContext, useSceneContext } from "@/planner/notes/sceneContextMount";
 import { useTheme } from "@/frame/providers/ThemeProvider";
+import { anyThreadPathShown } from "@/story/host/threadPage";
 
 export interface PlannerBeatWriterProps {
   planner: PlannerState | null;
@@ -114,6 +115,7 @@ export function PlannerBeatWriter({
       renderNotes={renderNotes}
       renderContext={renderContext}
       contextFirst={requestHasContext(request)}
+      suppressEscape={!!planner && anyThreadPathShown(planner)}
       notesBadges={sceneNoteBadges(planner, request)}
       {...(planner && typeof request?.slotIdx === "number"
         ? beatToolProps(planner, edit, request.slotIdx)

@@ -25,6 +25,7 @@ import { setStackField } from "./stackEdits";
 import { usePlannerSprint } from "./sprintMount";
 import { useBeatMatch } from "./filterMount";
 import { SprintBar } from "@/reports/sprint/SprintBar";
+import { anyThreadPathShown } from "@/story/host/threadPage";
 import { manuscriptTagTools, useManuscriptSceneInfo } from "./manuscriptSceneInfo";
 
 const ManuscriptDocumentView = dynamic(
@@ -105,6 +106,7 @@ export function PlannerManuscript({ model, actions, update }: PlannerHostProps) 
       startDark={theme === "obsidian"}
       sceneInfo={scene.info}
       tagTools={(beat) => manuscriptTagTools(p, edit, beat, scene.showNote)}
+      suppressEscape={anyThreadPathShown(p)}
       onMarkerClick={(marker) => {
         const id = marker.getAttribute("data-bm-id");
         if (id) scene.showNote(id);

@@ -13,6 +13,7 @@ import { NOTE_ACTIONS } from "@/writer/format/vocabulary";
 import type { ManuscriptBeat } from "@/writer/manuscript/beatList";
 import type { NoteViewOps, SceneInfo } from "@/writer/manuscript/ManuscriptSidePanel";
 import { StickyNotesPanel } from "@/planner/notes/StickyNotesPanel";
+import { pageGapCallbacks } from "@/planner/notes/notesDrawerMount";
 import type { DoneFilter, PanelScope, PanelTab } from "@/planner/notes/panelRows";
 import { useSceneContext } from "@/planner/notes/sceneContextMount";
 import { buildBeatRequest, type PlannerEdit } from "./beatRequests";
@@ -103,6 +104,16 @@ export function useManuscriptSceneInfo(
 
   if (!planner) return { info: undefined, showNote };
   const p = planner;
+  // A gap filled, undone or renamed (and an anchor removed) acts on the beat's stored text, with
+  // the writer's typing stored first; the view then shows the changed beat.
+  const gapCallbacks = (ops: NoteViewOps) =>
+    pageGapCallbacks(
+      () => latest.current,
+      (op) => {
+        ops.storePending();
+        edit((s) => (latest.current = op(s)));
+      },
+    );
   const notes = (beat: ManuscriptBeat | null, ops: NoteViewOps, width: number) => (
     <StickyNotesPanel
       allNotes={p.notes}
@@ -139,17 +150,14 @@ export function useManuscriptSceneInfo(
       allChars={allChars(p)}
       allLocations={allLocations(p)}
       onUpdate={(id, fields) => change(id, () => fields as Partial<StickyNote>)}
-      onDelete={(id) => {
-        const n = p.notes.find((x) => x.id === id);
-        if (n?.kind === "excerpt") ops.removeAnchor(id);
-        setNotes((l) => l.filter((x) => x.id !== id));
-      }}
+      onDelete={(id) => setNotes((l) => l.filter((x) => x.id !== id))}
       onJump={(n, b) => ops.jumpTo(n.id, b.slotIdx, b.stackIdx)}
       focusNote={focusNote}
       onToggleDone={(id) => change(id, (n) => ({ done: !n.done }))}
       onToggleBloom={(id) => change(id, (n) => ({ bloom: !n.bloom }))}
       isDark={dark}
       width={width}
+      {...gapCallbacks(ops)}
     />
   );
   const context = (beat: ManuscriptBeat | null, width: number) =>

@@ -14,7 +14,7 @@ import {
   openThreadPath,
   returnToArcsOverview,
   setThreadList,
-  threadList,
+  shownThreadPath,
   updateArcNote,
   withUndo,
 } from "./threadPage";
@@ -83,10 +83,7 @@ export function ThreadSidePanels({ model, update }: PlannerHostProps) {
   });
   const openPath = (kind: ArcKind) => (el: ArcElement) =>
     edit((x) => openThreadPath(x, kind, el.id));
-  const shown = (kind: ArcKind) => {
-    const id = paths[kind];
-    return (id && threadList(p, kind).find((e) => e.id === id)) || null;
-  };
+  const shown = (kind: ArcKind) => shownThreadPath(p, kind);
   const popup = (kind: ArcKind) => ({
     onUpdateArcNote: (slot: number, note: ArcNote | null) =>
       edit((x) => updateArcNote(x, kind, paths[kind] ?? "", slot, note)),

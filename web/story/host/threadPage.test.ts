@@ -7,8 +7,11 @@ import type { StoryQuestion } from "@/story/model/records";
 import { addOrphanScene } from "@/planner/model/slotOps";
 import { applyBuiltStep } from "@/story/threads/model/threadEdits";
 import {
+  anyThreadPathShown,
   cardThreadProps,
+  closeThreadPath,
   openArcInPanel,
+  openThreadPath,
   returnToArcsOverview,
   setThreadList,
   updateArcNote,
@@ -34,6 +37,15 @@ function onCard(s0: PlannerState, slot: number, stack: number | null) {
 }
 
 describe("threads on the page", () => {
+  it("a path pop-up counts as shown only while its element exists", () => {
+    const s = fixtureState(4, { story: { storyQuestions: [question] } });
+    expect(anyThreadPathShown(s)).toBe(false);
+    expect(anyThreadPathShown(openThreadPath(s, "sq", "q1"))).toBe(true);
+    expect(anyThreadPathShown(closeThreadPath(openThreadPath(s, "sq", "q1"), "sq"))).toBe(false);
+    // A path left open for an element removed since shows nothing.
+    expect(anyThreadPathShown(openThreadPath(s, "pp", "gone"))).toBe(false);
+  });
+
   it("Remove after an undo snapshot comes back with its notes and arc notes", () => {
     let s = fixtureState(4, { story: { storyQuestions: [question] } });
     s = updateArcNote(s, "sq", "q1", 1, { note: "The first doubt", color: "#22c55e" });

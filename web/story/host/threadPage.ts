@@ -59,6 +59,16 @@ export function openThreadPath(s: PlannerState, kind: ArcKind, id: string): Plan
   return { ...s, view: { ...s.view, threadPaths: { ...s.view.threadPaths, [kind]: id } } };
 }
 
+/** The element whose path pop-up is open for the kind, when it still exists. */
+export function shownThreadPath(s: PlannerState, kind: ArcKind): ArcElement | null {
+  const id = s.view.threadPaths?.[kind];
+  return (id && threadList(s, kind).find((e) => e.id === id)) || null;
+}
+
+/** A path pop-up of any kind stands open. */
+export const anyThreadPathShown = (s: PlannerState) =>
+  (["sq", "pp", "kn"] as const).some((k) => !!shownThreadPath(s, k));
+
 export function closeThreadPath(s: PlannerState, kind: ArcKind): PlannerState {
   const paths = { ...s.view.threadPaths };
   delete paths[kind];

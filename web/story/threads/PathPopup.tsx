@@ -86,7 +86,8 @@ function PathPopup(p: PathPopupProps & { kind: ArcKind; el: ArcElement | null | 
       style={{
         position: "fixed",
         inset: 0,
-        zIndex: 300,
+        // Above the full-screen Manuscript view, whose scene context opens a thread's path too.
+        zIndex: 950,
         background: "rgba(10,20,40,0.55)",
         backdropFilter: "blur(2px)",
         display: "flex",

@@ -198,6 +198,42 @@ export function defineSpellingCases(h) {
     },
   );
 
+  h.test(
+    "manuscript: a beat changed outside the view shows it; typing before and after stays",
+    async () => {
+      const page = await openDoc(h);
+      const beats = page.getByTestId("doc-beat");
+      await page.getByRole("button", { name: "Edit", exact: true }).click();
+      await eventually(
+        async () => (await beats.first().getAttribute("contenteditable")) === "true",
+        "Edit mode",
+      );
+      const writes = () => page.evaluate(() => window.__doc.writes.length);
+      await beats.first().click();
+      await page.keyboard.press("End");
+      await page.keyboard.type(" Wind.");
+      await page.clock.runFor(850);
+      await eventually(async () => (await writes()) === 1, "the typing is stored");
+      await page.evaluate(() => {
+        const text = window.__doc.slotNotes()[2];
+        window.__doc.setSlotNote(2, text.replace("salt", "brine"));
+      });
+      await eventually(
+        async () => (await beats.first().textContent()) === "Fog & brine. Wind.",
+        "the block shows the outside change",
+      );
+      expectEqual(await page.getByTestId("doc-total").textContent(), "15 words", "recounted");
+      await beats.first().click();
+      await page.keyboard.press("End");
+      await page.keyboard.type(" Rain.");
+      await page.clock.runFor(850);
+      await eventually(async () => (await writes()) === 2, "the later typing is stored");
+      const last = await page.evaluate(() => window.__doc.writes.at(-1));
+      expectEqual(last.slot, 2, "stored into its own scene");
+      expectTrue(last.text.includes("<p>Fog &amp; brine. Wind. Rain.</p>"), last.text);
+    },
+  );
+
   h.test("manuscript: find and replace across beats", async () => {
     const page = await openDoc(h);
     await page.getByRole("button", { name: "Edit", exact: true }).click();

@@ -66,6 +66,25 @@ export function defineWriterCases(h) {
     expectTrue(n[0].includes("One. Two."), `closing saved the tail: ${n[0]}`);
   });
 
+  h.test("writer: Escape leaves the writer open while a page pop-up stands over it", async () => {
+    const page = await openHarness(h, [{ note: "<p>Held.</p>" }]);
+    await openBeat(page, 0);
+    await page.evaluate(() => window.__writer.holdEscape(true));
+    await eventually(() => page.evaluate(() => window.__writer.held), "the writer is held");
+    // The writer's key handler runs within the key press.
+    await page.keyboard.press("Escape");
+    expectEqual(await page.evaluate(() => window.__writer.closes), 0, "Escape held");
+    await editor(page).waitFor();
+    await page.evaluate(() => window.__writer.holdEscape(false));
+    await eventually(async () => !(await page.evaluate(() => window.__writer.held)), "let go");
+    await page.keyboard.press("Escape");
+    await eventually(
+      async () => (await page.evaluate(() => window.__writer.closes)) === 1,
+      "Escape closes again",
+    );
+    await editor(page).waitFor({ state: "detached" });
+  });
+
   h.test("writer: opening and closing a plain-text beat does not rewrite it", async () => {
     const page = await openHarness(h, [{ note: "Plain line one\nPlain line two" }]);
     await openBeat(page, 0);

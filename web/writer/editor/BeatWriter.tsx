@@ -68,6 +68,8 @@ export interface BeatWriterProps extends WriterToolProps {
   renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void, live?: WriterNotesLive) => React.ReactNode;
   /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
   renderContext?: (onClose: () => void, width: number) => React.ReactNode;
+  /** While a pop-up of the page stands over the writer, Escape does not close it underneath. */
+  suppressEscape?: boolean;
   contextFirst?: boolean;
   /** Open notes and stems of the scene, its stacked beats included, for the tool badges. */
   notesBadges?: Record<NotesTab, number>;
@@ -472,7 +474,7 @@ export function BeatWriter(props: BeatWriterProps) {
   useEffect(() => {
     if (!open || !request) return;
     const onKey = (e: KeyboardEvent) => {
-      if (e.key !== "Escape") return;
+      if (e.key !== "Escape" || propsRef.current.suppressEscape) return;
       if (toolsRef.current?.onEscape()) return;
       if (auditionClose.current) return auditionClose.current();
       if (versionsAnchor) return setVersionsAnchor(null);

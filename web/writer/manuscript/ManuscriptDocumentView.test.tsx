@@ -237,32 +237,76 @@ describe("the manuscript view", () => {
       fireEvent.click(screen.getByRole("button", { name: "Review" }));
       expect(text.className).toBe("");
     });
+  });
 
-    it("a note's anchor taken out from the panel leaves its words and stores the beat", () => {
-      let result: boolean | null = null;
-      const { props } = setup({
-        ...sampleSource({
-          slotNotes: [
-            "<p>The ship came in.</p>",
-            null,
-            '<p>Fog <span class="beat-marker bm-note" data-bm-id="n1" data-bm-iid="bm-1-abcd">and</span> salt.</p>',
-            null,
-          ],
-        }),
+  describe("text changed outside the view", () => {
+    const withSlot2 = (props: ManuscriptDocumentViewProps, text: string) => ({
+      ...props,
+      slotNotes: props.slotNotes.map((n, i) => (i === 2 ? text : n)),
+    });
+    const flushing = () => {
+      const t = setup({
+        initialMode: "edit",
         sceneInfo: {
-          notes: (_b, ops) => (
-            <button onClick={() => (result = ops.removeAnchor("n1"))}>drop anchor</button>
-          ),
+          notes: (_b, ops) => <button onClick={ops.storePending}>store typing</button>,
         },
       });
       fireEvent.click(screen.getByRole("button", { name: "Scene info" }));
-      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
-      expect(result).toBe(true);
-      const [slot, text] = vi.mocked(props.setSlotNotes).mock.calls[0];
-      expect(slot).toBe(2);
-      expect(text).toContain("<p>Fog and salt.</p>");
-      fireEvent.click(screen.getByRole("button", { name: "drop anchor" }));
-      expect(result).toBe(false);
+      return t;
+    };
+
+    it("shows in a beat without input of its own, and is recounted", () => {
+      const { props, view, blocks } = setup();
+      view.rerender(
+        <ManuscriptDocumentView {...withSlot2(props, "<p>Fog and rain and salt.</p>")} />,
+      );
+      expect(blocks()[0].textContent).toBe("Fog and rain and salt.");
+      expect(screen.getByTestId("doc-total").textContent).toBe("17 words");
+      expect(props.setSlotNotes).not.toHaveBeenCalled();
+    });
+
+    it("never replaces input not yet stored: that input is stored over it", () => {
+      const { props, view, blocks } = setup({ initialMode: "edit" });
+      type(blocks()[0], "<p>Typed here.</p>");
+      view.rerender(<ManuscriptDocumentView {...withSlot2(props, "<p>From outside.</p>")} />);
+      expect(blocks()[0].textContent).toBe("Typed here.");
+      fireEvent.keyDown(document, { key: "Escape" });
+      expect(props.setSlotNotes).toHaveBeenCalledWith(2, expect.stringContaining("Typed here."));
+    });
+
+    it("after the typing is stored, the outside change and later typing both stay", () => {
+      const { props, view, blocks } = flushing();
+      type(blocks()[0], "<p>First words.</p>");
+      fireEvent.click(screen.getByRole("button", { name: "store typing" }));
+      const stored = vi.mocked(props.setSlotNotes).mock.calls[0][1];
+      expect(stored).toContain("First words.");
+      // The view's own store coming back changes nothing.
+      let now = withSlot2(props, stored);
+      view.rerender(<ManuscriptDocumentView {...now} />);
+      expect(blocks()[0].textContent).toBe("First words.");
+      now = withSlot2(props, stored.replace("First words.", "First words, filled."));
+      view.rerender(<ManuscriptDocumentView {...now} />);
+      expect(blocks()[0].textContent).toBe("First words, filled.");
+      type(blocks()[0], blocks()[0].innerHTML.replace("filled.", "filled. Then more."));
+      fireEvent.keyDown(document, { key: "Escape" });
+      const last = vi.mocked(props.setSlotNotes).mock.calls.at(-1)!;
+      expect(last[0]).toBe(2);
+      expect(last[1]).toContain("First words, filled. Then more.");
+      // The beat keeps the one id it was given.
+      expect(last[1].slice(0, 60)).toBe(stored.slice(0, 60));
+    });
+
+    it("two stores of the view's own arriving late do not bring the older back", () => {
+      const { props, view, blocks } = flushing();
+      type(blocks()[0], "<p>One.</p>");
+      fireEvent.click(screen.getByRole("button", { name: "store typing" }));
+      type(blocks()[0], "<p>Two.</p>");
+      fireEvent.click(screen.getByRole("button", { name: "store typing" }));
+      const [a, b] = vi.mocked(props.setSlotNotes).mock.calls.map((c) => c[1]);
+      view.rerender(<ManuscriptDocumentView {...withSlot2(props, a)} />);
+      expect(blocks()[0].textContent).toBe("Two.");
+      view.rerender(<ManuscriptDocumentView {...withSlot2(props, b)} />);
+      expect(blocks()[0].textContent).toBe("Two.");
     });
   });
 });

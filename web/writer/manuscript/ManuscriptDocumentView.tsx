@@ -21,7 +21,7 @@ import {
   type ManuscriptBeat,
   type ManuscriptSource,
 } from "./beatList";
-import { loadBlock, storeBlock, type BeatBlock } from "./beatBlocks";
+import { useBeatStore } from "./useBeatStore";
 import { BeatBlockView } from "./BeatBlockView";
 import { useFindReplace } from "./useFindReplace";
 import { FindBar } from "./FindBar";
@@ -36,7 +36,6 @@ import { SELECTION_CSS, useBeatTagging, type BeatTagTools } from "./useBeatTaggi
 
 export type { BeatTagTools, NoteViewOps, SceneInfo };
 
-export const SAVE_DELAY_MS = 800;
 export const EMPTY_HEADING = "Nothing to read yet";
 export const EMPTY_TEXT =
   "There are no chapters here yet. Set them up by labelling them in Develop or build them in Chapters before this step, then come back and write.";
@@ -71,6 +70,8 @@ export interface ManuscriptDocumentViewProps extends ManuscriptSource {
   tagTools?: (beat: ManuscriptBeat) => BeatTagTools;
   /** A click on a tagged-text marker, in either mode. */
   onMarkerClick?: (marker: HTMLElement, beat: ManuscriptBeat) => void;
+  /** While a pop-up of the page stands over the view, Escape does not close it underneath. */
+  suppressEscape?: boolean;
 }
 
 export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
@@ -91,52 +92,20 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
   beatsRef.current = beats;
   const listKey = beatListKey(beats);
 
-  // Blocks and their roots follow the beat list; `version` makes every block show its text again.
-  const blocks = useRef<BeatBlock[]>([]);
-  const roots = useRef<(HTMLDivElement | null)[]>([]);
-  const pending = useRef(new Map<number, ReturnType<typeof setTimeout>>());
-  const dirty = useRef(new Set<number>());
-  const justStored = useRef(new Map<string, string>());
-  const [words, setWords] = useState<number[]>([]);
-  const [version, setVersion] = useState(0);
-  const loadedFor = useRef<ManuscriptBeat[]>([]);
-
-  const storeBeat = useCallback((i: number) => {
-    clearTimeout(pending.current.get(i));
-    pending.current.delete(i);
-    const el = roots.current[i];
-    const beat = loadedFor.current[i];
-    if (!el || !beat || !dirty.current.has(i)) return;
-    dirty.current.delete(i);
-    const { text, block } = storeBlock(blocks.current[i], el.innerHTML);
-    blocks.current[i] = block;
-    justStored.current.set(beat.id, text);
-    if (beat.stack === null) pRef.current.setSlotNotes(beat.slot, text);
-    else pRef.current.setStackNotes(beat.slot, beat.stack, text);
-    setWords((w) => w.map((n, k) => (k === i ? block.words : n)));
-  }, []);
-  /** A change made for the writer (a tag, a removed anchor) is stored without waiting. */
-  const storeNow = (i: number) => {
-    dirty.current.add(i);
-    storeBeat(i);
-  };
-  const storePending = useCallback(() => {
-    for (const i of [...dirty.current]) storeBeat(i);
-  }, [storeBeat]);
-
+  const store = useBeatStore({
+    beats,
+    listKey,
+    setSlotNotes: (slot, text) => pRef.current.setSlotNotes(slot, text),
+    setStackNotes: (slot, k, text) => pRef.current.setStackNotes(slot, k, text),
+    onOutsideText: () => {
+      spell.schedule();
+      clearHits();
+    },
+  });
+  const { blocks, roots, words, version, setRoot, storeBeat, storeNow, storePending } = store;
   useLayoutEffect(() => {
-    // Input not yet stored belongs to the beats it was typed in, by their old places.
-    storePending();
-    loadedFor.current = beatsRef.current;
-    // What was just stored has not come back through the props yet.
-    blocks.current = beatsRef.current.map((b) => loadBlock(justStored.current.get(b.id) ?? b.text));
-    justStored.current.clear();
-    setWords(blocks.current.map((b) => b.words));
-    setVersion((v) => v + 1);
     setCurrent((c) => Math.min(c, Math.max(0, beatsRef.current.length - 1)));
-  }, [listKey, storePending]);
-
-  useEffect(() => () => storePending(), [storePending]);
+  }, [listKey]);
 
   const close = useCallback(() => {
     storePending();
@@ -164,12 +133,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
 
   const scrollRef = useRef<HTMLDivElement>(null);
   const onInput = (i: number) => {
-    dirty.current.add(i);
-    clearTimeout(pending.current.get(i));
-    pending.current.set(
-      i,
-      setTimeout(() => storeBeat(i), SAVE_DELAY_MS),
-    );
+    store.touch(i);
     spell.schedule();
     clearHits();
     if (typewriter) centreBeat(i);
@@ -194,7 +158,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     edit,
     onInput: (i) => onInput(i),
     storeReplaced: (changed) => {
-      changed.forEach((c, i) => c && dirty.current.add(i));
+      changed.forEach((c, i) => c && store.markDirty(i));
       // The undo step holds the text from before any replaced beat is stored.
       pRef.current.onBeforeReplaceAll?.();
       changed.forEach((c, i) => c && storeBeat(i));
@@ -208,7 +172,13 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
       if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "f") {
         e.preventDefault();
         setFindOpen((o) => !o);
-      } else if (e.key === "Escape" && !e.defaultPrevented && !findOpenRef.current) close();
+      } else if (
+        e.key === "Escape" &&
+        !e.defaultPrevented &&
+        !findOpenRef.current &&
+        !pRef.current.suppressEscape
+      )
+        close();
     };
     document.addEventListener("keydown", onKey);
     return () => document.removeEventListener("keydown", onKey);
@@ -263,12 +233,9 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     barTimer.current = setTimeout(() => setBarShown(false), 3000);
   }
 
-  const setRoot = useCallback((i: number, el: HTMLDivElement | null) => {
-    roots.current[i] = el;
-  }, []);
   const tagging = useBeatTagging({
     root: (i) => roots.current[i] ?? null,
-    beat: (i) => loadedFor.current[i],
+    beat: (i) => store.loadedFor.current[i],
     tools: p.tagTools,
     onChanged: (i) => storeNow(i),
     onCaptured: () => setPanelOpen(true),
@@ -304,7 +271,7 @@ export function ManuscriptDocumentView(p: ManuscriptDocumentViewProps) {
     scroller: scrollRef,
     frame: frameRef,
     setCurrent,
-    storeNow,
+    storePending,
   });
 
   const panelShown = panelOpen && !!p.sceneInfo && !focus;

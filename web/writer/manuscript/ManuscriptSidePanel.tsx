@@ -9,8 +9,12 @@ export interface NoteViewOps {
   beats: readonly ManuscriptBeat[];
   /** Scrolls the note's marker (or else its beat) to the middle, rings it and makes it current. */
   jumpTo: (noteId: string, slot: number, stack: number | null) => void;
-  /** Takes the note's anchor out of the beat showing it and stores that beat; false when none does. */
-  removeAnchor: (noteId: string) => boolean;
+  /**
+   * Stores every beat's input not yet stored. Called before the page changes a beat's text (a gap
+   * filled, an anchor removed), so the change acts on what the writer typed and the view then
+   * shows the changed text.
+   */
+  storePending: () => void;
 }
 
 /** The side panel's two sections, each drawn by whoever provides it. */

@@ -1,6 +1,5 @@
 // What the side panel's notes may do to the manuscript's text: bring a note's marker into view,
-// and take a deleted note's anchor out of its beat.
-import { removeNoteAnchorFromHtml } from "@/writer/format/markers";
+// and store what the writer typed before the page changes a beat's text for a note.
 import type { ManuscriptBeat } from "./beatList";
 import type { NoteViewOps } from "./ManuscriptSidePanel";
 
@@ -30,7 +29,7 @@ export function noteViewOps(o: {
   scroller: { current: HTMLElement | null };
   frame: { current: HTMLElement | null };
   setCurrent: (i: number) => void;
-  storeNow: (i: number) => void;
+  storePending: () => void;
 }): NoteViewOps {
   return {
     beats: o.beats,
@@ -48,15 +47,6 @@ export function noteViewOps(o: {
       o.setCurrent(i);
       if (marker && o.frame.current) ringMarker(o.frame.current, marker);
     },
-    removeAnchor: (noteId) => {
-      const i = o.roots.current.findIndex(
-        (r) => !!r && removeNoteAnchorFromHtml(r.innerHTML, noteId).removed,
-      );
-      const root = o.roots.current[i];
-      if (i < 0 || !root) return false;
-      root.innerHTML = removeNoteAnchorFromHtml(root.innerHTML, noteId).html;
-      o.storeNow(i);
-      return true;
-    },
+    storePending: o.storePending,
   };
 }

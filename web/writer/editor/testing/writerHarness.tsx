@@ -1,6 +1,6 @@
 // A bare page around the beat writer for the browser tests and the keystroke benchmark: a few
 // beats held the way the planner page holds them, written back only through the callbacks.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { createRoot } from "react-dom/client";
 import type { DraftStatus } from "@/writer/format/draftStatus";
 import { BeatWriter } from "../BeatWriter";
@@ -27,6 +27,11 @@ interface HarnessApi {
   unmount: () => void;
   flush: () => void;
   setBeats: (beats: Partial<Beat>[]) => void;
+  /** Stands for a pop-up of the page over the writer. */
+  holdEscape: (on: boolean) => void;
+  /** The hold as the writer has last been given it. */
+  held: boolean;
+  closes: number;
 }
 declare global {
   interface Window {
@@ -34,7 +39,7 @@ declare global {
   }
 }
 
-const api = { noteChanges: [], sessions: [] } as unknown as HarnessApi;
+const api = { noteChanges: [], sessions: [], closes: 0 } as unknown as HarnessApi;
 window.__writer = api;
 
 function Page() {
@@ -43,6 +48,9 @@ function Page() {
     open: null,
     mounted: true,
   });
+  const [held, setHeld] = useState(false);
+  api.holdEscape = setHeld;
+  useEffect(() => void (api.held = held), [held]);
   api.state = () => s;
   api.notes = () => s.beats.map((b) => b.note);
   api.open = (i) => setS((p) => ({ ...p, open: i }));
@@ -50,7 +58,10 @@ function Page() {
   api.unmount = () => setS((p) => ({ ...p, mounted: false }));
   api.flush = flushOpenBeatWriters;
   api.setBeats = (beats) =>
-    setS((p) => ({ ...p, beats: beats.map((b, i) => ({ note: null, title: `Beat ${i + 1}`, status: null, ...b })) }));
+    setS((p) => ({
+      ...p,
+      beats: beats.map((b, i) => ({ note: null, title: `Beat ${i + 1}`, status: null, ...b })),
+    }));
 
   const setBeat = (i: number, patch: Partial<Beat>) =>
     setS((p) => ({ ...p, beats: p.beats.map((b, k) => (k === i ? { ...b, ...patch } : b)) }));
@@ -71,7 +82,11 @@ function Page() {
     <BeatWriter
       open={o !== null}
       request={o === null ? null : requestFor(o)}
-      onClose={() => setS((p) => ({ ...p, open: null }))}
+      onClose={() => {
+        api.closes++;
+        setS((p) => ({ ...p, open: null }));
+      }}
+      suppressEscape={held}
       beatStatus={o === null ? null : s.beats[o].status}
       onBeatStatusChange={(st) => o !== null && setBeat(o, { status: st })}
       navSeq={s.beats.map((b, i) => ({ slotIdx: i, stackIdx: -1, title: b.title }))}

@@ -16,6 +16,8 @@ interface HarnessApi {
   closed: number;
   exports: ExportText[];
   notes: WriterNote[];
+  /** A scene's text changed by someone other than the view. */
+  setSlotNote: (slot: number, text: string) => void;
 }
 declare global {
   interface Window {
@@ -38,6 +40,8 @@ function Page() {
   const [notes, setNotes] = useState<WriterNote[]>([]);
   api.slotNotes = () => src.slotNotes.slice();
   api.stackNotes = () => src.stackNotes.map((r) => r && r.slice());
+  api.setSlotNote = (slot, text) =>
+    setSrc((s) => ({ ...s, slotNotes: s.slotNotes.map((n, i) => (i === slot ? text : n)) }));
   if (!open) return <div data-testid="closed" />;
   const mode = (localStorage.getItem("doc-view-mode") === "edit" ? "edit" : "review") as DocMode;
   return (
