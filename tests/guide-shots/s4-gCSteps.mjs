@@ -147,3 +147,29 @@ export const scrollUnderToolbar = (app, css, gap = 140) =>
     css,
     gap,
   );
+
+/** Chooses an option of a select as a writer's pick would (React hears the change). */
+export const chooseOption = (app, css, value) =>
+  app.waitFor(
+    `const sel = document.querySelector(arguments[0]);
+     if (!sel) return false;
+     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(sel, arguments[1]);
+     sel.dispatchEvent(new Event("change", { bubbles: true }));
+     return sel.value === arguments[1];`,
+    {},
+    css,
+    value,
+  );
+
+/** Opens a report of the Story Reports hub as its Reports menu item does. */
+export const openReport = (app, id, heading) =>
+  app
+    .execute(
+      `window.dispatchEvent(new CustomEvent("native-open-reports", { detail: arguments[0] }))`,
+      id,
+    )
+    .then(() => shows(app, heading));
+
+/** Waits until every picture on the page has loaded (the portraits of a freshly opened view). */
+export const picturesLoaded = (app) =>
+  app.waitFor(`return [...document.images].every((i) => i.complete)`);
