@@ -1,7 +1,15 @@
 // Steps the non-linear, cast-arcs, conflict-scenes and places-research guide captures share:
 // opening an example story, clicking by what a writer reads on screen, and settling before a
 // picture. Everything waits for a state; the only pause is the short settle before a picture.
-import { boardShown, click, pastWhatsNew } from "../e2e/plannerSteps.mjs";
+import { existsSync } from "node:fs";
+
+import { answerFileDialog } from "../e2e/fileDialogs.mjs";
+import {
+  boardShown,
+  click,
+  pastWhatsNew,
+  until,
+} from "../e2e/plannerSteps.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -148,10 +156,12 @@ export const scrollUnderToolbar = (app, css, gap = 140) =>
     gap,
   );
 
-/** Chooses an option of a select as a writer's pick would (React hears the change). */
+/** Chooses an option in the first select matching `css` that offers it (React hears the change). */
 export const chooseOption = (app, css, value) =>
   app.waitFor(
-    `const sel = document.querySelector(arguments[0]);
+    `const sel = [...document.querySelectorAll(arguments[0])].find((s) =>
+       [...s.options].some((o) => o.value === arguments[1]),
+     );
      if (!sel) return false;
      Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(sel, arguments[1]);
      sel.dispatchEvent(new Event("change", { bubbles: true }));
@@ -173,3 +183,13 @@ export const openReport = (app, id, heading) =>
 /** Waits until every picture on the page has loaded (the portraits of a freshly opened view). */
 export const picturesLoaded = (app) =>
   app.waitFor(`return [...document.images].every((i) => i.complete)`);
+
+/**
+ * Answers the program's GTK "Save" dialog with an absolute path, then `confirm` (what the page
+ * asks after the dialog, if anything); resolves once the file exists.
+ */
+export async function answerSave(target, confirm = async () => {}) {
+  await answerFileDialog("Save", target);
+  await confirm();
+  await until(() => existsSync(target), `${target} to be written`);
+}
