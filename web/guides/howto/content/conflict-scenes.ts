@@ -55,7 +55,7 @@ export const conflictScenesGuide: Guide = {
     },
     {
       id: "s12",
-      text: "Write the scene straight after the lines that started it, in the writer's own screenplay layout. The writer notices names it knows in the scene's title: click **+ Lucy Westenra** beside **Add to scene** to put her in the cast as well, since the scene is about her.",
+      text: "Write the scene straight after the lines that started it, in the writer's own screenplay layout. Beside **Add to scene** the writer offers the characters it finds named in the scene: click **+ Lucy Westenra** to put her in the cast as well, since the scene is about her.",
     },
     {
       id: "s13",
