@@ -38,14 +38,17 @@ import {
   minWindowWidth,
   type PageModel,
 } from "./screenState";
-import type { TrackHeaderProps } from "./DevelopView";
+import { DevelopView, type TrackHeaderProps } from "./DevelopView";
 import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
 import type { RecentFile } from "./welcomeText";
 import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
-import type { StackPopupMountProps } from "./stackMount";
+import { PlannerBeatWriter } from "./beatWriterMount";
+import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
+import { PlannerChaptersView } from "./chapters/ChaptersView";
+import { PlannerManuscript } from "./manuscriptMount";
 import { useBoardDrag } from "./useBoardDrag";
 import { PlannerNotesDrawer } from "@/planner/notes/notesDrawerMount";
 import { trackStyleEdit } from "./trackStyleEdit";
@@ -60,20 +63,6 @@ import {
   useLibraryView,
   type LibraryDrag,
 } from "./libraryMount";
-import { lazyPart } from "@/frame/lazyPart";
-
-// The board, its views and the beat writer load when first shown, not with the welcome screen.
-const DevelopView = lazyPart(() => import("./DevelopView").then((m) => m.DevelopView));
-const PlannerChaptersView = lazyPart(() =>
-  import("./chapters/ChaptersView").then((m) => m.PlannerChaptersView),
-);
-const PlannerManuscript = lazyPart(() =>
-  import("./manuscriptMount").then((m) => m.PlannerManuscript),
-);
-const PlannerStackPopup = lazyPart(() => import("./stackMount").then((m) => m.PlannerStackPopup));
-const PlannerBeatWriter = lazyPart(() =>
-  import("./beatWriterMount").then((m) => m.PlannerBeatWriter),
-);
 
 /** What a mounted component of another part receives: the page model and the ways to change it. */
 export interface PlannerHostProps {
@@ -313,7 +302,7 @@ export function PlannerPage(props: PlannerPageProps) {
     edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } })),
   );
   const libraryDrag = m.libraryDrag ?? drag.library;
-  const libraryTemplates = useLibraryTemplates(store.update, !!p && !s.noProjectOpen);
+  const libraryTemplates = useLibraryTemplates(store.update);
   const beatMatch = useBeatMatch(model);
   const orphanFilter = useOrphanFilter(model, store.update);
 
@@ -475,16 +464,14 @@ export function PlannerPage(props: PlannerPageProps) {
             />
           )}
           {p && s.manuscriptView && m.ManuscriptView && <m.ManuscriptView {...host} />}
-          {(writerRequest || PlannerBeatWriter.loaded()) && (
-            <PlannerBeatWriter
-              planner={p}
-              request={writerRequest}
-              setRequest={setWriterRequest}
-              edit={edit}
-              onEditActivity={props.onEditActivity}
-              onOpenTech={preview.openCardPreview}
-            />
-          )}
+          <PlannerBeatWriter
+            planner={p}
+            request={writerRequest}
+            setRequest={setWriterRequest}
+            edit={edit}
+            onEditActivity={props.onEditActivity}
+            onOpenTech={preview.openCardPreview}
+          />
         </div>
         {s.manuscriptView && p && <PlannerManuscript {...host} />}
         {m.Overlays && <m.Overlays {...host} />}

@@ -8,7 +8,12 @@ import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs"
 import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
+import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
+import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
+import { CompileMount } from "./compileMount";
+import { ExportMount } from "./exportMount";
+import { StoryBibleMount } from "./storyBibleMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
@@ -32,18 +37,6 @@ import { PageDialogs } from "./dialogs/PageDialogs";
 import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 import { specialCardParts } from "@/cards/kinds/cardKindParts";
-import { lazyPart } from "@/frame/lazyPart";
-
-// Dialogs load when first opened.
-const NewProjectDialog = lazyPart(() =>
-  import("@/templates/starters/NewProjectDialog").then((m) => m.NewProjectDialog),
-);
-const CollaborationDialogs = lazyPart(() =>
-  import("@/export/collab/CollaborationDialogs").then((m) => m.CollaborationDialogs),
-);
-const CompileMount = lazyPart(() => import("./compileMount").then((m) => m.CompileMount));
-const ExportMount = lazyPart(() => import("./exportMount").then((m) => m.ExportMount));
-const StoryBibleMount = lazyPart(() => import("./storyBibleMount").then((m) => m.StoryBibleMount));
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -133,18 +126,16 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       <StorageFullNotice />
       <ImportDialogs imports={imports} />
       <WordReviewMount review={wordReview} dark={dark} />
-      {(dialogs.saveCollab || dialogs.merge || CollaborationDialogs.loaded()) && (
-        <CollaborationDialogs
-          p={p}
-          buildProjectFile={host.buildProjectFile}
-          firstBoardName={host.firstBoardName}
-          alert={alert}
-          loadDeps={loadDeps}
-          saveOpen={dialogs.saveCollab && !!model.planner}
-          mergeOpen={dialogs.merge && !!model.planner}
-          setDialog={setDialog}
-        />
-      )}
+      <CollaborationDialogs
+        p={p}
+        buildProjectFile={host.buildProjectFile}
+        firstBoardName={host.firstBoardName}
+        alert={alert}
+        loadDeps={loadDeps}
+        saveOpen={dialogs.saveCollab && !!model.planner}
+        mergeOpen={dialogs.merge && !!model.planner}
+        setDialog={setDialog}
+      />
       {dialogs.newProject && (
         <NewProjectDialog
           isDark={dark}

@@ -80,18 +80,12 @@ export function useCardPreview(dark: boolean): {
  * The template library's structures and stack templates for the library search, loaded after the
  * page is up (the library is large); a row opens the apply dialog as the templates browser does.
  */
-export function useLibraryTemplates(
-  update: PlannerHostProps["update"],
-  /** Whether a project is open: the welcome screen has no library search. */
-  wanted = true,
-): {
+export function useLibraryTemplates(update: PlannerHostProps["update"]): {
   templates: readonly StoryTemplate[];
   open: (t: StoryTemplate) => void;
 } {
   const [templates, setTemplates] = useState<readonly StoryTemplate[]>([]);
-  const asked = templates.length > 0 || wanted;
   useEffect(() => {
-    if (!asked) return;
     let live = true;
     void import("@/templates/library/storyTemplates").then(
       (lib) => live && setTemplates(lib.searchableTemplates(lib.STORY_TEMPLATES)),
@@ -99,7 +93,7 @@ export function useLibraryTemplates(
     return () => {
       live = false;
     };
-  }, [asked]);
+  }, []);
   const open = useCallback((t: StoryTemplate) => chooseTemplate(update, t), [update]);
   return useMemo(() => ({ templates, open }), [templates, open]);
 }
