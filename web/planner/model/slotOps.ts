@@ -194,8 +194,8 @@ export const addCardToFirstFreeSlot = boardOp((s: PlannerState, card: Card) => {
 export const addCardToActiveTrack = boardOp((s: PlannerState, card: Card) => {
   const g = s.view.activeTrack != null ? trackGroupsOf(s)[s.view.activeTrack] : undefined;
   if (g) {
-    const cells = g.title != null ? g.slotIndices.slice(1) : g.slotIndices;
-    const i = cells.find((k) => !s.board.slots[k]);
+    // A titled track's first cell is a scene like the others; the title only rides on it.
+    const i = g.slotIndices.find((k) => !s.board.slots[k]);
     if (i != null) return placeCard(s, i, card);
   }
   return addCardToFirstFreeSlot(s, card);
