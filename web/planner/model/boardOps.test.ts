@@ -8,6 +8,7 @@ import {
   insertSlot,
   addOrphanCell,
   addCardToActiveTrack,
+  addBeatToStack,
   insertSlotInTrack,
 } from "./slotOps";
 import {
@@ -280,5 +281,19 @@ describe("a card added to the active track", () => {
     expect(after.board.slots.filter(Boolean)).toHaveLength(
       s.board.slots.filter(Boolean).length + 1,
     );
+  });
+});
+
+describe("a beat added to a scene's stack", () => {
+  it("joins the scene's chapter, never the track's name", () => {
+    const s = fixtureState(3, { stacks: [0, 1, 0] });
+    const after = addBeatToStack(s, 1);
+    expect(after.board.stacks[1]).toHaveLength(2);
+    expect(after.board.stackChapterTags[1]![1]).toBe("slotChapterTags:1");
+    expect(after.board.chapterBeatOrder["slotChapterTags:1"]).toEqual([
+      { slotIdx: 1, stackIdx: 1 },
+    ]);
+    expect(after.board.chapterBeatOrder["Track 1"]).toBeUndefined();
+    expect(after.view.fannedSlots).toContain(1);
   });
 });

@@ -7,7 +7,6 @@ import {
   CHAPTER_DRAFT_TRACK,
   orderTrackGroups,
   trackGroupsInSlotOrder,
-  trackTitleOf,
   orphanTrackStart,
   firstTitleIndex,
   trackRange,
@@ -137,7 +136,9 @@ export const addCardToChapterStack = boardOp(cardIntoChapterStack);
 
 export const addBeatToStack = boardOp((s: PlannerState, target: number | null) => {
   if (target == null) return s;
-  const chapter = trackTitleOf(s.board, target) ?? "";
+  // The scene's own chapter: a track's name is no chapter, and a beat tagged with one would leave
+  // the manuscript.
+  const chapter = s.board.slotChapterTags[target] ?? "";
   const next = cardIntoChapterStack(
     s,
     blankCard(),
