@@ -2,7 +2,7 @@
 // each column, heat-band cells and the columns of the planner's waveform panel.
 import { demandStep, speedStep, tensionStep, type Card } from "@/cards/model";
 import type { StoryMarker } from "@/planner/model/boardTypes";
-import { CARD_PITCH } from "@/cards/scene/sceneCardLogic";
+import { CARD_PITCH, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 
 export type WaveKey = "S" | "W" | "T" | "P" | "sight" | "sound" | "smell" | "taste" | "touch";
 export type WaveVisibility = Record<WaveKey, boolean>;
@@ -41,6 +41,9 @@ export const allSenses = (v: WaveVisibility, on: boolean): WaveVisibility => ({
 
 /** A column is one card of the board lane above it, gap included, so peaks stay under cards. */
 export const COL = CARD_PITCH;
+/** A column's point and heat cell stand over its card, not over the gap after it. */
+export const CARD_MID = CARD_WIDTH / 2;
+export const CELL_W = CARD_WIDTH - 2;
 export const MARKER_PX = 28;
 export const CHART_H = 140;
 
