@@ -191,6 +191,33 @@ describe("SceneCard fields", () => {
     expect([req.slotIdx, req.stackIdx, req.title, req.cardUid]).toEqual([3, -1, "Storm", "u-1"]);
   });
 
+  it("hands a title and synopsis typed just before opening the writer to the board and the writer", () => {
+    vi.useFakeTimers();
+    const openBeatWriter = vi.fn();
+    const onTitleChange = vi.fn();
+    const onSynopsisChange = vi.fn();
+    render(
+      <BeatWriterContext.Provider value={{ openBeatWriter }}>
+        <SceneCard
+          slot={blank}
+          index={0}
+          title="Old title"
+          onTitleChange={onTitleChange}
+          synopsis="Old synopsis"
+          onSynopsisChange={onSynopsisChange}
+        />
+      </BeatWriterContext.Provider>,
+    );
+    fireEvent.change(screen.getByLabelText("Scene title"), { target: { value: "The Aquarium" } });
+    fireEvent.click(screen.getByText("Old synopsis"));
+    fireEvent.change(screen.getByLabelText("Scene synopsis"), { target: { value: "Fish" } });
+    fireEvent.click(screen.getByTitle("Open Beat Writer"));
+    expect(onTitleChange).toHaveBeenCalledWith("The Aquarium");
+    expect(onSynopsisChange).toHaveBeenCalledWith("Fish");
+    const req = openBeatWriter.mock.calls[0][0];
+    expect([req.title, req.synopsis]).toEqual(["The Aquarium", "Fish"]);
+  });
+
   it("sets a fill colour from the picker and switches to research mode", () => {
     const onColorChange = vi.fn();
     const onCardModeChange = vi.fn();

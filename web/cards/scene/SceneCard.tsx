@@ -32,6 +32,7 @@ import {
 } from "./sceneCardLogic";
 import { characterColor } from "@/templates/characterPalette";
 import { useDebouncedText } from "./useDebouncedText";
+import { flushPendingEdits } from "./pendingEdits";
 import { stopDown, useOutsideClose } from "./useOutsideClose";
 import { sceneThreadRows } from "@/cards/kinds/ThreadLists";
 import { hasPurpose } from "@/cards/kinds/goalsModel";
@@ -342,8 +343,12 @@ function SceneCardView(p: SceneCardProps) {
   useOutsideClose(colorOpen, [dotRef, colorRef], () => setColorOpen(false));
   useOutsideClose(moveOpen, [moveBtn, moveRef], () => setMoveOpen(false));
 
-  const openWriter = (extra: Partial<BeatWriterRequest> = {}) =>
-    writer?.openBeatWriter(sceneRequest(p, extra));
+  // Text still held back by the fields goes to the board first, and the writer opens on it.
+  const openWriter = (extra: Partial<BeatWriterRequest> = {}) => {
+    flushPendingEdits();
+    const typed = p.onSynopsisChange ? { synopsis } : { note: synopsis };
+    writer?.openBeatWriter(sceneRequest({ ...p, title, ...typed }, extra));
+  };
 
   if (!p.slot) return <EmptyCell {...p} openWriter={() => openWriter()} />;
 

@@ -51,6 +51,10 @@ export const sceneLabelText = (sceneLabel: string | null | undefined, index: num
 export const ghostCount = (stackCount: number) => Math.max(0, Math.min(2, stackCount - 1));
 
 export const CARD_WIDTH = 200;
+/** Space between neighbouring cards of a board lane. */
+export const CARD_GAP = 12;
+/** From one card of a lane to the next: what the waveform's columns follow. */
+export const CARD_PITCH = CARD_WIDTH + CARD_GAP;
 export const MIN_CARD_HEIGHT = (CARD_WIDTH * 4) / 3;
 
 export function chapterColor(

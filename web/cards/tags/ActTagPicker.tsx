@@ -2,7 +2,7 @@
 // The act control of scene and stacked cards: the act, or "+ act"; a menu of the zones and a
 // custom name.
 import { useRef, useState } from "react";
-import { stopDown, useOutsideClose } from "@/cards/scene/useOutsideClose";
+import { stopDown, useEscapeOrLayoutClose, useOutsideClose } from "@/cards/scene/useOutsideClose";
 import { menuItem, menuUnder } from "@/cards/stage/menuStyle";
 import { actButtonTitle, offeredActs, pickAct } from "./actChoices";
 
@@ -25,6 +25,7 @@ export function ActTagPicker(p: ActTagPickerProps) {
     setCustom("");
   };
   useOutsideClose(!!at, [btn, menu], close);
+  useEscapeOrLayoutClose(!!at, [menu], close);
   const zones = offeredActs(p.actZones);
   const act = p.actTag ?? null;
   const choose = (v: string | null) => {
@@ -89,7 +90,7 @@ export function ActTagPicker(p: ActTagPickerProps) {
               if (e.key === "Enter" && t) {
                 if (!zones.includes(t)) p.onAddActZone?.(t);
                 choose(t);
-              } else if (e.key === "Escape") close();
+              }
             }}
             style={{ width: "100%", fontSize: 12, margin: "4px 0", boxSizing: "border-box" }}
           />

@@ -1,7 +1,7 @@
 "use client";
 // Speed, Demand and Tension of the board's slots as three rows of cells, with the act markers.
 import { demandStep, speedStep, tensionStep, type Card } from "@/cards/model";
-import { COL, defaultActLabels, heatFill } from "./waveModel";
+import { CELL_W, COL, defaultActLabels, heatFill } from "./waveModel";
 
 export interface SdtHeatBandProps {
   slots: readonly (Card | null)[];
@@ -41,7 +41,7 @@ export function SdtHeatBand({ slots, actMarkers = [], actLabels }: SdtHeatBandPr
               key={i}
               x={COL * i + 1}
               y={2 + 18 * r}
-              width={198}
+              width={CELL_W}
               height={14}
               rx={3}
               fill={heatFill(rgb, c, step(c))}

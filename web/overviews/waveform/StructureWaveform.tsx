@@ -5,6 +5,7 @@ import type { Card } from "@/cards/model";
 import { REPORT_SENSES } from "@/reports/model/senses";
 import {
   CHART_H,
+  CARD_MID,
   COL,
   DEFAULT_WAVE_VISIBILITY,
   type WaveVisibility,
@@ -62,7 +63,7 @@ export function StructureWaveform(p: StructureWaveformProps) {
   const c = p.slots.length;
   const X = (i: number) => columnX(i, p.markerXOffsets, c);
   const width = c ? X(c - 1) + COL : 0;
-  const cx = (i: number) => X(i) + COL / 2;
+  const cx = (i: number) => X(i) + CARD_MID;
   const source = p.sourceSlots ?? p.slots;
 
   const scale = (line: WaveLine) => p.slots.map((card, i) => scalePoint(line, card, cx(i)));
@@ -90,7 +91,7 @@ export function StructureWaveform(p: StructureWaveformProps) {
       key: `${ti}-${l.key}`,
       d: smoothWavePath(
         placed.map(({ s, local }) => ({
-          x: (local + (offs[local] ?? 0)) * COL + COL / 2,
+          x: (local + (offs[local] ?? 0)) * COL + CARD_MID,
           y: otherY[l.key](source[s]!),
         })),
       ),

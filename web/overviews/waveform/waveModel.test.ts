@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { BLANK_SCENE_CARD, type Card } from "@/cards/model";
+import { CARD_GAP, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 import {
+  columnX,
   defaultActLabels,
   heatFill,
   panelColumns,
@@ -12,6 +14,12 @@ import {
 const card = (o: Partial<Card> = {}): Card => ({ ...BLANK_SCENE_CARD, ...o });
 
 describe("waveform geometry", () => {
+  it.each([0, 1, 15, 40])("puts column %s under the board's card of that place", (i) => {
+    // A lane's cards stand one card width and one lane gap apart.
+    expect(columnX(i, undefined, 50)).toBe(i * (CARD_WIDTH + CARD_GAP));
+    expect(columnX(i, [0, 28], 2)).toBe(i * (CARD_WIDTH + CARD_GAP) + (i ? 28 : 0));
+  });
+
   it("draws cubic segments with horizontal tangents", () => {
     expect(
       smoothWavePath([

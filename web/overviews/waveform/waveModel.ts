@@ -2,6 +2,7 @@
 // each column, heat-band cells and the columns of the planner's waveform panel.
 import { demandStep, speedStep, tensionStep, type Card } from "@/cards/model";
 import type { StoryMarker } from "@/planner/model/boardTypes";
+import { CARD_PITCH, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 
 export type WaveKey = "S" | "W" | "T" | "P" | "sight" | "sound" | "smell" | "taste" | "touch";
 export type WaveVisibility = Record<WaveKey, boolean>;
@@ -38,7 +39,11 @@ export const allSenses = (v: WaveVisibility, on: boolean): WaveVisibility => ({
   ...Object.fromEntries(SENSES.map(([k]) => [k, on])),
 });
 
-export const COL = 200;
+/** A column is one card of the board lane above it, gap included, so peaks stay under cards. */
+export const COL = CARD_PITCH;
+/** A column's point and heat cell stand over its card, not over the gap after it. */
+export const CARD_MID = CARD_WIDTH / 2;
+export const CELL_W = CARD_WIDTH - 2;
 export const MARKER_PX = 28;
 export const CHART_H = 140;
 
@@ -111,7 +116,7 @@ export const pressureY = (p: number | null | undefined) => (p != null ? 16 + (1 
 export const senseY = (s: SenseName, v: number | null | undefined) =>
   v != null ? 16 + (1 - v) * 80 + SENSE_OFFSET[s] : 56 + SENSE_OFFSET[s];
 
-/** Column x: 200 per column plus the column's marker offset. */
+/** Column x: one card pitch per column plus the column's marker offset. */
 export const columnX = (i: number, offsets: readonly number[] | undefined, c: number) =>
   COL * i + (offsets?.[Math.min(i, c - 1)] ?? 0);
 

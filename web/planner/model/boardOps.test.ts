@@ -7,6 +7,8 @@ import {
   duplicateSlot,
   insertSlot,
   addOrphanCell,
+  addCardToActiveTrack,
+  addBeatToStack,
   insertSlotInTrack,
 } from "./slotOps";
 import {
@@ -259,5 +261,39 @@ describe("a scene's title reaches its stacked beats", () => {
     expect(a.board.slotTitles[2]).toBe(text || null);
     expect(a.board.stackTitles[2]).toEqual(want);
     expect(a.board.stackTitles[0]).toEqual(base().board.stackTitles[0]);
+  });
+});
+
+describe("a card added to the active track", () => {
+  it.each([
+    ["a new titled track", (s: PlannerState) => addTrack(s)],
+    [
+      "the titled first track",
+      (s: PlannerState) => ({ ...s, view: { ...s.view, activeTrack: 0 } }),
+    ],
+  ])("fills the first empty cell of %s, its titled first cell included", (_n, open) => {
+    const s = open(fixtureState(3, { empty: [0, 1] }));
+    const g = trackGroupsOf(s)[s.view.activeTrack!];
+    const first = g.slotIndices[0];
+    expect(s.board.slots[first]).toBeNull();
+    const after = addCardToActiveTrack(s, fixtureState(1).board.slots[0]!);
+    expect(after.board.slots[first]).not.toBeNull();
+    expect(after.board.slots.filter(Boolean)).toHaveLength(
+      s.board.slots.filter(Boolean).length + 1,
+    );
+  });
+});
+
+describe("a beat added to a scene's stack", () => {
+  it("joins the scene's chapter, never the track's name", () => {
+    const s = fixtureState(3, { stacks: [0, 1, 0] });
+    const after = addBeatToStack(s, 1);
+    expect(after.board.stacks[1]).toHaveLength(2);
+    expect(after.board.stackChapterTags[1]![1]).toBe("slotChapterTags:1");
+    expect(after.board.chapterBeatOrder["slotChapterTags:1"]).toEqual([
+      { slotIdx: 1, stackIdx: 1 },
+    ]);
+    expect(after.board.chapterBeatOrder["Track 1"]).toBeUndefined();
+    expect(after.view.fannedSlots).toContain(1);
   });
 });

@@ -7,7 +7,6 @@ import {
   CHAPTER_DRAFT_TRACK,
   orderTrackGroups,
   trackGroupsInSlotOrder,
-  trackTitleOf,
   orphanTrackStart,
   firstTitleIndex,
   trackRange,
@@ -137,7 +136,9 @@ export const addCardToChapterStack = boardOp(cardIntoChapterStack);
 
 export const addBeatToStack = boardOp((s: PlannerState, target: number | null) => {
   if (target == null) return s;
-  const chapter = trackTitleOf(s.board, target) ?? "";
+  // The scene's own chapter: a track's name is no chapter, and a beat tagged with one would leave
+  // the manuscript.
+  const chapter = s.board.slotChapterTags[target] ?? "";
   const next = cardIntoChapterStack(
     s,
     blankCard(),
@@ -194,8 +195,8 @@ export const addCardToFirstFreeSlot = boardOp((s: PlannerState, card: Card) => {
 export const addCardToActiveTrack = boardOp((s: PlannerState, card: Card) => {
   const g = s.view.activeTrack != null ? trackGroupsOf(s)[s.view.activeTrack] : undefined;
   if (g) {
-    const cells = g.title != null ? g.slotIndices.slice(1) : g.slotIndices;
-    const i = cells.find((k) => !s.board.slots[k]);
+    // A titled track's first cell is a scene like the others; the title only rides on it.
+    const i = g.slotIndices.find((k) => !s.board.slots[k]);
     if (i != null) return placeCard(s, i, card);
   }
   return addCardToFirstFreeSlot(s, card);

@@ -30,7 +30,7 @@ import {
 import { renameTrack, reorderTracks, toggleCollapsed } from "@/planner/model/tracks";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
-import { CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
+import { CARD_GAP, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { FanCard } from "./stackMount";
 import type { ChapterConflict } from "./cardTagProps";
@@ -82,12 +82,12 @@ export interface DevelopViewProps {
   orphanSlotPasses?: (slot: number) => boolean;
 }
 
-const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: 12 };
+const CELL_STYLE: CSSProperties = { flex: "none", display: "flex", gap: CARD_GAP };
 
 const laneRow = (first: boolean, compact: boolean) => ({
   display: "flex",
   alignItems: compact ? ("stretch" as const) : ("flex-start" as const),
-  gap: 12,
+  gap: CARD_GAP,
   paddingTop: first ? 16 : 56,
   width: "max-content",
 });
@@ -340,7 +340,7 @@ export function DevelopView(p: DevelopViewProps) {
       <section aria-label="Orphan Scenes" data-orphan-lane="">
         {orphanGroup && !orphanCollapsed && p.orphanFilterBar}
         {orphanGroup && !orphanCollapsed && (
-          <div style={{ display: "flex", gap: 12, overflowX: "auto", padding: "8px 4px" }}>
+          <div style={{ display: "flex", gap: CARD_GAP, overflowX: "auto", padding: "8px 4px" }}>
             {orphanSlots.map((s, k) => cell(s, k, orphanGroup, true))}
             <AddTile
               onBlank={() => edit((s) => addOrphanCell(s, true))}

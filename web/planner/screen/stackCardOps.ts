@@ -5,7 +5,6 @@ import type { Card } from "@/cards/model/card";
 import { swtOverrideOf } from "@/cards/model/swtOverride";
 import { boardOp } from "@/planner/model/anchors";
 import { blankCard, withStack } from "@/planner/model/boardEdit";
-import { trackTitleOf } from "@/planner/model/boardState";
 import type { BoardState, PlannerState } from "@/planner/model/boardTypes";
 import { withCardUid } from "@/planner/model/external";
 import { removeStackCard } from "@/planner/model/pileOps";
@@ -61,9 +60,12 @@ export function stackChapterOf(b: BoardState, slot: number, k: number): string |
   return at(b.stackChapterTags, slot, k) ?? b.slotChapterTags[slot] ?? null;
 }
 
-/** A Blank Scene Card inserted into the slot's stack at position `pos`. */
+/**
+ * A Blank Scene Card inserted into the slot's stack at position `pos`, in the scene's own chapter:
+ * tracks are not chapters, and a beat tagged with a track's name would fall out of the manuscript.
+ */
 export const insertBlankBeat = (s: PlannerState, slot: number, pos: number) =>
-  addCardToChapterStack(s, blankCard(), slot, pos, trackTitleOf(s.board, slot) ?? "");
+  addCardToChapterStack(s, blankCard(), slot, pos, s.board.slotChapterTags[slot] ?? "");
 
 type PilePair =
   ["slotTitles", "stackTitles"] | ["slotNotes", "stackNotes"] | ["slotStatuses", "stackStatuses"];

@@ -6,10 +6,12 @@ import { PlannerPage } from "./PlannerPage";
 import { createPageStore } from "./pageStore";
 import { storyQuestion } from "@/story/model/testing/storyFixtures";
 import {
+  insertBlankBeat,
   popupCards,
   removeFromStack,
   replaceStackCard,
   setPileText,
+  stackChapterOf,
   stackElementsOf,
 } from "./stackCardOps";
 
@@ -163,6 +165,18 @@ describe("stack card operations", () => {
       ],
     };
     expect(stackElementsOf({ ...s, story }, 1, 1).sq.map((q) => q.id)).toEqual(["here"]);
+  });
+
+  it("puts a beat inserted before or after a stacked card in its scene's chapter, not its track's", () => {
+    const s = insertBlankBeat(state(), 1, 1);
+    expect(s.board.stacks[1]).toHaveLength(3);
+    expect(stackChapterOf(s.board, 1, 1)).toBe("slotChapterTags:1");
+    expect(s.board.chapterBeatOrder["slotChapterTags:1"]).toEqual([{ slotIdx: 1, stackIdx: 1 }]);
+    expect(s.board.chapterBeatOrder["Track 1"]).toBeUndefined();
+    // A scene outside every chapter leaves its new beat untagged.
+    const bare = state();
+    bare.board.slotChapterTags[1] = null;
+    expect(insertBlankBeat(bare, 1, 0).board.stackChapterTags[1]![0]).toBeFalsy();
   });
 
   it("unfans the slot and closes its popup only when the last stacked card goes", () => {

@@ -28,7 +28,7 @@ import { CardViewPopover } from "./CardViewPopover";
 import { CardMiniature } from "./CardMiniature";
 import { MorePanelsPopover, PanelIcon, PanelIconBar } from "./PanelButtons";
 import { PileIcon, WaveIcon, barButton } from "./ToolbarParts";
-import { PAD_LEFT, PAD_RIGHT, useCompactMode } from "./useCompactMode";
+import { useCompactMode } from "./useCompactMode";
 import {
   INLINE_ORDER,
   PANELS,
@@ -38,7 +38,15 @@ import {
   type PanelFigures,
   type PanelId,
 } from "./panelIcons";
-import { boardButton, cardViewBox, shownTracks, tracksButton } from "./toolbarRules";
+import {
+  boardButton,
+  cardViewBox,
+  MORE_RIGHT,
+  PAD_LEFT,
+  PAD_RIGHT,
+  shownTracks,
+  tracksButton,
+} from "./toolbarRules";
 import { activeFilterCount } from "@/planner/model/beatFilter";
 
 export interface ToolbarExtras {
@@ -58,6 +66,7 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
   const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
   const bar = useRef<HTMLDivElement>(null);
   const icons = useRef<HTMLDivElement>(null);
+  const moreBtn = useRef<HTMLButtonElement>(null);
   const pendingTrack = useRef(false);
   const boardBtn = useRef<HTMLButtonElement>(null);
   const tracksBtn = useRef<HTMLButtonElement>(null);
@@ -85,7 +94,7 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
     screen((x) => ({ ...x, renameBoardId: null }));
   });
 
-  const { compact, inline, noWrap } = useCompactMode(bar, icons, [
+  const { compact, inline, noWrap } = useCompactMode(bar, icons, moreBtn, [
     s.templatesOpen,
     p?.boards.length,
   ]);
@@ -259,10 +268,16 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
       {compact && (
         <button
           type="button"
+          ref={moreBtn}
           title="More panels"
           aria-pressed={open === "more"}
           onClick={() => toggle("more")}
-          style={{ ...barButton(open === "more"), position: "absolute", right: 16, top: 8 }}
+          style={{
+            ...barButton(open === "more"),
+            position: "absolute",
+            right: MORE_RIGHT,
+            top: 8,
+          }}
         >
           More panels
           {morePanelsBadge(shown, inlineIds) > 0 && (

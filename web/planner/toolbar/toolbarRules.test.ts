@@ -8,6 +8,9 @@ import {
   cardViewBox,
   inlinePanelCount,
   markedCell,
+  MORE_RIGHT,
+  PAD_LEFT,
+  rowRoom,
   nextCompact,
   savedViewShortcut,
   tracksButton,
@@ -98,6 +101,25 @@ describe("compact mode", () => {
     [4000, 700, 5, 0, 11, true],
   ])("fits icons in %i px beside %i px", (available, used, gaps, inline, count, noWrap) => {
     expect(inlinePanelCount(available, used, gaps, inline)).toEqual({ count, noWrap });
+  });
+});
+
+describe("room beside the More panels button", () => {
+  it.each([
+    [0, 1000 - 39 - 83],
+    [50, 1000 - 39 - 83],
+    [98, 1000 - 39 - 122],
+  ])("keeps the row clear of a %i px button", (more, room) => {
+    expect(rowRoom(1000, more)).toBe(room);
+  });
+
+  it.each([60, 98, 130])("ends the last inline icon left of a %i px button", (more) => {
+    const used = 400;
+    const gaps = 5;
+    const { count } = inlinePanelCount(rowRoom(1000, more), used, gaps, 0);
+    expect(count).toBeGreaterThan(0);
+    const rowRight = PAD_LEFT + used + 8 * gaps + 48 * count;
+    expect(rowRight).toBeLessThanOrEqual(1000 - MORE_RIGHT - more);
   });
 });
 

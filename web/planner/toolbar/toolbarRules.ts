@@ -80,6 +80,20 @@ export function nextCompact(
   return { compact, foldedAt };
 }
 
+/** The bar's side paddings; the right one is the least room kept for "More panels". */
+export const PAD_LEFT = 39;
+export const PAD_RIGHT = 83;
+/** "More panels" stands this far in from the bar's right edge. */
+export const MORE_RIGHT = 16;
+
+/**
+ * The width the first row may fill: the bar less its left padding and whatever the "More panels"
+ * button covers at the right (its measured width grows with its badge), so no icon slides under it.
+ */
+export function rowRoom(width: number, moreWidth: number): number {
+  return width - PAD_LEFT - Math.max(PAD_RIGHT, MORE_RIGHT + moreWidth + 8);
+}
+
 /**
  * How many panel icons fit inline beside the first row. `used` is the summed width of the row's
  * visible children; `gaps` the number of gaps between them; `inline` the icons shown now. Only

@@ -2,15 +2,16 @@
 // Compact mode of the toolbar: measured on every size change of the bar and after each render
 // that may change what its first row holds.
 import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
-import { inlinePanelCount, nextCompact } from "./toolbarRules";
+import { inlinePanelCount, nextCompact, rowRoom } from "./toolbarRules";
 
-export const PAD_LEFT = 39;
-export const PAD_RIGHT = 83;
-
-/** Row items of the bar carry `data-row-item`; the panel icons' group is `icons`. */
+/**
+ * Row items of the bar carry `data-row-item`; the panel icons' group is `icons`; `more` is the
+ * "More panels" button of compact mode.
+ */
 export function useCompactMode(
   bar: RefObject<HTMLDivElement | null>,
   icons: RefObject<HTMLDivElement | null>,
+  more: RefObject<HTMLButtonElement | null>,
   also: readonly unknown[],
 ) {
   const [compact, setCompact] = useState(false);
@@ -23,8 +24,10 @@ export function useCompactMode(
     if (!el || typeof ResizeObserver === "undefined") return;
     const ro = new ResizeObserver(() => setTick((t) => t + 1));
     ro.observe(el);
+    // "More panels" widens with its badge: the row makes room again.
+    if (more.current) ro.observe(more.current);
     return () => ro.disconnect();
-  }, []);
+  }, [compact]);
   useLayoutEffect(() => {
     const el = bar.current;
     if (!el) return;
@@ -47,7 +50,7 @@ export function useCompactMode(
     ) as HTMLElement[];
     const used = kids.reduce((sum, c) => sum + c.offsetWidth, 0);
     const fit = inlinePanelCount(
-      width - PAD_LEFT - PAD_RIGHT,
+      rowRoom(width, more.current?.offsetWidth ?? 0),
       used,
       Math.max(0, kids.length - 1),
       inline,

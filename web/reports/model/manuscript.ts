@@ -1,6 +1,7 @@
 // Chapters & Word Count, Location Usage and Story Chronology.
 import { fmt, insight, type Insight } from "./insight";
 import type { ReportModel } from "./reportModel";
+import { dateLabel } from "@/cards/kinds/timeCraftDates";
 import type { ReportScene } from "./sceneModel";
 
 export interface ChapterRow {
@@ -222,6 +223,13 @@ export function chronology(scenes: ReportScene[]): Chronology | null {
     busiest: Math.max(...counts.values()),
     dated: dated.length,
   };
+}
+
+/** "2 Nov 1938 – 15 Nov 1938": the story's first and last dates as the program writes dates. */
+export function chronologySpanText(c: Pick<Chronology, "earliest" | "latest">): string {
+  // Instants are UTC: a date without a time is its day's UTC midnight.
+  const day = (t: number) => dateLabel(new Date(t).toISOString().slice(0, 10)) ?? "";
+  return `${day(c.earliest)} – ${day(c.latest)}`;
 }
 
 export function chronologyInsights(c: Chronology): Insight[] {

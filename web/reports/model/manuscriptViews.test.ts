@@ -4,6 +4,7 @@ import {
   chapterRows,
   chronology,
   chronologyInsights,
+  chronologySpanText,
   locationInsights,
   locationSummary,
   singleUseNames,
@@ -98,6 +99,7 @@ describe("chronology", () => {
       c.linear,
       c.dated,
     ]).toEqual([8, 2, 8, "B", "C", true, 3]);
+    expect(chronologySpanText(c)).toBe("1 Mar 2024 – 9 Mar 2024");
     expect(lines(chronologyInsights(c))).toEqual([
       "good: Reading order matches story order. The story runs straight through — no flashbacks detected.",
       "info: The clock spans 8 days across 3 dated scenes.",
@@ -110,6 +112,7 @@ describe("chronology", () => {
       model(2, { slotDateValues: ["2024-01-02", "2024-01-02T10:00:00Z"] }).scenes,
     )!;
     expect([same.spanDays, same.gap, same.gapFrom]).toEqual([1, 0, null]);
+    expect(chronologySpanText(same)).toBe("2 Jan 2024 – 2 Jan 2024");
     expect(chronologyInsights(same)).toHaveLength(2);
     const back = chronology(model(2, { slotDateValues: ["2024-05-01", "2024-01-01"] }).scenes)!;
     expect(back.linear).toBe(false);

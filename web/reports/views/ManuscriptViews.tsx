@@ -3,6 +3,7 @@ import { fmt, pct } from "../model/insight";
 import {
   chapterRows,
   chronology,
+  chronologySpanText,
   chronologyInsights,
   locationInsights,
   locationSummary,
@@ -207,8 +208,6 @@ export function LocationsView({ m, onScene }: ViewProps) {
   );
 }
 
-const shortDate = (t: number) => new Date(t).toLocaleDateString(undefined, { timeZone: "UTC" });
-
 export function ChronologyView({ m, onScene }: ViewProps) {
   const c = chronology(m.scenes);
   return (
@@ -229,7 +228,7 @@ export function ChronologyView({ m, onScene }: ViewProps) {
               lab="Story spans"
               big={fmt(c.spanDays)}
               unit=" days"
-              sub={`${shortDate(c.earliest)} – ${shortDate(c.latest)}`}
+              sub={chronologySpanText(c)}
             />
             <ReportTile
               lab="Longest gap"

@@ -1,6 +1,7 @@
 "use client";
 // The scene select of the thread panels: filled slots in bold, their stacked cards in grey.
 import { parseSceneKey, sceneKey, sceneOptions, type SceneSource } from "./model/scenePicker";
+import { darkSelect } from "./threadFields";
 
 export interface ScenePickerProps extends SceneSource {
   value: number | null;
@@ -33,6 +34,7 @@ export function ScenePicker(p: ScenePickerProps) {
         background: p.light ? "#fff" : "#1e293b",
         color: p.light ? "#1e293b" : "#e2e8f0",
         border: `1px solid ${p.light ? "#cbd5e1" : "#334155"}`,
+        ...(p.light ? null : darkSelect),
       }}
     >
       <option value="">{p.placeholder ?? "—"}</option>

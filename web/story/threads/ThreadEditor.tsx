@@ -21,7 +21,7 @@ import {
   type UidToPos,
 } from "./model/threadEdits";
 import { ScenePicker } from "./ScenePicker";
-import { Chip, Field, inputStyle, Pill, pillRow, SceneButton } from "./threadFields";
+import { Chip, Field, inputStyle, Pill, pillRow, SceneButton, selectStyle } from "./threadFields";
 
 export interface BoardContext extends SceneSource {
   uidAtPos: UidAtPos;
@@ -173,7 +173,7 @@ export function ThreadEditor<T extends ArcElement>(p: ThreadEditorProps<T>) {
           aria-label="Type"
           value={el.type}
           onChange={(ev) => patch({ type: ev.target.value })}
-          style={{ ...inputStyle, color: type?.color ?? inputStyle.color }}
+          style={{ ...selectStyle, color: type?.color ?? inputStyle.color }}
         >
           {k.types.map((t) => (
             <option key={t.type} value={t.type}>
@@ -192,7 +192,7 @@ export function ThreadEditor<T extends ArcElement>(p: ThreadEditorProps<T>) {
             aria-label="Corrects Misdirection"
             value={(el as KnowledgeItem).corrects ?? ""}
             onChange={(ev) => patch({ corrects: ev.target.value || null })}
-            style={inputStyle}
+            style={selectStyle}
           >
             <option value="">— not linked —</option>
             {misdirections

@@ -19,7 +19,7 @@ import { cycleQuestionStatus } from "./model/threadEdits";
 import { CharacterFilterDropdown } from "./CharacterFilterDropdown";
 import { ThreadEditor, type BoardContext } from "./ThreadEditor";
 import { ThreadRow } from "./ThreadRow";
-import { inputStyle } from "./threadFields";
+import { selectStyle } from "./threadFields";
 
 export interface ThreadPanelProps<T extends ArcElement> extends BoardContext {
   kind: ArcKind;
@@ -304,7 +304,7 @@ function ThreadPanelInner<T extends ArcElement>(p: ThreadPanelProps<T>) {
             aria-label="Type filter"
             value={filters.type}
             onChange={(e) => setFilters((f) => ({ ...f, type: e.target.value }))}
-            style={{ ...inputStyle, flex: 1 }}
+            style={{ ...selectStyle, flex: 1 }}
           >
             <option value="all">All types</option>
             {k.types.map((t) => (

@@ -136,3 +136,22 @@ export const inputStyle: CSSProperties = {
   border: "1px solid #334155",
   fontFamily: "inherit",
 };
+
+// The platform's own select box is light whatever the page sets, which left pale text on a pale
+// box: the panels' selects draw their box themselves, with a drawn arrow, and a dark option list.
+const ARROW_SVG =
+  "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><path d='M0 0l5 6 5-6z' fill='#94a3b8'/></svg>";
+const ARROW = `url("data:image/svg+xml,${encodeURIComponent(ARROW_SVG)}")`;
+
+/** A select on the dark panels: its own dark box and arrow. */
+export const darkSelect: CSSProperties = {
+  appearance: "none",
+  WebkitAppearance: "none",
+  colorScheme: "dark",
+  backgroundImage: ARROW,
+  backgroundRepeat: "no-repeat",
+  backgroundPosition: "right 6px center",
+  paddingRight: 20,
+};
+
+export const selectStyle: CSSProperties = { ...inputStyle, ...darkSelect };

@@ -3,6 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { ScenePicker } from "./ScenePicker";
 import { CharacterFilterDropdown } from "./CharacterFilterDropdown";
 import { ArcNoteEditor } from "./ArcNoteEditor";
+import { selectStyle } from "./threadFields";
 
 afterEach(cleanup);
 
@@ -33,6 +34,26 @@ describe("thread panel widgets", () => {
       "Scene 02",
       "↳ Stack 2",
     ]);
+  });
+
+  it("dark scene and type selects draw their own dark box, so their text stays readable", () => {
+    const src = { slotTitles: ["Opening"], stackTitles: [null] };
+    render(<ScenePicker label="Raised in" value={0} onChange={() => {}} {...src} />);
+    render(<ScenePicker label="On white" light value={0} onChange={() => {}} {...src} />);
+    const dark = (screen.getByLabelText("Raised in") as HTMLSelectElement).style;
+    expect([dark.appearance, dark.colorScheme, dark.backgroundColor, dark.color]).toEqual([
+      "none",
+      "dark",
+      "rgb(30, 41, 59)",
+      "rgb(226, 232, 240)",
+    ]);
+    // On a light panel the platform's own light select already reads well.
+    expect((screen.getByLabelText("On white") as HTMLSelectElement).style.appearance).toBe("");
+    expect(selectStyle).toMatchObject({
+      appearance: "none",
+      colorScheme: "dark",
+      color: "#e2e8f0",
+    });
   });
 
   it("the character filter counts ticked names and clears them", () => {

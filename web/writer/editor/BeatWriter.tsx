@@ -910,13 +910,13 @@ export function BeatWriter(props: BeatWriterProps) {
               </span>
             </div>
             <div style={{ display: "flex", gap: 4, padding: "2px 16px 6px", alignItems: "center", fontSize: 12 }}>
-              <button style={{ ...toolBtn(fmt.b), fontWeight: 700 }} title="Bold (⌘B)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("bold")}>
+              <button style={{ ...toolBtn(fmt.b), fontWeight: 700 }} title="Bold (Ctrl+B)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("bold")}>
                 B
               </button>
-              <button style={{ ...toolBtn(fmt.i), fontStyle: "italic" }} title="Italic (⌘I)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("italic")}>
+              <button style={{ ...toolBtn(fmt.i), fontStyle: "italic" }} title="Italic (Ctrl+I)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("italic")}>
                 I
               </button>
-              <button style={{ ...toolBtn(fmt.u), textDecoration: "underline" }} title="Underline (⌘U)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("underline")}>
+              <button style={{ ...toolBtn(fmt.u), textDecoration: "underline" }} title="Underline (Ctrl+U)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("underline")}>
                 U
               </button>
               <span style={{ position: "relative" }}>
@@ -965,11 +965,11 @@ export function BeatWriter(props: BeatWriterProps) {
               <div style={{ display: "flex", gap: 4, padding: "0 16px 6px", fontSize: 11, alignItems: "center" }}>
                 <b>Script</b>
                 {SCRIPT_ELS.map((el, i) => (
-                  <button key={el.cls} style={toolBtn()} title={`${el.hint} (⌃⌥⌘${i + 1})`} onMouseDown={(e) => e.preventDefault()} onClick={() => edRef.current && setBlockScriptClass(edRef.current, el.cls) && afterInput()}>
+                  <button key={el.cls} style={toolBtn()} title={`${el.hint} (Ctrl+Super+Alt+${i + 1})`} onMouseDown={(e) => e.preventDefault()} onClick={() => edRef.current && setBlockScriptClass(edRef.current, el.cls) && afterInput()}>
                     {el.label}
                   </button>
                 ))}
-                <span style={{ opacity: 0.5 }}>Tab cycles · ⌃⌥⌘1-6 direct</span>
+                <span style={{ opacity: 0.5 }}>Tab cycles · Ctrl+Super+Alt+1-6 direct</span>
               </div>
             )}
             {writerTools.findBar}
@@ -1075,8 +1075,8 @@ export function BeatWriter(props: BeatWriterProps) {
 
 function ParagraphMenu({ group, bg, onPick }: { group: string; bg: string; onPick: (cmd: string, v?: string) => void }) {
   const groups: [string, [string, string, string?][]][] = [
-    ["Paragraph", [["Normal (⌘⌥0)", "formatBlock", "p"], ["Heading (⌘⌥1)", "formatBlock", "h2"], ["Sub-heading (⌘⌥2)", "formatBlock", "h3"], [`${group} title (⌘⌥3)`, "formatBlock", "h1"], ["Block quote", "formatBlock", "blockquote"], ["Scene break", "scenebreak"]]],
-    ["Align", [["Left (⌘⇧L)", "justifyLeft"], ["Centre (⌘⇧E)", "justifyCenter"], ["Right (⌘⇧R)", "justifyRight"]]],
+    ["Paragraph", [["Normal (Ctrl+Alt+0)", "formatBlock", "p"], ["Heading (Ctrl+Alt+1)", "formatBlock", "h2"], ["Sub-heading (Ctrl+Alt+2)", "formatBlock", "h3"], [`${group} title (Ctrl+Alt+3)`, "formatBlock", "h1"], ["Block quote", "formatBlock", "blockquote"], ["Scene break", "scenebreak"]]],
+    ["Align", [["Left (Ctrl+Shift+L)", "justifyLeft"], ["Centre (Ctrl+Shift+E)", "justifyCenter"], ["Right (Ctrl+Shift+R)", "justifyRight"]]],
     ["Lists", [["Bullet list", "insertUnorderedList"], ["Numbered list", "insertOrderedList"]]],
     ["Character", [["Strikethrough", "strikeThrough"], ["Superscript", "superscript"], ["Subscript", "subscript"]]],
   ];

@@ -132,10 +132,10 @@ export function FindBar({ editor, onEdited, onClose, dark }: FindBarProps) {
       <span data-testid="find-status" style={{ minWidth: 60, opacity: 0.7 }}>
         {status}
       </span>
-      <button style={btn} title="Previous (⇧↵)" disabled={!count} onClick={() => step(-1)}>
+      <button style={btn} title="Previous (Shift+Enter)" disabled={!count} onClick={() => step(-1)}>
         ‹
       </button>
-      <button style={btn} title="Next (↵)" disabled={!count} onClick={() => step(1)}>
+      <button style={btn} title="Next (Enter)" disabled={!count} onClick={() => step(1)}>
         ›
       </button>
       <input

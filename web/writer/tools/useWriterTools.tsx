@@ -302,7 +302,7 @@ export function useWriterTools(h: WriterToolHost) {
         <button
           key="find"
           style={btn(find)}
-          title="Find & Replace (⌘F)"
+          title="Find & Replace (Ctrl+F)"
           onClick={() => setFind((f) => !f)}
           data-testid="tool-find"
         >

@@ -1,6 +1,6 @@
 "use client";
 // The Index's power filters: minimum Suspense, Empathy and Logic, and the Speed and Demand chips.
-import { useState } from "react";
+import { useState, type CSSProperties } from "react";
 import { anyPower, NO_POWER, type PowerFilters } from "../model/archiveQuery";
 
 const ROWS = [
@@ -28,6 +28,17 @@ const CHIPS = [
     ],
   },
 ] as const;
+
+/** A Speed or Demand chip: the chosen one filled in the library's accent, not only pressed. */
+export const chipStyle = (on: boolean): CSSProperties => ({
+  border: `1px solid ${on ? "#365690" : "rgba(100,116,139,0.45)"}`,
+  borderRadius: 7,
+  padding: "2px 8px",
+  cursor: "pointer",
+  background: on ? "#365690" : "transparent",
+  color: on ? "#fff" : "inherit",
+  fontWeight: on ? 700 : 400,
+});
 
 export function PowerFilterPanel({
   power,
@@ -95,6 +106,7 @@ export function PowerFilterPanel({
                 type="button"
                 aria-pressed={power[c.key] === null}
                 onClick={() => onPower({ ...power, [c.key]: null })}
+                style={chipStyle(power[c.key] === null)}
               >
                 All
               </button>
@@ -104,6 +116,7 @@ export function PowerFilterPanel({
                   type="button"
                   aria-pressed={power[c.key] === v}
                   onClick={() => set(c.key, v)}
+                  style={chipStyle(power[c.key] === v)}
                 >
                   {label}
                 </button>
