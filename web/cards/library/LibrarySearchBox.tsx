@@ -132,6 +132,7 @@ export function LibrarySearchBox<T extends SearchableTemplate>(p: LibrarySearchB
     <div ref={box} style={{ position: "relative", width: 448, maxWidth: "100%" }}>
       <input
         type="search"
+        data-own-clear=""
         aria-label="Search techniques"
         placeholder="Search techniques…"
         value={text}

@@ -112,12 +112,16 @@ export function ArcsOverview(p: ArcsOverviewProps) {
     <div
       data-tour="arc-matrix-panel"
       data-arcs-overview=""
+      className="arc-overlay"
       role="dialog"
       aria-label="Arcs"
       onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}
+      // The top comes from the shared styles: on the desktop it starts under the title strip.
       style={{
         position: "fixed",
-        inset: 0,
+        right: 0,
+        bottom: 0,
+        left: 0,
         zIndex: 8000,
         background: "rgba(10,12,18,0.55)",
         display: "flex",
@@ -197,12 +201,24 @@ export function ArcsOverview(p: ArcsOverviewProps) {
               {s[0].toUpperCase() + s.slice(1)}
             </button>
           ))}
-          <span style={{ position: "relative", display: "inline-flex", alignItems: "center" }}>
+          {/* The search field gives way first, so the bar stays on one row as long as it can. */}
+          <span
+            style={{
+              position: "relative",
+              display: "inline-flex",
+              alignItems: "center",
+              flex: "1 1 80px",
+              maxWidth: 180,
+            }}
+          >
             <input
               value={search}
               placeholder="Search arcs…"
               onChange={(e) => setSearch(e.target.value)}
               style={{
+                width: "100%",
+                minWidth: 0,
+                boxSizing: "border-box",
                 background: "#292c33",
                 color: "inherit",
                 border: "1px solid rgba(238,240,248,0.2)",

@@ -142,6 +142,7 @@ export function OrphanFilterBar(p: OrphanFilterBarProps) {
       <span style={{ position: "relative", display: "inline-flex", alignItems: "center" }}>
         <input
           type="search"
+          data-own-clear=""
           value={s.search}
           placeholder={p.placeholder ?? "Search orphan scenes…"}
           onChange={(e) => set({ search: e.target.value })}

@@ -1,6 +1,7 @@
 "use client";
 // The Note Tray's editor: one note in a modal over the page.
 import { useEffect, useRef, useState } from "react";
+import { createPortal } from "react-dom";
 import type { StickyNote } from "@/planner/model/boardTypes";
 import { noteAnchoredOn } from "@/planner/model/stickyNotes";
 import { STEM_BLUE } from "@/writer/format/vocabulary";
@@ -106,7 +107,9 @@ export function NoteEditor(p: NoteEditorProps) {
   };
   const accent = n.stem ? STEM_BLUE : "#ca8a04";
 
-  return (
+  // Drawn over the whole window: the tray sits in the planner's header, whose backdrop blur
+  // would otherwise hold the fixed backdrop to the header's box.
+  return createPortal(
     <div
       data-note-editor-backdrop=""
       onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}
@@ -295,6 +298,7 @@ export function NoteEditor(p: NoteEditorProps) {
           </button>
         </div>
       </div>
-    </div>
+    </div>,
+    document.body,
   );
 }

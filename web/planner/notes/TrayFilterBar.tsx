@@ -36,11 +36,13 @@ const menuBtn = {
 export function TrayFilterBar(p: TrayFilterBarProps) {
   const [open, setOpen] = useState<{ key: ListKey; at: AnchorRect } | null>(null);
   const bar = useRef<HTMLDivElement>(null);
-  // A press outside the bar closes any open menu.
+  const menu = useRef<HTMLDivElement>(null);
+  // A press outside the bar and its open menu closes the menu.
   useEffect(() => {
     if (!open) return;
     const away = (e: MouseEvent) => {
-      if (!bar.current?.contains(e.target as Node)) setOpen(null);
+      const at = e.target as Node;
+      if (!bar.current?.contains(at) && !menu.current?.contains(at)) setOpen(null);
     };
     document.addEventListener("mousedown", away);
     return () => document.removeEventListener("mousedown", away);
@@ -147,7 +149,7 @@ export function TrayFilterBar(p: TrayFilterBarProps) {
         );
       })}
       {shown && (
-        <AnchoredPopover anchor={open.at} label={shown.name}>
+        <AnchoredPopover ref={menu} anchor={open.at} label={shown.name}>
           {shown.groupBy &&
             row(p.grouping === shown.groupBy, `Sort by ${shown.name}`, () =>
               p.setGrouping(p.grouping === shown.groupBy ? "none" : shown.groupBy!),

@@ -10,6 +10,7 @@ import {
   useSyncExternalStore,
   type ComponentType,
 } from "react";
+import { createPortal } from "react-dom";
 import { writtenTotal } from "@/reports/progress/wordCountFigures";
 import { playGoalChime } from "@/reports/sprint/chimes";
 import { GoalFireworks } from "@/reports/sprint/GoalFireworks";
@@ -79,21 +80,25 @@ function SprintHost({ model, update }: PlannerHostProps) {
           waveformOpen={model.screen.waveformExpanded && !model.screen.chapterView}
         />
       )}
-      {fireworks && !waveformShown(model) && (
-        <div
-          style={{
-            position: "fixed",
-            left: 0,
-            right: 0,
-            bottom: 0,
-            height: 200,
-            pointerEvents: "none",
-            zIndex: 60,
-          }}
-        >
-          <GoalFireworks onDone={() => setFireworks(false)} />
-        </div>
-      )}
+      {fireworks &&
+        !waveformShown(model) &&
+        // At the window's foot, not the header's the sprint bar sits in.
+        createPortal(
+          <div
+            style={{
+              position: "fixed",
+              left: 0,
+              right: 0,
+              bottom: 0,
+              height: 200,
+              pointerEvents: "none",
+              zIndex: 60,
+            }}
+          >
+            <GoalFireworks onDone={() => setFireworks(false)} />
+          </div>,
+          document.body,
+        )}
     </>
   );
 }

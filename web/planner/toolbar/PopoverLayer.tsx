@@ -1,7 +1,9 @@
 "use client";
 // A toolbar pop-over: a full-window layer that closes it on a press outside, and the panel
-// itself, where presses stay.
+// itself, where presses stay. Both go to the document's body: the toolbar sits in the
+// planner's header, whose backdrop blur would hold fixed boxes to the header's own.
 import { useRef, type CSSProperties, type ReactNode } from "react";
+import { createPortal } from "react-dom";
 
 export const panelStyle: CSSProperties = {
   position: "fixed",
@@ -48,7 +50,7 @@ export function PopoverLayer(props: {
   dim?: boolean;
   children: ReactNode;
 }) {
-  return (
+  return createPortal(
     <>
       <div
         data-popover-layer=""
@@ -63,7 +65,8 @@ export function PopoverLayer(props: {
       <div role="dialog" aria-label={props.label} style={{ ...panelStyle, ...props.box }}>
         {props.children}
       </div>
-    </>
+    </>,
+    document.body,
   );
 }
 

@@ -18,9 +18,16 @@ const mediumDate = (day: string) =>
 
 export function CompositionTimelapse({ points }: { points: TimelapsePoint[] }) {
   const s = points.length;
-  const [f, setF] = useState(Math.max(0, s - 1));
+  const [frame, setF] = useState(Math.max(0, s - 1));
   const [playing, setPlaying] = useState(false);
-  useEffect(() => setF(Math.max(0, s - 1)), [s]);
+  // A new list of days (the demo's, then the project's own) starts on its last day; until the
+  // reset lands, the frame is clamped so it never points past the list.
+  const days = points.map((p) => p.day).join();
+  useEffect(() => {
+    setF(Math.max(0, s - 1));
+    setPlaying(false);
+  }, [days, s]);
+  const f = Math.min(frame, Math.max(0, s - 1));
   useEffect(() => {
     if (!playing) return;
     if (f >= s - 1) {

@@ -154,12 +154,19 @@ function PathPopup(p: PathPopupProps & { kind: ArcKind; el: ArcElement | null | 
             ✕
           </button>
         </header>
-        <div style={{ overflowX: "auto", overflowY: "auto", padding: "0 16px 16px" }}>
+        {/* Room above the chart: a step at the top of the curve draws its halo past the
+            chart's edge. */}
+        <div style={{ overflowX: "auto", overflowY: "auto", padding: "8px 16px 16px" }}>
           {!steps.length ? (
             <p style={{ opacity: 0.7 }}>{k.noSteps}</p>
           ) : (
             <>
-              <svg data-path-chart="" width={W} height={CHART_H} style={{ display: "block" }}>
+              <svg
+                data-path-chart=""
+                width={W}
+                height={CHART_H}
+                style={{ display: "block", overflow: "visible" }}
+              >
                 {steps.map((_, i) => (
                   <line
                     key={i}

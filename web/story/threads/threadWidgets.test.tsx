@@ -4,6 +4,8 @@ import { ScenePicker } from "./ScenePicker";
 import { CharacterFilterDropdown } from "./CharacterFilterDropdown";
 import { ArcNoteEditor } from "./ArcNoteEditor";
 import { selectStyle } from "./threadFields";
+import { PlantPathPopup } from "./PathPopup";
+import type { PlantPayoff } from "@/story/model/records";
 
 afterEach(cleanup);
 
@@ -102,5 +104,42 @@ describe("thread panel widgets", () => {
       [4, { note: "", color: "#dc2626" }],
       [4, null],
     ]);
+  });
+});
+
+describe("the path pop-up's strip chart", () => {
+  it("shows the whole halo of a step at the top of the guide curve", () => {
+    const plant = {
+      id: "pp-1",
+      name: "The gun",
+      type: "object",
+      status: "open",
+      plantedAt: 0,
+      appearances: [1],
+      payoffAt: null,
+    } as unknown as PlantPayoff;
+    render(
+      <PlantPathPopup
+        question={plant}
+        slotTitles={["One", "Two"]}
+        slotNotes={[null, null]}
+        slotChars={[null, null]}
+        slotColors={[null, null]}
+        slotTechs={[null, null]}
+        guideCurve={[1, 1]}
+        onClose={() => {}}
+      />,
+    );
+    const chart = document.querySelector<SVGSVGElement>("[data-path-chart]")!;
+    const tops = [...chart.querySelectorAll("circle")].map(
+      (c) => Number(c.getAttribute("cy")) - Number(c.getAttribute("r")),
+    );
+    // What the chart may draw above its own box: nothing while it clips, else the room the
+    // scrolling area leaves above it.
+    const room =
+      chart.style.overflow === "visible"
+        ? parseFloat((chart.parentElement as HTMLElement).style.paddingTop) || 0
+        : 0;
+    expect(Math.min(...tops)).toBeGreaterThanOrEqual(-room);
   });
 });

@@ -114,6 +114,20 @@ export function defineLibraryCases(h) {
     },
   );
 
+  h.test("library: the search box clears only through its own ✕", async () => {
+    const page = await blankProject(h);
+    const box = page.getByRole("searchbox", { name: "Search techniques" });
+    await box.fill("cold");
+    // Where the engine draws its own clear button: the right end of the text, inside the
+    // padding the program's ✕ sits in.
+    const b = await box.boundingBox();
+    const pad = await box.evaluate((el) => parseFloat(getComputedStyle(el).paddingRight) + 1);
+    await page.mouse.click(b.x + b.width - pad - 5, b.y + b.height / 2);
+    expectEqual(await box.inputValue(), "cold", "no second clear button in the field");
+    await page.getByRole("button", { name: "Clear search" }).click();
+    expectEqual(await box.inputValue(), "", "the program's ✕ clears it");
+  });
+
   h.test(
     "library: search offers tool cards and techniques, and previews a row after a second",
     async () => {

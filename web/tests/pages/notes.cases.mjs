@@ -50,6 +50,60 @@ export function defineNotesCases(h) {
     await tray.waitFor({ state: "detached" });
   });
 
+  h.test("notes: the tray's editor and the toolbar's pop-overs cover the window", async () => {
+    const page = await blankProject(h);
+    const view = page.viewportSize();
+    const inside = (b, what) =>
+      expectTrue(
+        b && b.x >= 0 && b.y >= 0 && b.x + b.width <= view.width && b.y + b.height <= view.height,
+        `${what} inside the window: ${JSON.stringify(b)}`,
+      );
+    const covers = async (sel, what) => {
+      const b = await page.locator(sel).boundingBox();
+      expectEqual(b && [b.x, b.y, b.width, b.height], [0, 0, view.width, view.height], what);
+    };
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent("native-view-notes")));
+    await page.locator("[data-notes-drawer]").getByRole("button", { name: "New Note" }).click();
+    const editor = page.getByRole("dialog", { name: "Note" });
+    await editor.waitFor();
+    inside(await editor.boundingBox(), "the editor");
+    await covers("[data-note-editor-backdrop]", "the editor's backdrop");
+    await editor.getByRole("button", { name: "Close" }).click();
+    await editor.waitFor({ state: "detached" });
+
+    const category = page.locator("[data-notes-drawer]").getByRole("button", { name: "Category" });
+    await category.click();
+    const menu = page.getByRole("menu", { name: "Category" });
+    const at = await category.boundingBox();
+    expectEqual(
+      Math.round((await menu.boundingBox()).y),
+      Math.round(at.y + at.height + 6),
+      "the tray's menu opens just under its button",
+    );
+    await menu.getByRole("menuitemcheckbox", { name: "Subplot" }).click();
+    await page
+      .locator("[data-notes-drawer]")
+      .getByRole("button", { name: "Category (1)" })
+      .waitFor();
+    await page.mouse.click(view.width / 2, view.height - 20);
+    await menu.waitFor({ state: "detached" });
+
+    const button = page.locator('[data-tour="board-btn"]');
+    await button.click();
+    const boards = page.getByRole("dialog", { name: "Boards" });
+    await boards.waitFor();
+    await covers("[data-popover-layer]", "the pop-over's layer");
+    const under = await button.boundingBox();
+    const panel = await boards.boundingBox();
+    expectEqual(
+      [Math.round(panel.x), Math.round(panel.y)],
+      [Math.round(under.x), Math.round(under.y + under.height + 4)],
+      "the pop-over opens just under its button",
+    );
+    await page.mouse.click(view.width / 2, view.height - 20);
+    await boards.waitFor({ state: "detached" });
+  });
+
   h.test(
     "notes: a tile dragged onto an empty cell is a titled scene, onto a scene its stack",
     async () => {

@@ -79,6 +79,25 @@ export function defineToolbarCases(h) {
     },
   );
 
+  h.test(
+    "planner screen: at 1200 px the arcs overview's top bar is one row under the title strip",
+    async () => {
+      const page = await blankProject(h, { width: 1200, height: 900 });
+      await page.getByRole("button", { name: "More panels" }).click();
+      await page.getByRole("dialog", { name: "More panels" }).locator('[data-tile="Arcs"]').click();
+      const arcs = page.getByRole("dialog", { name: "Arcs" });
+      await arcs.waitFor();
+      const strip = await page.locator("#native-drag-region").boundingBox();
+      const first = await arcs.getByRole("button", { name: "Planner" }).boundingBox();
+      const last = await arcs.locator('button[title="Close"]').boundingBox();
+      expectTrue(first.y >= strip.y + strip.height, `below the title strip: ${first.y}`);
+      expectEqual(Math.round(last.y), Math.round(first.y), "the close button on the first row");
+      expectTrue(last.x + last.width <= 1200, "the close button inside the window");
+      await arcs.locator('button[title="Close"]').click();
+      await arcs.waitFor({ state: "detached" });
+    },
+  );
+
   h.test("planner screen: toolbar, the tracks list adds, names and counts tracks", async () => {
     const page = await blankProject(h, { width: 1600, height: 900 });
     const button = page.locator('[data-tour="btn-add-track"]');

@@ -1,6 +1,8 @@
 "use client";
-// A pop-up placed under an anchor rectangle, kept inside the window.
-import type { ReactNode } from "react";
+// A pop-up placed under an anchor rectangle, kept inside the window. It is drawn in the
+// document's body, so an ancestor with a backdrop filter or transform cannot shift it.
+import type { ReactNode, Ref } from "react";
+import { createPortal } from "react-dom";
 
 export interface AnchorRect {
   bottom: number;
@@ -20,17 +22,21 @@ export function AnchoredPopover({
   maxHeight = 260,
   children,
   label,
+  ref,
 }: {
   anchor: AnchorRect | null;
   minWidth?: number;
   maxHeight?: number;
   children: ReactNode;
   label?: string;
+  /** The menu's box, for a caller's press-outside test. */
+  ref?: Ref<HTMLDivElement>;
 }) {
   if (!anchor) return null;
   const at = popoverPosition(anchor, minWidth, window.innerWidth);
-  return (
+  return createPortal(
     <div
+      ref={ref}
       role="menu"
       aria-label={label}
       onMouseDown={(e) => e.stopPropagation()}
@@ -52,6 +58,7 @@ export function AnchoredPopover({
       }}
     >
       {children}
-    </div>
+    </div>,
+    document.body,
   );
 }

@@ -76,6 +76,7 @@ export function AtlasSearch({
       )}
       <input
         type="search"
+        data-own-clear=""
         value={value}
         placeholder={placeholder}
         aria-label={placeholder}

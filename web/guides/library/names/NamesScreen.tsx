@@ -100,6 +100,7 @@ export function NamesScreen() {
       <span style={{ position: "relative" }}>
         <input
           type="search"
+          data-own-clear=""
           value={search}
           placeholder="Search names..."
           aria-label="Search names..."
