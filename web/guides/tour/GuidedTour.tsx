@@ -15,7 +15,7 @@ import {
 import { fillGroupWords } from "./groupWords";
 import { TourCard } from "./TourCard";
 import { TourDimming, TourSparkles } from "./TourBackdrop";
-import { DEFAULT_PAD, TOUR_STEPS, type TourAction } from "./tourSteps";
+import { DEFAULT_PAD, targetName, TOUR_STEPS, type TourAction } from "./tourSteps";
 
 export interface GuidedTourProps {
   open: boolean;
@@ -153,6 +153,7 @@ export function GuidedTour(p: GuidedTourProps) {
         data-guided-tour=""
         data-step-id={step.id}
         data-step-index={index + 1}
+        data-step-target={targetName(step) ?? ""}
         data-target-found={targeted ? String(!!rect) : "none"}
         onMouseDown={(e) => e.stopPropagation()}
         onClick={(e) => {
