@@ -25,6 +25,11 @@ const tourState = (app) =>
       hole: !!document.querySelector("[data-tour-hole]"),
       anchor: !!l.dataset.stepTarget && !!document.querySelector("[data-tour='" + l.dataset.stepTarget + "']"),
       counter: c.innerText.includes(l.dataset.stepIndex + " / ${TOTAL}"),
+      onTop: (() => {
+        const r = c.getBoundingClientRect();
+        const at = document.elementFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 40));
+        return !!at && !!at.closest("[data-tour-card]");
+      })(),
     };`);
 
 test("the guided tour walks every step over The Glass Key and ends on the recent projects", async () => {
@@ -69,6 +74,7 @@ test("the guided tour walks every step over The Glass Key and ends on the recent
         await app.waitFor(`return document.querySelector("[data-tour-card]")?.dataset.shown === "true"`);
         s = await tourState(app);
         assert.ok(s.counter, `step ${n} shows "${n} / ${TOTAL}"`);
+        assert.ok(s.onTop, `step ${n}'s card is above everything on the page`);
         if (s.target && !missing.some((m) => m.startsWith(`${n} `)))
           assert.ok(s.anchor && s.hole, `step ${n} spotlights [data-tour='${s.target}']`);
         if (!s.target) assert.equal(s.hole, false, `step ${n} is centred without a hole`);

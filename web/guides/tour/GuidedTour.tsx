@@ -2,6 +2,7 @@
 // The guided tour over the planner: one step at a time, a spotlight on the element the step
 // names, the card beside it, and the keys that move through the steps.
 import { useEffect, useRef, useState } from "react";
+import { createPortal } from "react-dom";
 import type { WritingStyle } from "@/writer/format";
 import {
   cardToShow,
@@ -146,7 +147,8 @@ export function GuidedTour(p: GuidedTourProps) {
   const style = p.writingStyle ?? "book";
   const targeted = !!step.target;
   const rect = targeted ? frame.rect : null;
-  return (
+  // On the document's body, so no stacking context of the page holds the layers under its own.
+  return createPortal(
     <>
       <TourDimming rect={rect} view={frame.view} />
       <div
@@ -176,6 +178,7 @@ export function GuidedTour(p: GuidedTourProps) {
         onBack={back}
         onNext={index === last ? finish : next}
       />
-    </>
+    </>,
+    document.body,
   );
 }
