@@ -11,6 +11,15 @@ import { clickButton, freshHome, welcomeScreen, withApp } from "./plannerSteps.m
 const TOTAL = 59;
 const TARGETED = 48;
 
+/** The card is shown and nothing of the page lies over it. */
+const CARD_ON_TOP = `(() => {
+  const c = document.querySelector("[data-tour-card]");
+  if (c?.dataset.shown !== "true") return false;
+  const r = c.getBoundingClientRect();
+  const at = document.elementFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 40));
+  return !!at && !!at.closest("[data-tour-card]");
+})()`;
+
 /** The tour's layer as the page shows it now. */
 const tourState = (app) =>
   app.execute(`const l = document.querySelector("[data-guided-tour]");
@@ -25,11 +34,7 @@ const tourState = (app) =>
       hole: !!document.querySelector("[data-tour-hole]"),
       anchor: !!l.dataset.stepTarget && !!document.querySelector("[data-tour='" + l.dataset.stepTarget + "']"),
       counter: c.innerText.includes(l.dataset.stepIndex + " / ${TOTAL}"),
-      onTop: (() => {
-        const r = c.getBoundingClientRect();
-        const at = document.elementFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 40));
-        return !!at && !!at.closest("[data-tour-card]");
-      })(),
+      onTop: ${CARD_ON_TOP},
     };`);
 
 test("the guided tour walks every step over The Glass Key and ends on the recent projects", async () => {
@@ -71,7 +76,10 @@ test("the guided tour walks every step over The Glass Key and ends on the recent
           }
           s = await tourState(app);
         }
-        await app.waitFor(`return document.querySelector("[data-tour-card]")?.dataset.shown === "true"`);
+        // Shown, and above everything once a scroll to the target has come to rest.
+        await app
+          .waitFor(`return ${CARD_ON_TOP}`, { timeout: 20000 })
+          .catch(() => {});
         s = await tourState(app);
         assert.ok(s.counter, `step ${n} shows "${n} / ${TOTAL}"`);
         assert.ok(s.onTop, `step ${n}'s card is above everything on the page`);

@@ -99,7 +99,6 @@ export function GuidedTour(p: GuidedTourProps) {
       const found = !s.target || rect ? placeTourCard(s.placement, rect, h, view) : null;
       if (found) remembered = found;
       const position = cardToShow({
-        centred: !s.target,
         found,
         remembered,
         elapsed: performance.now() - began,

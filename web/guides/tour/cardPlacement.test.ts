@@ -89,6 +89,6 @@ describe("when the card shows", () => {
       centre,
     ],
   ] as const)("%s", (_, input, want) => {
-    expect(cardToShow({ centred: false, centre, ...input })).toEqual(want);
+    expect(cardToShow({ centre, ...input })).toEqual(want);
   });
 });

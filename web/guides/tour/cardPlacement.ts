@@ -65,9 +65,7 @@ export const padRect = (r: Rect, pad: number): Rect => ({
 });
 
 export interface ShowInput {
-  /** The step has no target (or is placed in the centre). */
-  centred: boolean;
-  /** This frame's position, when the target was found (or the step is centred). */
+  /** This frame's position: the step is centred or its target was found. */
   found: CardPosition | null;
   /** The position last remembered during this step. */
   remembered: CardPosition | null;
