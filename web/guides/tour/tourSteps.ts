@@ -147,7 +147,7 @@ export const TOUR_STEPS: readonly TourStep[] = [
     title: "Scene Status",
     target: at("scene-status"),
     pad: 8,
-    body: "The stage marker on each card shows how far the scene has come: work in progress, one of eight drafts, or done. Click it to move the scene on. The Draft Progress report counts the stages across the story.",
+    body: "The stage marker on each card shows how far the scene has come: work in progress, one of eight drafts, or done. Click it to choose the stage the scene has reached. The Draft Progress report counts the stages across the story.",
   },
   {
     id: "part-2",
@@ -369,7 +369,7 @@ export const TOUR_STEPS: readonly TourStep[] = [
     title: "The Active Track",
     target: at("track-lane-title"),
     pad: 10,
-    body: "Each track is a lane of scenes under its own title: the main plot, a subplot, one character's line. Click the title to rename the track, and use its header to fold it away, give it a writing style or remove it.",
+    body: "Each track is a lane of scenes under its own title: the main plot, a subplot, one character's line. Select a track in its header to make it the active one: new cells go at its end, and Clear Track empties it. The same header folds the track away, renames it, sets its writing style or removes it.",
   },
   {
     id: "add-track",
