@@ -189,6 +189,12 @@ const dash = minus(
   rect(0.13, 0.34, 0.51, 0.73),
   rect(0.65, 0.34, 0.87, 0.73),
 );
+// Glance: two rows of slim spine cards.
+const index = or(
+  ...[0.14, 0.54].flatMap((y) =>
+    [0.12, 0.32, 0.52, 0.72].map((x) => rect(x, y, x + 0.14, y + 0.32)),
+  ),
+);
 
 const out = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "public", "icons");
 const ICONS = {
@@ -209,6 +215,7 @@ const ICONS = {
   probe,
   filter,
   dash,
+  index,
 };
 for (const [name, shape] of Object.entries(ICONS))
   writeFileSync(path.join(out, `${name}.png`), png(shape));

@@ -134,6 +134,7 @@ export function BeatFilterDialog(p: BeatFilterDialogProps) {
       <div
         role="dialog"
         aria-label="Filter beats"
+        data-tour="filter-matrix-panel"
         style={{
           width: "min(640px, 94vw)",
           maxHeight: "86vh",

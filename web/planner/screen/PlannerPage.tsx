@@ -294,7 +294,10 @@ export function PlannerPage(props: PlannerPageProps) {
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
   const writer = useMemo(
-    () => ({ openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r) }),
+    () => ({
+      openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r),
+      closeBeatWriter: () => setWriterRequest(null),
+    }),
     [],
   );
   // A stacked card dragged out closes the stack popup it came from.

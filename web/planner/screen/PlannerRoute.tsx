@@ -37,6 +37,7 @@ import { PageDialogs } from "./dialogs/PageDialogs";
 import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 import { specialCardParts } from "@/cards/kinds/cardKindParts";
+import { withGuidedTour } from "@/guides/tour/tourMount";
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -93,7 +94,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       },
     );
   }, [mounts, host, views, alert]);
-  const mountsWithMatrix = useMemo(() => withMotivationMatrix(pageMounts), [pageMounts]);
+  const allMounts = useMemo(() => withGuidedTour(withMotivationMatrix(pageMounts)), [pageMounts]);
   const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
@@ -111,7 +112,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
 
   return (
     <>
-      <PlannerPage {...pageProps} mounts={mountsWithMatrix} ingredients={ingredients} />
+      <PlannerPage {...pageProps} mounts={allMounts} ingredients={ingredients} />
       <BoardDialogs
         model={model}
         update={store.update}

@@ -73,6 +73,7 @@ export function templatesPanel(ops: CustomTemplateOps = {}) {
             } else chooseTemplate(update, customAsStructure(c));
           }}
           initialTab={model.screen.templatesKind}
+          tourTick={model.screen.tourViewTick}
           openSaveOnMount={model.screen.templatesSaveMode}
           isDark={dark}
         />

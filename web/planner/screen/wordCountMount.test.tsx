@@ -15,11 +15,14 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-function mount() {
+function mount(isDemo = false) {
   const planner = fixtureState(3);
   const today = formatIsoDay();
   planner.board = { ...planner.board, wordHistory: { [addDaysIsoDay(today, -1)]: 1 } };
-  const store = createPageStore({ planner, screen: initialScreenState({ wordCountOpen: true }) });
+  const store = createPageStore({
+    planner,
+    screen: initialScreenState({ wordCountOpen: true, isDemo }),
+  });
   const { SidePanels } = withWordCount();
   function Host() {
     const model = useSyncExternalStore(store.subscribe, store.get, store.get);
@@ -50,6 +53,15 @@ describe("the word-count host", () => {
     act(() => vi.advanceTimersByTime(1));
     expect(h.history()).toBe(4);
     expect(document.querySelector("[data-testid=wc-written]")?.textContent).toBe("4");
+  });
+
+  it("keeps no day entries for an example story, so opening one changes nothing", () => {
+    vi.useFakeTimers();
+    const h = mount(true);
+    h.write("one two three");
+    act(() => vi.advanceTimersByTime(5000));
+    act(() => flushPendingEdits());
+    expect(h.history()).toBeUndefined();
   });
 
   it("writes the day's entry at once before a save, a close or a quit", () => {

@@ -45,7 +45,9 @@ function useDailyHistory({ model, update }: PlannerHostProps) {
   const write = (flushing = false) =>
     update((m) => {
       const p = m.planner;
-      if (!p || (flushing && !Object.keys(p.board.wordHistory).length)) return m;
+      // An example story is nobody's writing: its day entries would only mark it as changed.
+      if (!p || m.screen.isDemo) return m;
+      if (flushing && !Object.keys(p.board.wordHistory).length) return m;
       const history = recordDayTotal(p.board.wordHistory, writtenTotal(wordCountInputsOf(p.board)));
       return history === p.board.wordHistory
         ? m

@@ -94,10 +94,10 @@ export function PlannerToolbar(props: PlannerHostProps & ToolbarExtras) {
     screen((x) => ({ ...x, renameBoardId: null }));
   });
 
-  const { compact, inline, noWrap } = useCompactMode(bar, icons, moreBtn, [
-    s.templatesOpen,
-    p?.boards.length,
-  ]);
+  const fit = useCompactMode(bar, icons, moreBtn, [s.templatesOpen, p?.boards.length]);
+  // The guided tour points at every icon, so it sees the whole bar, wrapped if need be.
+  const compact = fit.compact && !s.dialogs.guidedTour;
+  const { inline, noWrap } = fit;
 
   // The beat filter's choices show on the character, location and filter icons.
   const figures = props.figures?.() ?? {

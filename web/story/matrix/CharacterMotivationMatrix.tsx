@@ -169,6 +169,7 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
   return (
     <div
       className="qx-cmm"
+      data-tour="cmm-panel"
       role="dialog"
       aria-label="Character Motivation Matrix"
       style={{

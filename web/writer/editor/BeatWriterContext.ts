@@ -4,6 +4,8 @@ import type { BeatWriterRequest } from "./beatWriterRequest";
 
 export interface BeatWriterContextValue {
   openBeatWriter: (request: BeatWriterRequest) => void;
+  /** Closes the page's writer (the guided tour moving past its writer step). */
+  closeBeatWriter?: () => void;
 }
 
 /** Provided by the planner page around the board; components outside it get no writer. */

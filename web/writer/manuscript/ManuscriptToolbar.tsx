@@ -86,6 +86,7 @@ export function ManuscriptToolbar(p: ManuscriptToolbarProps) {
   return (
     <div
       data-testid="doc-toolbar"
+      data-tour="manuscript-toolbar"
       style={{ borderBottom: "1px solid rgba(127,127,127,0.2)", fontSize: 12 }}
     >
       <div
