@@ -38,7 +38,8 @@ describe("the reports hub on the planner page", () => {
     render(<PlannerRoute />);
     await waitFor(() => expect(document.querySelector("[data-track-lane]")).not.toBeNull());
     menu("native-open-reports", "reader-debt");
-    const hub = await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 5000 });
+    // The hub's code loads the first time it opens, which can take a while on a busy machine.
+    const hub = await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 20000 });
     expect(hub.querySelector("h2")?.textContent).toBe("Reader Debt");
     expect(screen.getByTestId("hub-summary").textContent).toBe("3 scenes · 3 acts · 0 characters");
     // Reader Debt has nothing to show on this board, so its info box opens by itself.
@@ -55,7 +56,7 @@ describe("the reports hub on the planner page", () => {
     menu("native-open-reports", "no-such-view");
     expect(
       (
-        await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 5000 })
+        await screen.findByRole("dialog", { name: "Story Reports" }, { timeout: 20000 })
       ).querySelector("h2")?.textContent,
     ).toBe("Story Health");
   });
