@@ -81,7 +81,7 @@ export function defineGuideCases(h) {
     await shown(page, "Overview of the platform");
     const step = (id) => page.locator(`[data-step="${id}"]`);
     await step("s01").locator("img.guide-shot[data-guide-shot=shown]").waitFor();
-    await step("s02").locator("img").waitFor({ state: "detached" });
+    await step("s02").locator("img.guide-shot").waitFor({ state: "detached" });
     // A step without its picture is its text and nothing more; one with it is taller.
     const room = (id) =>
       step(id).evaluate(
