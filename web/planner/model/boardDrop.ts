@@ -2,8 +2,8 @@
 // drop is one board operation with one undo step; the steps themselves live in pileOps.
 import type { Card } from "./external";
 import { withCardUid } from "./external";
-import type { PlannerState } from "./boardTypes";
-import { ORPHAN_TRACK, padArray } from "./boardState";
+import type { BoardState, PlannerState } from "./boardTypes";
+import { ORPHAN_TRACK, orphanTrackStart, padArray, trackRange } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo } from "./undo";
 import { editStack, insertFillAt } from "./registryOps";
@@ -118,16 +118,11 @@ export function dropOnSlot(
       return { state, landed: removed && s < t ? t - 1 : t };
     }
     const own = b.chapterTitles[s] ?? null;
-    if (!b.slots[t] && own == null) return { state: swapSlots(st, s, t), landed: t };
-    if (!b.slots[t] && own === ORPHAN_TRACK) {
-      const swapped = swapSlots(st, s, t, true);
-      const collapsed = swapped.view.collapsedChapters;
-      const state = collapsed.includes(s)
-        ? swapped
-        : { ...swapped, view: { ...swapped.view, collapsedChapters: [...collapsed, s] } };
-      return { state, landed: t };
-    }
-    return { state: moveSlot(st, s, t), landed: t };
+    // The Orphan Scenes lane is drawn apart from the board, so its first cell swaps like any other
+    // and keeps the lane's title: the card lands where it was dropped and no lane moves.
+    if (!b.slots[t] && (own == null || own === ORPHAN_TRACK))
+      return { state: collapseEmptiedOrphans(st, swapSlots(st, s, t)), landed: t };
+    return { state: collapseEmptiedOrphans(st, moveSlot(st, s, t)), landed: t };
   }
   if (p.source === "stack") {
     const s = p.slotIndex;
@@ -152,6 +147,30 @@ const libraryIntoGap = boardOp((st: PlannerState, card: Card, i: number, note: s
 });
 
 /**
+ * Whether gap i lies beside cell s in its lane (dropping there leaves the cell where it is). The
+ * gap after the last cell of a track opens the next track, so it lies in another lane.
+ */
+export function gapBesideCell(b: BoardState, s: number, i: number): boolean {
+  return i === s || (i === s + 1 && (i >= b.slots.length || b.chapterTitles[i] == null));
+}
+
+/** Dragging the last card out of Orphan Scenes collapses the lane, as removing it does. */
+function collapseEmptiedOrphans(before: PlannerState, after: PlannerState): PlannerState {
+  const o = orphanTrackStart(after.board);
+  if (o == null || after === before || after.view.collapsedChapters.includes(o)) return after;
+  const holdsCard = (b: BoardState, start: number) => {
+    const r = trackRange(b, start);
+    return b.slots.slice(r.start, r.end).some((c) => !!c);
+  };
+  const o0 = orphanTrackStart(before.board);
+  if (o0 == null || !holdsCard(before.board, o0) || holdsCard(after.board, o)) return after;
+  return {
+    ...after,
+    view: { ...after.view, collapsedChapters: [...after.view.collapsedChapters, o] },
+  };
+}
+
+/**
  * A drop into gap i (the new cell's index). A cell dropped into a gap beside itself stays put
  * unless `force`.
  */
@@ -166,10 +185,17 @@ export function dropInGap(st: PlannerState, p: DragPayload, i: number, force = f
   }
   if (p.source === "slot" || p.source === "empty-slot") {
     const s = p.slotIndex!;
-    if (s >= n || (!force && (i === s || i === s + 1))) return st;
+    if (s >= n || (!force && gapBesideCell(b, s, i))) return st;
+    const o = orphanTrackStart(b);
+    const orphanEnd = o == null ? null : trackRange(b, o).end;
+    // The board's last gap is drawn under the last lane, never in the Orphan Scenes lane.
+    if (i === n && orphanEnd === n && o! > 0) i = o!;
+    // A gap before the first cell of the track that follows Orphan Scenes lies in that track.
+    const opensNext = i === orphanEnd && i < n;
     const r = s < i ? i - 1 : i;
-    if (r !== s && !b.slots[r] && b.chapterTitles[s] == null) return swapSlots(st, s, r);
-    return moveSlot(st, s, r);
+    if (!opensNext && r !== s && !b.slots[r] && b.chapterTitles[s] == null)
+      return collapseEmptiedOrphans(st, swapSlots(st, s, r));
+    return collapseEmptiedOrphans(st, moveSlot(st, s, r, opensNext, true));
   }
   const card = libraryCard(p);
   if (!card) return st;
