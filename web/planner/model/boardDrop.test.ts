@@ -480,11 +480,12 @@ describe("drops in and out of Orphan Scenes", () => {
     expect(after.view.collapsedChapters.includes(o)).toBe(collapsed);
   });
 
-  it("a gap beside a cell in its own lane takes nothing; the next track's first gap does", () => {
+  it("a gap beside a cell takes nothing, but the one after Orphan Scenes lies in the next track", () => {
     const b = orphanFirst().board;
     expect(gapBesideCell(b, 2, 2)).toBe(true);
     expect(gapBesideCell(b, 2, 3)).toBe(true);
     expect(gapBesideCell(b, 0, 1)).toBe(false);
+    expect(gapBesideCell(b, 4, 5)).toBe(true);
     expect(gapBesideCell(b, 7, 8)).toBe(true);
   });
 });

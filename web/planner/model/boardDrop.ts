@@ -146,12 +146,19 @@ const libraryIntoGap = boardOp((st: PlannerState, card: Card, i: number, note: s
   return next;
 });
 
+/** The first cell of the track after Orphan Scenes, whose gap lies in that track. */
+function firstCellAfterOrphans(b: BoardState): number | null {
+  const o = orphanTrackStart(b);
+  const end = o == null ? null : trackRange(b, o).end;
+  return end != null && end < b.slots.length ? end : null;
+}
+
 /**
  * Whether gap i lies beside cell s in its lane (dropping there leaves the cell where it is). The
- * gap after the last cell of a track opens the next track, so it lies in another lane.
+ * Orphan Scenes lane is drawn apart, so the gap after its last cell lies in the next track.
  */
 export function gapBesideCell(b: BoardState, s: number, i: number): boolean {
-  return i === s || (i === s + 1 && (i >= b.slots.length || b.chapterTitles[i] == null));
+  return i === s || (i === s + 1 && i !== firstCellAfterOrphans(b));
 }
 
 /** Dragging the last card out of Orphan Scenes collapses the lane, as removing it does. */
@@ -187,11 +194,9 @@ export function dropInGap(st: PlannerState, p: DragPayload, i: number, force = f
     const s = p.slotIndex!;
     if (s >= n || (!force && gapBesideCell(b, s, i))) return st;
     const o = orphanTrackStart(b);
-    const orphanEnd = o == null ? null : trackRange(b, o).end;
     // The board's last gap is drawn under the last lane, never in the Orphan Scenes lane.
-    if (i === n && orphanEnd === n && o! > 0) i = o!;
-    // A gap before the first cell of the track that follows Orphan Scenes lies in that track.
-    const opensNext = i === orphanEnd && i < n;
+    if (i === n && o != null && o > 0 && trackRange(b, o).end === n) i = o;
+    const opensNext = i === firstCellAfterOrphans(b);
     const r = s < i ? i - 1 : i;
     if (!opensNext && r !== s && !b.slots[r] && b.chapterTitles[s] == null)
       return collapseEmptiedOrphans(st, swapSlots(st, s, r));
