@@ -1,7 +1,8 @@
 // Board drag and drop and the clearing dialogs end to end in the real program: a scene dragged
 // with the mouse onto another stacks there, its stacked card dropped into a gap is a scene again,
 // Clear Track keeps a tagged backup and comes back with Ctrl+Z, and Clear All followed by Ctrl+Z
-// and Ctrl+S saves the project as it was. Each run has its own HOME.
+// and Ctrl+S saves the project as it was; cards dragged out of Orphan Scenes land where they are
+// dropped and no other scene changes lane. Each run has its own HOME.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync, rmSync } from "node:fs";
@@ -229,6 +230,97 @@ test("drag a scene onto another, unstack it into a gap, Clear Track and Clear Al
       const after = content(file);
       for (const key of Object.keys(before))
         assert.deepEqual(after[key], before[key], key);
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test("an Orphan Scenes card dragged with the mouse onto a track's empty cell and into a gap moves alone", async () => {
+  const home = freshHome();
+  const file = writeProjectFile(home, "Harbour.tlwp", {
+    slotIds: [-1, -1, -1, -1, null, -1, -1],
+    titles: [
+      "Lost letter",
+      "Second note",
+      "Opening",
+      "The wall",
+      null,
+      "Storm",
+      "Night",
+    ],
+    notes: [null, null, null, null, null, null, null],
+    chapterTitles: [
+      "Orphan Scenes",
+      null,
+      "Track 1",
+      null,
+      null,
+      "Subplot",
+      null,
+    ],
+  });
+  const lane = (title) => `[data-track-lane="${title}"] [data-scene-card]`;
+  try {
+    await withApp({ home, args: [file] }, async (app) => {
+      await pastWhatsNew(app);
+      await boardShown(app);
+      // The lane may open collapsed; its header expands it.
+      await app.execute(
+        `document.querySelector('[data-orphan-lane] button[aria-label="Expand track"]')?.click()`,
+      );
+      await app.waitFor(
+        `return document.querySelectorAll("[data-orphan-lane] [data-scene-card]").length === 2`,
+      );
+
+      // A real mouse drag of the first orphan onto Track 1's empty cell.
+      await mouseDrag(app, "#scene-card-0 [data-scene-card]", "#scene-card-4");
+      await app.waitFor(
+        `return document.querySelectorAll(arguments[0]).length === 3`,
+        {},
+        lane("Track 1"),
+      );
+      // The web view's own drag events: the other orphan into the gap before "The wall".
+      assert.equal(
+        await dragIntoGap(app, "#scene-card-1 [data-scene-card]", 3),
+        true,
+      );
+      await app.waitFor(
+        `return document.querySelectorAll(arguments[0]).length === 4`,
+        {},
+        lane("Track 1"),
+      );
+      assert.equal(
+        await count(app, lane("Subplot")),
+        2,
+        "Subplot keeps its scenes",
+      );
+      assert.equal(
+        await count(app, "[data-track-lane]"),
+        2,
+        "no lane was added",
+      );
+
+      await app.keys("ctrl+s");
+      const saved = await until(() => {
+        const b = content(file).planners[0];
+        return (
+          b.titles.includes("Second note") &&
+          b.titles.indexOf("Second note") > 1 &&
+          b
+        );
+      }, "the drops saved");
+      const lanes = [];
+      saved.titles.forEach((t, i) => {
+        if (saved.chapterTitles[i] != null || !lanes.length)
+          lanes.push([saved.chapterTitles[i], []]);
+        lanes[lanes.length - 1][1].push(t);
+      });
+      assert.deepEqual(lanes, [
+        ["Orphan Scenes", [null]],
+        ["Track 1", ["Opening", "Second note", "The wall", "Lost letter"]],
+        ["Subplot", ["Storm", "Night"]],
+      ]);
     });
   } finally {
     rmSync(home, { recursive: true, force: true });

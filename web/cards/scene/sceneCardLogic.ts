@@ -17,6 +17,7 @@ import {
   CHAPTER_PALETTE,
   isLightColor,
   notePlainText,
+  notePreview,
   parseColorSpec,
   isHtmlNote,
 } from "@/writer/format";
@@ -157,8 +158,7 @@ export function noteFieldView(opts: {
   if (opts.hasSynopsisSetter) {
     const syn = opts.synopsis ?? "";
     const text = isHtmlNote(syn) ? notePlainText(syn) : syn;
-    const plain = notePlainText(note).trim();
-    const placeholder = plain ? plain.slice(0, 100).trim() : "Beat Synopsis — or expand to write…";
+    const placeholder = notePreview(note) || "Beat Synopsis — or expand to write…";
     return { text, placeholder, readOnly: false };
   }
   return {

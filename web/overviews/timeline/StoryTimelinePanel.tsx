@@ -32,6 +32,8 @@ export interface StoryTimelinePanelProps {
   stackDateValues: readonly (readonly (string | null)[] | null)[];
   stackSlotIds: readonly (readonly (number | null)[] | null)[];
   stackTitles: readonly (readonly (string | null)[] | null)[];
+  /** Each slot's number as the board shows it (the board position when missing). */
+  sceneNumbers?: readonly string[];
 }
 
 const TIME_CRAFT_ID = -8;
@@ -56,6 +58,7 @@ export function StoryTimelinePanel(p: StoryTimelinePanelProps) {
   if (!p.open) return null;
 
   const { byZone, unassigned } = collectTimeline(p.zones, p);
+  const num = (slot: number) => p.sceneNumbers?.[slot] ?? pad2(slot + 1);
   const ordered = orderZones(p.zones, byZone, newestFirst);
   const commitAdd = () => {
     if (addText.trim()) p.onZonesChange(addZone(p.zones, addText));
@@ -94,7 +97,7 @@ export function StoryTimelinePanel(p: StoryTimelinePanelProps) {
           />
           <span>
             <b>
-              #{pad2(it.slotIdx + 1)}.{it.stackIdx + 1}
+              #{num(it.slotIdx)}.{it.stackIdx + 1}
             </b>{" "}
             {p.stackTitles[it.slotIdx]?.[it.stackIdx] ||
               `Scene ${it.slotIdx + 1}.${it.stackIdx + 1}`}
@@ -131,7 +134,7 @@ export function StoryTimelinePanel(p: StoryTimelinePanelProps) {
             }}
           />
           <span>
-            <b>#{pad2(it.slotIdx + 1)}</b> {p.slotTitles[it.slotIdx] || `Scene ${it.slotIdx + 1}`}
+            <b>#{num(it.slotIdx)}</b> {p.slotTitles[it.slotIdx] || `Scene ${it.slotIdx + 1}`}
             {line && <div style={{ opacity: 0.75 }}>{line}</div>}
           </span>
         </button>

@@ -1,7 +1,13 @@
 import { describe, expect, it } from "vitest";
 import type { PlannerState } from "./boardTypes";
 import { fieldsFollowCards, fixtureState, lengthsAgree } from "./testing/boardFixture";
-import { autoScrollStep, dropInGap, dropOnSlot, type DragPayload } from "./boardDrop";
+import {
+  autoScrollStep,
+  dropInGap,
+  dropOnSlot,
+  gapBesideCell,
+  type DragPayload,
+} from "./boardDrop";
 import { syncAnchors } from "./anchors";
 import { BLANK_SCENE_CARD, type Card } from "./external";
 import { storyQuestion } from "@/story/model/testing/storyFixtures";
@@ -103,15 +109,16 @@ const slotCases: SlotCase[] = [
     },
   ],
   [
-    "the Orphan Scenes first cell onto an empty cell swaps with its title and collapses",
+    "the Orphan Scenes first cell onto an empty cell swaps and the lane keeps its title",
     slot(8),
     7,
     null,
     (a) => {
       expect(uidAt(a, 7)).toBe("u8");
-      expect(a.board.chapterTitles[7]).toBe("Orphan Scenes");
-      expect(a.board.chapterTitles[8]).toBeNull();
-      expect(a.view.collapsedChapters).toContain(8);
+      expect(a.board.slots[8]).toBeNull();
+      expect(a.board.chapterTitles[7]).toBeNull();
+      expect(a.board.chapterTitles[8]).toBe("Orphan Scenes");
+      expect(a.view.collapsedChapters).not.toContain(8);
     },
   ],
   [
@@ -269,6 +276,217 @@ describe("dropInGap", () => {
       null,
     ]);
     expect(fieldsFollowCards(moved)).toEqual([]);
+  });
+});
+
+/** Each lane in slot order: its title ("lead-in" for the untitled one) and its cells' uids. */
+function lanes(s: PlannerState): [string, (string | null)[]][] {
+  const out: [string, (string | null)[]][] = [];
+  s.board.slots.forEach((c, i) => {
+    const title = s.board.chapterTitles[i];
+    if (title != null || !out.length) out.push([title ?? "lead-in", []]);
+    out[out.length - 1][1].push(c?.uid ?? null);
+  });
+  return out;
+}
+
+// A lone orphan before two tracks; the same after an untitled lead-in; two orphans (one cell empty)
+// after two tracks.
+const orphanFirst = () =>
+  fixtureState(8, { empty: [4, 7], titles: { 0: "Orphan Scenes", 1: "Track 1", 5: "Track 2" } });
+const orphanLast = () => fixtureState(6, { empty: [4], titles: { 5: "Orphan Scenes" } });
+const orphanPair = () =>
+  fixtureState(10, {
+    empty: [4, 7, 9],
+    titles: { 0: "Track 1", 5: "Track 2", 8: "Orphan Scenes" },
+  });
+
+type LaneCase = [
+  name: string,
+  board: () => PlannerState,
+  drop: (s: PlannerState) => PlannerState,
+  lanes: [string, (string | null)[]][],
+  orphanCollapsed: boolean,
+];
+
+const laneCases: LaneCase[] = [
+  [
+    "the only orphan into a gap between scenes of a track",
+    orphanFirst,
+    (s) => dropInGap(s, slot(0), 3),
+    [
+      ["Orphan Scenes", [null]],
+      ["Track 1", ["u1", "u2", "u0", "u3", null]],
+      ["Track 2", ["u5", "u6", null]],
+    ],
+    true,
+  ],
+  [
+    "the only orphan into a gap of the untitled lead-in",
+    orphanLast,
+    (s) => dropInGap(s, slot(5), 2),
+    [
+      ["lead-in", ["u0", "u1", "u5", "u2", "u3", null]],
+      ["Orphan Scenes", [null]],
+    ],
+    true,
+  ],
+  [
+    "the only orphan onto an empty cell of a track",
+    orphanFirst,
+    (s) => dropOnSlot(s, slot(0), 4).state,
+    [
+      ["Orphan Scenes", [null]],
+      ["Track 1", ["u1", "u2", "u3", "u0"]],
+      ["Track 2", ["u5", "u6", null]],
+    ],
+    true,
+  ],
+  [
+    "the only orphan onto the empty last cell of another track",
+    orphanFirst,
+    (s) => dropOnSlot(s, slot(0), 7).state,
+    [
+      ["Orphan Scenes", [null]],
+      ["Track 1", ["u1", "u2", "u3", null]],
+      ["Track 2", ["u5", "u6", "u0"]],
+    ],
+    true,
+  ],
+  [
+    "the only orphan into the gap before the first cell of the track after it",
+    orphanFirst,
+    (s) => dropInGap(s, slot(0), 1),
+    [
+      ["Orphan Scenes", [null]],
+      ["Track 1", ["u0", "u1", "u2", "u3", null]],
+      ["Track 2", ["u5", "u6", null]],
+    ],
+    true,
+  ],
+  [
+    "the only orphan into the gap before a later track's first cell",
+    orphanFirst,
+    (s) => dropInGap(s, slot(0), 5),
+    [
+      ["Orphan Scenes", [null]],
+      ["Track 1", ["u1", "u2", "u3", null, "u0"]],
+      ["Track 2", ["u5", "u6", null]],
+    ],
+    true,
+  ],
+  [
+    "a lead-in scene into the board's last gap stays out of Orphan Scenes",
+    orphanLast,
+    (s) => dropInGap(s, slot(1), 6),
+    [
+      ["lead-in", ["u0", null, "u2", "u3", "u1"]],
+      ["Orphan Scenes", ["u5"]],
+    ],
+    false,
+  ],
+  [
+    "an orphan into the board's last gap ends the track before Orphan Scenes",
+    orphanPair,
+    (s) => dropInGap(s, slot(8), 10),
+    [
+      ["Track 1", ["u0", "u1", "u2", "u3", null]],
+      ["Track 2", ["u5", "u6", null, "u8"]],
+      ["Orphan Scenes", [null]],
+    ],
+    true,
+  ],
+  [
+    "a scene onto the empty orphan cell joins Orphan Scenes",
+    orphanPair,
+    (s) => dropOnSlot(s, slot(2), 9).state,
+    [
+      ["Track 1", ["u0", "u1", null, "u3", null]],
+      ["Track 2", ["u5", "u6", null]],
+      ["Orphan Scenes", ["u8", "u2"]],
+    ],
+    false,
+  ],
+  [
+    "a track's first scene onto the empty orphan cell hands its title on",
+    orphanPair,
+    (s) => dropOnSlot(s, slot(5), 9).state,
+    [
+      ["Track 1", ["u0", "u1", "u2", "u3", null]],
+      ["Track 2", ["u6", null]],
+      ["Orphan Scenes", ["u8", null, "u5"]],
+    ],
+    false,
+  ],
+  [
+    "the only scene of a track onto the empty orphan cell leaves the track an empty cell",
+    () =>
+      fixtureState(6, {
+        empty: [2, 5],
+        titles: { 0: "Track 1", 3: "Solo", 4: "Orphan Scenes" },
+      }),
+    (s) => dropOnSlot(s, slot(3), 5).state,
+    [
+      ["Track 1", ["u0", "u1", null]],
+      ["Solo", [null]],
+      ["Orphan Scenes", ["u4", null, "u3"]],
+    ],
+    false,
+  ],
+  [
+    "the first of two orphans into a gap of a track",
+    orphanPair,
+    (s) => dropInGap(s, slot(8), 1),
+    [
+      ["Track 1", ["u0", "u8", "u1", "u2", "u3", null]],
+      ["Track 2", ["u5", "u6", null]],
+      ["Orphan Scenes", [null]],
+    ],
+    true,
+  ],
+  [
+    "a scene into a gap of its own track",
+    orphanPair,
+    (s) => dropInGap(s, slot(1), 4),
+    [
+      ["Track 1", ["u0", "u2", "u3", "u1", null]],
+      ["Track 2", ["u5", "u6", null]],
+      ["Orphan Scenes", ["u8", null]],
+    ],
+    false,
+  ],
+  [
+    "a scene into a gap of another track",
+    orphanPair,
+    (s) => dropInGap(s, slot(6), 2),
+    [
+      ["Track 1", ["u0", "u1", "u6", "u2", "u3", null]],
+      ["Track 2", ["u5", null]],
+      ["Orphan Scenes", ["u8", null]],
+    ],
+    false,
+  ],
+];
+
+describe("drops in and out of Orphan Scenes", () => {
+  it.each(laneCases)("%s", (_, board, drop, expected, collapsed) => {
+    const before = board();
+    const after = drop(before);
+    expect(lanes(after)).toEqual(expected);
+    expect(lengthsAgree(after)).toEqual([]);
+    expect(fieldsFollowCards(after)).toEqual([]);
+    expect(after.undo).toHaveLength(before.undo.length + 1);
+    const o = after.board.chapterTitles.indexOf("Orphan Scenes");
+    expect(after.view.collapsedChapters.includes(o)).toBe(collapsed);
+  });
+
+  it("a gap beside a cell takes nothing, but the one after Orphan Scenes lies in the next track", () => {
+    const b = orphanFirst().board;
+    expect(gapBesideCell(b, 2, 2)).toBe(true);
+    expect(gapBesideCell(b, 2, 3)).toBe(true);
+    expect(gapBesideCell(b, 0, 1)).toBe(false);
+    expect(gapBesideCell(b, 4, 5)).toBe(true);
+    expect(gapBesideCell(b, 7, 8)).toBe(true);
   });
 });
 

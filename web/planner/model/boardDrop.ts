@@ -2,8 +2,8 @@
 // drop is one board operation with one undo step; the steps themselves live in pileOps.
 import type { Card } from "./external";
 import { withCardUid } from "./external";
-import type { PlannerState } from "./boardTypes";
-import { ORPHAN_TRACK, padArray } from "./boardState";
+import type { BoardState, PlannerState } from "./boardTypes";
+import { ORPHAN_TRACK, orphanTrackStart, padArray, trackRange } from "./boardState";
 import { boardOp } from "./anchors";
 import { pushUndo } from "./undo";
 import { editStack, insertFillAt } from "./registryOps";
@@ -118,16 +118,11 @@ export function dropOnSlot(
       return { state, landed: removed && s < t ? t - 1 : t };
     }
     const own = b.chapterTitles[s] ?? null;
-    if (!b.slots[t] && own == null) return { state: swapSlots(st, s, t), landed: t };
-    if (!b.slots[t] && own === ORPHAN_TRACK) {
-      const swapped = swapSlots(st, s, t, true);
-      const collapsed = swapped.view.collapsedChapters;
-      const state = collapsed.includes(s)
-        ? swapped
-        : { ...swapped, view: { ...swapped.view, collapsedChapters: [...collapsed, s] } };
-      return { state, landed: t };
-    }
-    return { state: moveSlot(st, s, t), landed: t };
+    // The Orphan Scenes lane is drawn apart from the board, so its first cell swaps like any other
+    // and keeps the lane's title: the card lands where it was dropped and no lane moves.
+    if (!b.slots[t] && (own == null || own === ORPHAN_TRACK))
+      return { state: collapseEmptiedOrphans(st, swapSlots(st, s, t)), landed: t };
+    return { state: collapseEmptiedOrphans(st, moveSlot(st, s, t)), landed: t };
   }
   if (p.source === "stack") {
     const s = p.slotIndex;
@@ -151,6 +146,37 @@ const libraryIntoGap = boardOp((st: PlannerState, card: Card, i: number, note: s
   return next;
 });
 
+/** The first cell of the track after Orphan Scenes, whose gap lies in that track. */
+function firstCellAfterOrphans(b: BoardState): number | null {
+  const o = orphanTrackStart(b);
+  const end = o == null ? null : trackRange(b, o).end;
+  return end != null && end < b.slots.length ? end : null;
+}
+
+/**
+ * Whether gap i lies beside cell s in its lane (dropping there leaves the cell where it is). The
+ * Orphan Scenes lane is drawn apart, so the gap after its last cell lies in the next track.
+ */
+export function gapBesideCell(b: BoardState, s: number, i: number): boolean {
+  return i === s || (i === s + 1 && i !== firstCellAfterOrphans(b));
+}
+
+/** Dragging the last card out of Orphan Scenes collapses the lane, as removing it does. */
+function collapseEmptiedOrphans(before: PlannerState, after: PlannerState): PlannerState {
+  const o = orphanTrackStart(after.board);
+  if (o == null || after === before || after.view.collapsedChapters.includes(o)) return after;
+  const holdsCard = (b: BoardState, start: number) => {
+    const r = trackRange(b, start);
+    return b.slots.slice(r.start, r.end).some((c) => !!c);
+  };
+  const o0 = orphanTrackStart(before.board);
+  if (o0 == null || !holdsCard(before.board, o0) || holdsCard(after.board, o)) return after;
+  return {
+    ...after,
+    view: { ...after.view, collapsedChapters: [...after.view.collapsedChapters, o] },
+  };
+}
+
 /**
  * A drop into gap i (the new cell's index). A cell dropped into a gap beside itself stays put
  * unless `force`.
@@ -166,10 +192,15 @@ export function dropInGap(st: PlannerState, p: DragPayload, i: number, force = f
   }
   if (p.source === "slot" || p.source === "empty-slot") {
     const s = p.slotIndex!;
-    if (s >= n || (!force && (i === s || i === s + 1))) return st;
+    if (s >= n || (!force && gapBesideCell(b, s, i))) return st;
+    const o = orphanTrackStart(b);
+    // The board's last gap is drawn under the last lane, never in the Orphan Scenes lane.
+    if (i === n && o != null && o > 0 && trackRange(b, o).end === n) i = o;
+    const opensNext = i === firstCellAfterOrphans(b);
     const r = s < i ? i - 1 : i;
-    if (r !== s && !b.slots[r] && b.chapterTitles[s] == null) return swapSlots(st, s, r);
-    return moveSlot(st, s, r);
+    if (!opensNext && r !== s && !b.slots[r] && b.chapterTitles[s] == null)
+      return collapseEmptiedOrphans(st, swapSlots(st, s, r));
+    return collapseEmptiedOrphans(st, moveSlot(st, s, r, opensNext, true));
   }
   const card = libraryCard(p);
   if (!card) return st;

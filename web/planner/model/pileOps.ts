@@ -4,7 +4,7 @@
 import type { Card } from "./external";
 import { stripBeatIdMarker, withCardUid } from "./external";
 import type { BeatRef, BoardState, PlannerState } from "./boardTypes";
-import { padArray, trackRange, orphanTrackStart } from "./boardState";
+import { ORPHAN_TRACK, padArray, trackRange, orphanTrackStart } from "./boardState";
 import { boardOp, syncAnchors } from "./anchors";
 import { pushUndo } from "./undo";
 import { editStack, fieldsOf, forEachSlotField, insertionIndexMap } from "./registryOps";
@@ -306,37 +306,69 @@ export const moveStackCardTo = boardOp(
 );
 
 /**
+ * Opens an empty cell right after `from` and moves `from`'s pile into it, the track title staying
+ * at `from`: a track whose only cell is dragged away keeps an empty cell instead of travelling with
+ * the card.
+ */
+function leaveEmptyCell(st: PlannerState, from: number): PlannerState {
+  const n = st.board.slots.length;
+  const f = insertFn(from + 1);
+  let next = reorderSlots(st, insertionIndexMap(n, from + 1), { f, markers: f, trackKeys: f });
+  const titles = next.board.chapterTitles;
+  const swap = Array.from({ length: n + 1 }, (_, k) =>
+    k === from ? from + 1 : k === from + 1 ? from : k,
+  );
+  next = reorderSlots(next, swap);
+  return { ...next, board: { ...next.board, chapterTitles: titles } };
+}
+
+/**
  * Moves cell `from` to index `to` of the shortened board. Everything pointing at slots follows,
  * the chapter slot and beat lists included; story markers and track keys stay where they are.
+ * The moved cell never takes a title with it: a track start hands its title to the next cell, or
+ * keeps an empty cell when it has none to hand on. With `opensNext` the moved cell opens the track
+ * that follows it; otherwise only a backward move onto a track's first cell (not the Orphan Scenes
+ * one when `keepOrphan`) takes that track's title.
  */
-export const moveSlot = boardOp((st: PlannerState, from: number, to: number) => {
-  const n = st.board.slots.length;
-  if (from === to || from < 0 || from >= n) return st;
-  let next = pushUndo(st);
-  const titles = padArray(next.board.chapterTitles, n, null);
-  const own = titles[from];
-  if (own != null && from + 1 < n && titles[from + 1] == null) {
-    titles[from + 1] = own;
-    titles[from] = null;
-  }
-  next = { ...next, board: { ...next.board, chapterTitles: titles } };
-  const order = Array.from({ length: n }, (_, k) => k).filter((k) => k !== from);
-  const at = Math.max(0, Math.min(to, order.length));
-  order.splice(at, 0, from);
-  next = reorderSlots(next, order);
-  if (
-    from > at &&
-    at + 1 < n &&
-    next.board.chapterTitles[at] == null &&
-    next.board.chapterTitles[at + 1] != null
-  ) {
-    const t = next.board.chapterTitles.slice();
-    t[at] = t[at + 1];
-    t[at + 1] = null;
-    next = { ...next, board: { ...next.board, chapterTitles: t } };
-  }
-  return next;
-});
+export const moveSlot = boardOp(
+  (st: PlannerState, from: number, to: number, opensNext = false, keepOrphan = false) => {
+    const n = st.board.slots.length;
+    if (from < 0 || from >= n) return st;
+    // In place, a track's first cell still leaves its track when the title passes on.
+    if (from === to && !opensNext && st.board.chapterTitles[from] == null) return st;
+    let next = pushUndo(st);
+    const titles = padArray(next.board.chapterTitles, n, null);
+    let src = from;
+    let dest = to;
+    if (titles[from] != null && from + 1 < n && titles[from + 1] == null) {
+      titles[from + 1] = titles[from];
+      titles[from] = null;
+      next = { ...next, board: { ...next.board, chapterTitles: titles } };
+    } else if (titles[from] != null) {
+      next = leaveEmptyCell({ ...next, board: { ...next.board, chapterTitles: titles } }, from);
+      src = from + 1;
+      if (to > from || (to === from && opensNext)) dest = to + 1;
+    }
+    const len = next.board.slots.length;
+    const order = Array.from({ length: len }, (_, k) => k).filter((k) => k !== src);
+    const at = Math.max(0, Math.min(dest, order.length));
+    order.splice(at, 0, src);
+    next = reorderSlots(next, order);
+    const t = next.board.chapterTitles;
+    const after = at + 1 < len ? t[at + 1] : null;
+    const takes =
+      t[at] == null &&
+      after != null &&
+      (opensNext || (src > at && !(keepOrphan && after === ORPHAN_TRACK)));
+    if (takes) {
+      const moved = t.slice();
+      moved[at] = after;
+      moved[at + 1] = null;
+      next = { ...next, board: { ...next.board, chapterTitles: moved } };
+    }
+    return next;
+  },
+);
 
 /**
  * Swaps two cells with all their entries; titles stay in place unless asked. Positions of story

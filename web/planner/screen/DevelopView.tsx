@@ -9,6 +9,7 @@ import {
   type ReactNode,
 } from "react";
 import { CardDropGap } from "@/cards/scene/CardDropGap";
+import { gapBesideCell } from "@/planner/model/boardDrop";
 import type { WritingStyle } from "@/writer/format";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
 import {
@@ -169,7 +170,7 @@ export function DevelopView(p: DevelopViewProps) {
       <CardDropGap
         key={`gap-${i}`}
         gapIndex={i}
-        fromIndex={fromSlot}
+        fromIndex={gapBesideCell(b, fromSlot, i) ? fromSlot : -2}
         isActive={drag.gap === i}
         onDragOver={() => drag.overGap(i)}
         onDragLeave={drag.leaveGap}

@@ -1,27 +1,9 @@
 // Labels and widths of the Develop view's lanes.
 import type { TrackGroup } from "@/planner/model/boardState";
-import { ORPHAN_TRACK } from "@/planner/model/boardState";
+import { labelsShown, trackLetters, twoDigitNumber as two } from "@/planner/model/sceneNumbers";
 import type { StoryMarker } from "@/planner/model/boardTypes";
 
-const LETTERS = ["", "b", "c", "d", "e", "f", "g", "h"];
-
-/** Labels show when there is more than one track, or the only one has a title. */
-export const labelsShown = (groups: readonly TrackGroup[]) =>
-  groups.length > 1 || (groups.length === 1 && groups[0].title != null);
-
-/** Track letters by first slot: titled tracks other than "Orphan Scenes", in display order. */
-export function trackLetters(groups: readonly TrackGroup[]): Map<number, string> {
-  const out = new Map<number, string>();
-  let k = 0;
-  for (const g of groups) {
-    if (g.title == null || g.title === ORPHAN_TRACK || g.chapterIdx == null) continue;
-    out.set(g.chapterIdx, k < LETTERS.length ? LETTERS[k] : String(k + 1));
-    k++;
-  }
-  return out;
-}
-
-const two = (n: number) => String(n).padStart(2, "0");
+export { labelsShown, trackLetters };
 
 /** The label of a cell: board position under a beat filter, else lane position and track letter. */
 export function cellLabel(opts: {

@@ -6,6 +6,8 @@ import type { OwnedRecord } from "@/project/boardRecord";
 import type { StoryDateZone } from "@/overviews/timeline/timelineModel";
 import type { PlannerHostProps } from "./PlannerPage";
 import { closeSidePanel } from "./screenState";
+import { sceneNumbers } from "@/planner/model/sceneNumbers";
+import { trackGroupsOf } from "@/planner/model/slotOps";
 
 const StoryTimelinePanel = lazy(() =>
   import("@/overviews/timeline/StoryTimelinePanel").then((m) => ({
@@ -66,6 +68,7 @@ export function TimelineMount({
               : m,
           )
         }
+        sceneNumbers={sceneNumbers(trackGroupsOf(p), n)}
         slotTitles={b.slotTitles}
         slotNotes={b.slotNotes}
         slotIds={b.slots.map((c) => c?.id ?? null)}

@@ -123,6 +123,34 @@ export function defineBoardCases(h) {
     },
   );
 
+  h.test(
+    "board drag: Orphan Scenes cards go into a track's gap and empty cell; no lane moves",
+    async () => {
+      const { page, lane } = await board(h, { cards: 2, empty: 1 });
+      const orphan = page.locator("[data-orphan-lane]");
+      await orphan.getByRole("button", { name: "Expand track" }).click();
+      await orphan.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+      const orphanCards = orphan.locator("[data-scene-card]");
+      await eventually(async () => (await orphanCards.count()) === 2, "two orphan cards");
+      const laneCards = lane.locator("[data-scene-card]");
+      await pointerDrag(page, orphanCards.first(), async () =>
+        lane.locator('[data-gap-index="1"] > div'),
+      );
+      await eventually(
+        async () => (await laneCards.count()) === 3 && (await orphanCards.count()) === 1,
+        "the orphan card joined Track 1",
+      );
+      await pointerDrag(page, orphanCards.first(), async () =>
+        lane.locator("[data-slot]:has([data-empty-cell])").first(),
+      );
+      await eventually(
+        async () => (await laneCards.count()) === 4 && (await orphanCards.count()) === 0,
+        "the last orphan card filled Track 1's empty cell",
+      );
+      expectEqual(await page.locator("[data-track-lane]").count(), 1, "no lane was added");
+    },
+  );
+
   h.test("board drag: the window scrolls near its edge while a drag runs", async () => {
     const { page } = await board(h, { cards: 2, viewport: { width: 900, height: 600 } });
     const before = await page.evaluate(() => window.scrollY);

@@ -5,7 +5,7 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, typ
 import { extractBeatId, finalizeNoteHtml, mintBeatId, stripBeatIdMarker } from "@/writer/format/beatId";
 import { effectiveStage, DRAFT_LABELS, type DraftStage, type DraftStatus } from "@/writer/format/draftStatus";
 import { cleanPastedHtml, noteToEditorHtml } from "@/writer/format/sanitize";
-import { noteHasText } from "@/writer/format/noteText";
+import { noteHasText, notePreview } from "@/writer/format/noteText";
 import { countNoteWords } from "@/writer/format/words";
 import { GROUP_LABEL, isScriptLike, SCRIPT_ELS, STYLE_BLURB, STYLE_LABEL, styleClass, type WritingStyle } from "@/writer/format/writingStyles";
 import { useAppSettings } from "@/project/useAppSettings";
@@ -852,7 +852,7 @@ export function BeatWriter(props: BeatWriterProps) {
                 <textarea
                   rows={2}
                   value={synopsis}
-                  placeholder={(edRef.current?.textContent ?? "").slice(0, 100) || "Brief synopsis of this beat…"}
+                  placeholder={notePreview(edRef.current?.innerHTML) || "Brief synopsis of this beat…"}
                   onChange={(e) => {
                     const t = e.target.value;
                     setSynopsis(t);

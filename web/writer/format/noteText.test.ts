@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
+import { noteToEditorHtml } from "./sanitize";
 import {
   decodeEntities,
   isHtmlNote,
   noteHasText,
+  notePreview,
   noteParagraphSource,
   notePlainText,
   plainTextParagraphs,
@@ -88,5 +90,28 @@ describe("notePlainText", () => {
 
   it("decodes entities where no document exists", () => {
     expect(decodeEntities("a&nbsp;b &amp; &#233;&#x2014; &bogus;")).toBe("a\u00a0b & é— &bogus;");
+  });
+});
+
+describe("notePreview", () => {
+  const label = "She opens the window anyway";
+  const line = 'Arthur Holmwood (Wants): "To keep her safe"';
+  it.each([
+    ["a plain note keeps its blank line", `${label}\n\n${line}`, `${label}\n\n${line}`],
+    ["the writer's paragraphs stay on lines of their own", `<p>${label}</p><p>${line}</p>`, null],
+    ["an empty note", "<p></p>", ""],
+  ])("%s", (_, note, expected) => {
+    const out = notePreview(note);
+    if (expected != null) expect(out).toBe(expected);
+    else expect(out).toMatch(new RegExp(`^${label}\\n+Arthur Holmwood`));
+  });
+
+  it("a matrix scene's beat opened in the writer still shows its label and lines apart", () => {
+    const html = noteToEditorHtml(`${label}\n\n${line}\n\n[CMM — clash]`);
+    expect(notePreview(html)).toMatch(new RegExp(`^${label}\\n+Arthur Holmwood`));
+  });
+
+  it("stops at 100 characters", () => {
+    expect(notePreview("x".repeat(150))).toHaveLength(100);
   });
 });

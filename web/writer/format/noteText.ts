@@ -192,3 +192,11 @@ export function notePlainText(note: string | null | undefined): string {
   plainCache.set(note, text);
   return text;
 }
+
+/**
+ * The start of a beat's plain text, as shown in place of an empty synopsis: its paragraphs stay
+ * on lines of their own rather than running together.
+ */
+export function notePreview(note: string | null | undefined, max = 100): string {
+  return notePlainText(note).trim().slice(0, max).trim();
+}

@@ -149,7 +149,6 @@ export function ChapterBlock(p: ChapterBlockProps) {
       >
         <SceneCard
           {...cp}
-          sceneLabel={null}
           stackCount={collapsed ? r.sceneCount : 1}
           isInlineExpanded={!collapsed}
           onOpenStack={collapsed ? () => p.onShowInDevelop(slot) : undefined}

@@ -25,7 +25,8 @@ import {
   setCardAct,
 } from "@/planner/model/actZones";
 import { addStage, removeStage, renameStage, stageOpenedAt } from "@/planner/model/structureStages";
-import { addOrphanCell } from "@/planner/model/slotOps";
+import { addOrphanCell, trackGroupsOf } from "@/planner/model/slotOps";
+import { sceneNumbers } from "@/planner/model/sceneNumbers";
 import { StructureStageStrip } from "@/overviews/structure/StructureStageStrip";
 import { useBoardGeometry } from "@/overviews/structure/useBoardGeometry";
 import { setSlotField } from "../slotEdits";
@@ -135,6 +136,7 @@ function boardPayload(d: BoardDragPayload | null | undefined): ChapterPayload | 
 export function ChaptersView(p: ChaptersViewProps) {
   const { planner, edit } = p;
   const b = planner.board;
+  const numbers = sceneNumbers(trackGroupsOf(planner), b.slots.length);
   const writer = useBeatWriter();
   const filter = p.filter ?? NO_FILTER;
   const host = useRef<HTMLDivElement>(null);
@@ -337,6 +339,7 @@ export function ChaptersView(p: ChaptersViewProps) {
                     compact: p.cardHeight !== "full",
                     miniView: p.cardHeight === "mini",
                     selected: selected === slot,
+                    sceneLabel: numbers[slot],
                   })}
                   beatProps={(slot, k) => ({
                     tech: b.stacks[slot]![k],

@@ -3,6 +3,8 @@
 import type { DragEvent, ReactNode } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { trackTitleOf, slotStyle } from "@/planner/model/boardState";
+import { sceneNumbers } from "@/planner/model/sceneNumbers";
+import { trackGroupsOf } from "@/planner/model/slotOps";
 import { BeatWriterButtonIcon } from "@/cards/stage/BeatWriterButtonIcon";
 import { shownStage } from "@/cards/stage/stageTable";
 
@@ -26,6 +28,7 @@ const stackText = (n: number) =>
 
 export function UnallocatedShelf(p: UnallocatedShelfProps) {
   const b = p.planner.board;
+  const numbers = sceneNumbers(trackGroupsOf(p.planner), b.slots.length);
   return (
     <section aria-label="Unallocated Scenes" data-shelf="" style={{ marginTop: 16 }}>
       <div
@@ -90,7 +93,7 @@ export function UnallocatedShelf(p: UnallocatedShelfProps) {
                   >
                     <BeatWriterButtonIcon style={slotStyle(b, s)} size={16} alt="Open in editor" />
                   </button>
-                  <b>{String(s + 1).padStart(2, "0")}</b>
+                  <b>{numbers[s]}</b>
                   <span style={{ opacity: 0.6 }}>{trackTitleOf(b, s) ?? ""}</span>
                   <span style={{ flex: 1 }} />
                   {n > 1 && <span title={`Stack of ${n} cards`}>×{n} stack</span>}
