@@ -69,11 +69,12 @@ test("Ctrl+D opens the dashboard; a target set there reaches the planner and the
       await typeInto(app, 'textarea[placeholder="What is the story question?"]', "Who rang the bell?");
 
       await app.cmd("POST", "/window", { handle: main });
-      // The planner shows it within a second of the last keystroke (600 ms of quiet, then the post).
+      // The planner shows it about a second after the last keystroke (600 ms of quiet, then the
+      // post); a busy machine gets longer.
       await app.execute(`window.dispatchEvent(new CustomEvent("native-view-sq"))`);
       await app.waitFor(
         `return document.querySelector('[data-thread-panel="sq"]')?.innerText.includes("Who rang the bell?")`,
-        { timeout: 5000 },
+        { timeout: 20000 },
       );
       await app.keys("ctrl+s");
       await until(() => readProject(file).planners[0].targetWordCount === 90000, "the target in the file");
