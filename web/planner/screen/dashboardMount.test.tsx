@@ -40,10 +40,11 @@ describe("the planner's end of the dashboard channel", () => {
     expect(heard[0]).toMatchObject({ type: "state", ns: "p-1", targetWordCount: null });
 
     act(() => dashboard.postMessage({ type: "wc-target", value: 1234, ns: "p-2" }));
-    act(() => dashboard.postMessage({ type: "wc-target", value: 90000, ns: "p-1" }));
+    act(() => dashboard.postMessage({ type: "wc-target", value: 90000, ns: "p-1", seq: 7 }));
     await waitFor(() => expect(model.planner?.board.targetWordCount).toBe(90000));
     await waitFor(() =>
-      expect(heard.at(-1)).toMatchObject({ type: "state", targetWordCount: 90000 }),
+      // The snapshot says which of the dashboard's edits it holds.
+      expect(heard.at(-1)).toMatchObject({ type: "state", targetWordCount: 90000, ack: 7 }),
     );
 
     heard.length = 0;

@@ -41,11 +41,13 @@ describe("the dashboard window", () => {
     expect(screen.getByTestId("word-count-panel")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Novel" }));
     await waitFor(() =>
-      expect(heard).toContainEqual({ type: "wc-target", value: 90000, ns: "p-1" }),
+      expect(heard).toContainEqual(
+        expect.objectContaining({ type: "wc-target", value: 90000, ns: "p-1" }),
+      ),
     );
   });
 
-  it("sends a pending edit at once when the page hides, and resets its copy on every snapshot", async () => {
+  it("sends a pending edit at once when the page hides; a snapshot undoes it only once it holds it", async () => {
     const heard: Record<string, unknown>[] = [];
     planner.onmessage = (e) => heard.push(e.data);
     const { result } = renderHook(() => useDashboardChannel());
@@ -62,8 +64,16 @@ describe("the dashboard window", () => {
     expect(result.current.data.charNotes).toEqual({ Ada: "Left the mill." });
     expect(heard.some((m) => m.type === "char-notes")).toBe(false);
     act(() => void window.dispatchEvent(new Event("pagehide")));
-    await waitFor(() => expect(heard).toContainEqual({ ...notes, ns: "p-1" }));
-    act(() => planner.postMessage(snapshot()));
+    await waitFor(() =>
+      expect(heard).toContainEqual(expect.objectContaining({ ...notes, ns: "p-1" })),
+    );
+    const seq = heard.find((m) => m.type === "char-notes")?.seq as number;
+    // A snapshot sent before the planner had the edit crosses it: the edit stays.
+    act(() => planner.postMessage({ ...snapshot(), ack: seq - 1 }));
+    await waitFor(() => expect(result.current.snapshots).toBe(2));
+    expect(result.current.data.charNotes).toEqual({ Ada: "Left the mill." });
+    // One that acknowledges it is the planner's word.
+    act(() => planner.postMessage({ ...snapshot(), ack: seq }));
     await waitFor(() => expect(result.current.data.charNotes).toEqual({}));
   });
 });

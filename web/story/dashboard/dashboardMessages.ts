@@ -45,7 +45,8 @@ export interface DashboardSnapshot {
   activeLocationFilter: string | null;
 }
 
-export type StateMessage = { type: "state" } & DashboardSnapshot;
+/** `ack`: the newest dashboard edit (`seq`) the planner had received when it sent this. */
+export type StateMessage = { type: "state"; ack?: number } & DashboardSnapshot;
 
 /** What the dashboard proposes; `ns` names the project of the snapshot the edit was made on. */
 export type DashboardEdit =
@@ -62,7 +63,8 @@ export type DashboardEdit =
   | { type: "wc-stack"; slotIndex: number; stackIndex: number; value: number | null }
   | { type: "wc-target"; value: number | null };
 
-export type DashboardEditMessage = DashboardEdit & { ns: string };
+/** `seq` grows with every edit, across dashboard windows too, so the planner can acknowledge it. */
+export type DashboardEditMessage = DashboardEdit & { ns: string; seq?: number };
 export type DashboardMessage = StateMessage | { type: "request-state" } | DashboardEditMessage;
 
 /** A list cut or padded with `fill` to `n` entries. */
