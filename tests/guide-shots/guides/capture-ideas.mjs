@@ -6,7 +6,7 @@ import {
   openSceneWriter,
   typeInto,
 } from "../../e2e/plannerSteps.mjs";
-import { clickText, menu, savedExample, settle } from "../s4-gESteps.mjs";
+import { clickText, menu, savedExample, settle } from "../writingAndExportSteps.mjs";
 
 const TRAY = "[data-notes-drawer]";
 const NOTE = "[data-note-editor]";

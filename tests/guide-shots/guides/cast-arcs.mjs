@@ -12,7 +12,7 @@ import {
   picturesLoaded,
   settle,
   shows,
-} from "../s4-gCSteps.mjs";
+} from "../charactersAndWorldSteps.mjs";
 
 const ENGINE = '[data-tour="btn-char-engine"]';
 const row = (name) => `.qx-char-row[data-char="${name}"]`;

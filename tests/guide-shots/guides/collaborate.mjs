@@ -24,7 +24,7 @@ import {
   settle,
   shows,
   step,
-} from "../s4-gASteps.mjs";
+} from "../startAndShareSteps.mjs";
 
 const OWNER = "Alex";
 const THEM = "Rowan";

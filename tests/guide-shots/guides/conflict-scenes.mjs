@@ -17,7 +17,7 @@ import {
   scrollTop,
   settle,
   shows,
-} from "../s4-gCSteps.mjs";
+} from "../charactersAndWorldSteps.mjs";
 
 const ARTHUR_WANT = "To save Lucy, then give her peace";
 const COUNT_WANT = "To move to London and feed";

@@ -23,7 +23,7 @@ import {
   settle,
   slotOf,
   toTop,
-} from "../s4-gDSteps.mjs";
+} from "../craftSteps.mjs";
 
 const TECHNIQUE = 179; // The Delayed Reaction
 const MODAL = "[data-technique-modal]";

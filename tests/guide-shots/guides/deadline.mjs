@@ -13,7 +13,7 @@ import {
   scrollBack,
   settle,
   typeInEditorAt,
-} from "../s4-gESteps.mjs";
+} from "../writingAndExportSteps.mjs";
 
 const PANEL = '[data-testid="word-count-panel"]';
 const BAR = '[data-testid="sprint-bar"]';

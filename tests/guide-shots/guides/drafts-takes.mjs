@@ -12,7 +12,7 @@ import {
   savedExample,
   settle,
   typeInEditorAt,
-} from "../s4-gESteps.mjs";
+} from "../writingAndExportSteps.mjs";
 
 const PANEL = '[data-testid="versions-panel"]';
 const AUDITION = '[data-testid="audition"]';

@@ -17,7 +17,7 @@ import {
   settle,
   shows,
   step,
-} from "../s4-gASteps.mjs";
+} from "../startAndShareSteps.mjs";
 
 const REVIEW = '[role="dialog"][aria-label="Editorial changes"]';
 

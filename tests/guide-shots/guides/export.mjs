@@ -17,7 +17,7 @@ import {
   scrollBack,
   settle,
   typeInEditorAt,
-} from "../s4-gESteps.mjs";
+} from "../writingAndExportSteps.mjs";
 
 const COMPILE = '[role="dialog"][aria-label="Compile Manuscript"]';
 const FLYOUT = "[data-notes-flyout]";

@@ -13,7 +13,7 @@ import {
   settle,
   shows,
   step,
-} from "../s4-gASteps.mjs";
+} from "../startAndShareSteps.mjs";
 
 const saved = (app, word) =>
   app.waitFor(

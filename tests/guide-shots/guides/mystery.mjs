@@ -11,7 +11,7 @@ import {
   seeText,
   settle,
   toTop,
-} from "../s4-gDSteps.mjs";
+} from "../craftSteps.mjs";
 
 const panel = (name) => `.sticky-side-panel:has([title="Close ${name}"])`;
 const SQ = panel("Story Questions");

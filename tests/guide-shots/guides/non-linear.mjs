@@ -20,7 +20,7 @@ import {
   settle,
   shows,
   typeFocused,
-} from "../s4-gCSteps.mjs";
+} from "../charactersAndWorldSteps.mjs";
 
 const TRACK = "Felix's Secret";
 // The new track's cells follow the six of The Investigation: slot 6 sits under scene 01.

@@ -7,7 +7,7 @@ import {
   openExample,
   settle,
   switchBoard,
-} from "../s4-gBSteps.mjs";
+} from "../planningSteps.mjs";
 
 const SCENE = (n) => `[data-track-lane] [data-slot="${n}"]`;
 const VIEW = {

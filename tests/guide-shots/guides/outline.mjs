@@ -14,7 +14,7 @@ import {
   dragOnto,
   scrollTo,
   settle,
-} from "../s4-gBSteps.mjs";
+} from "../planningSteps.mjs";
 
 const TIMELINE = '[aria-label="Story Timeline"]';
 const SCENE = (n) => `[data-track-lane] [data-slot="${n}"]`;

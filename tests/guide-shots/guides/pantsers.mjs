@@ -11,7 +11,7 @@ import {
   typeInto,
   welcomeScreen,
 } from "../../e2e/plannerSteps.mjs";
-import { clickFound, clickText, settle } from "../s4-gBSteps.mjs";
+import { clickFound, clickText, settle } from "../planningSteps.mjs";
 
 const SCENE = (n) => `[data-track-lane] [data-slot="${n}"]`;
 const PROSE = [

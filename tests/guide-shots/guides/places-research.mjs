@@ -17,7 +17,7 @@ import {
   scrollTop,
   settle,
   shows,
-} from "../s4-gCSteps.mjs";
+} from "../charactersAndWorldSteps.mjs";
 
 const PLACE = "The Churchyard";
 const PURPOSE =

@@ -18,7 +18,7 @@ import {
   settle,
   slotOf,
   toTop,
-} from "../s4-gDSteps.mjs";
+} from "../craftSteps.mjs";
 
 const TECHNIQUE = 7; // Midpoint Shift
 const MODAL = "[data-technique-modal]";

@@ -26,7 +26,7 @@ import {
   shows,
   step,
   writeScrivenerProject,
-} from "../s4-gASteps.mjs";
+} from "../startAndShareSteps.mjs";
 
 const NAME = "The Wonderful Wizard of Oz";
 

@@ -17,7 +17,7 @@ import {
   settle,
   slotOf,
   toTop,
-} from "../s4-gDSteps.mjs";
+} from "../craftSteps.mjs";
 
 const WRITER = '[data-testid="beat-writer"]';
 const TIMELINE = "[data-timeline-panel]";

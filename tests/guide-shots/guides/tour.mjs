@@ -15,7 +15,7 @@ import {
   settle,
   shows,
   step,
-} from "../s4-gASteps.mjs";
+} from "../startAndShareSteps.mjs";
 
 export default {
   steps: [

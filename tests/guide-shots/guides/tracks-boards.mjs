@@ -17,7 +17,7 @@ import {
   settle,
   switchBoard,
   typeFresh,
-} from "../s4-gBSteps.mjs";
+} from "../planningSteps.mjs";
 
 const BOARDS = '[role="dialog"][aria-label="Boards"]';
 const TRACKS = '[role="dialog"][aria-label="Tracks"]';

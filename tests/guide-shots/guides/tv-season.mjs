@@ -6,7 +6,7 @@ import {
   openCardView,
   openExample,
   settle,
-} from "../s4-gBSteps.mjs";
+} from "../planningSteps.mjs";
 
 const view = (name) => `button[title="Apply “${name}”"]`;
 const laneOpen = (app, name, open) =>

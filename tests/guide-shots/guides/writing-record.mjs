@@ -14,7 +14,7 @@ import {
   until,
   welcomeScreen,
 } from "../../e2e/plannerSteps.mjs";
-import { clickText, menu, scrollBack, settle } from "../s4-gESteps.mjs";
+import { clickText, menu, scrollBack, settle } from "../writingAndExportSteps.mjs";
 
 const NEW = '[role="dialog"][aria-label="New Project"]';
 const INCLUDES = '[role="dialog"][aria-label="What this file includes"]';
