@@ -1,5 +1,6 @@
 "use client";
 import { startTransition, useEffect, useState } from "react";
+import { CARD_GAP, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
 
 // A large board is drawn in steps: the first cells of every lane at once, the rest a few at a
 // time after the first paint, so opening a project of hundreds of scenes shows its board
@@ -7,6 +8,13 @@ import { startTransition, useEffect, useState } from "react";
 export const PROGRESSIVE_FROM = 80;
 const FIRST = 12;
 const STEP = 6;
+
+// The first step draws the cells a lane shows across the window and one more: drawing a card
+// (and painting its symbols) is the cost of opening, so cards out of sight wait for the steps.
+function firstCells(): number {
+  if (typeof window === "undefined" || !window.innerWidth) return FIRST;
+  return Math.min(FIRST, Math.ceil(window.innerWidth / (CARD_WIDTH + CARD_GAP)) + 1);
+}
 
 /**
  * How many cells of each lane to draw now. Starts again for another board (`boardKey`) and
@@ -19,8 +27,11 @@ export function useProgressiveCells(
   showAll: boolean,
 ): number {
   const whole = cellCount < PROGRESSIVE_FROM;
-  const [state, setState] = useState({ key: boardKey, limit: whole ? Infinity : FIRST });
-  const current = state.key === boardKey ? state.limit : whole ? Infinity : FIRST;
+  const [state, setState] = useState(() => ({
+    key: boardKey,
+    limit: whole ? Infinity : firstCells(),
+  }));
+  const current = state.key === boardKey ? state.limit : whole ? Infinity : firstCells();
   if (state.key !== boardKey) setState({ key: boardKey, limit: current });
   const limit = showAll ? Infinity : current;
 
