@@ -16,11 +16,12 @@ function firstCells(): number {
   return Math.min(FIRST, Math.ceil(window.innerWidth / (CARD_WIDTH + CARD_GAP)) + 1);
 }
 
-// Lanes past the first two start one step later: the window shows at most two lanes of cards.
+// Lanes past the first two start one step later: a window seldom shows more than two lanes of
+// full cards, and a lower lane in sight gets its first cards with the next step.
 const SHOWN_LANES = 2;
 
 /**
- * How many cells of lane `i` to draw now. Starts again for another board (`boardKey`) and
+ * How many cells of each lane (by its index) to draw now. Starts again for another board (`boardKey`) and
  * jumps to all when a cell must be shown (`showAll`), e.g. to scroll to it.
  */
 export function useProgressiveCells(
