@@ -401,7 +401,7 @@ export function DevelopView(p: DevelopViewProps) {
                     }}
                   >
                     {g.slotIndices.map((s, k) =>
-                      k < drawn ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
+                      k < drawn(li) ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
                     )}
                     {li === lanes.length - 1 &&
                       b.storyMarkers
