@@ -29,7 +29,8 @@ export function resolveWritingKeys(config: unknown): Record<WritingShortcut, str
   for (const f of BW_SHORTCUT_FIELDS) {
     const v = c[f];
     if (v === null) out[f] = null;
-    else if (typeof v === "string" && v.trim()) out[f] = v.split("+").pop()!.trim().toLowerCase() || BW_DEFAULT_KEYS[f];
+    else if (typeof v === "string" && v.trim())
+      out[f] = v.split("+").pop()!.trim().toLowerCase() || BW_DEFAULT_KEYS[f];
     else out[f] = BW_DEFAULT_KEYS[f];
   }
   return out;
