@@ -67,6 +67,7 @@ import { superHeld } from "@/frame/superKey";
 import {
   isCommand,
   matchWritingShortcut,
+  typedCharacter,
   resolveWritingKeys,
   BW_DEFAULT_KEYS,
   type WritingShortcut,
@@ -165,6 +166,7 @@ type Toggle = "focus" | "typewriter" | "split" | "versions";
 const TOAST_MS = 3600;
 const STATS_MS = 300;
 const SAVE_MS = 2000;
+const FMT_MS = 150;
 
 async function readShortcuts(): Promise<unknown> {
   const host = typeof window !== "undefined" ? window.__TALEWRIGHT__ : undefined;
@@ -592,12 +594,21 @@ export function BeatWriter(props: BeatWriterProps) {
     refreshFmt();
     afterInput();
   };
-  const refreshFmt = () =>
-    setFmt({
+  const refreshFmt = () => {
+    const next = {
       b: document.queryCommandState("bold"),
       i: document.queryCommandState("italic"),
       u: document.queryCommandState("underline"),
-    });
+    };
+    // The same state keeps the writer from rendering again.
+    setFmt((f) => (f.b === next.b && f.i === next.i && f.u === next.u ? f : next));
+  };
+  // A typed character leaves the caret in the style it had, so while the writer types the
+  // buttons are brought up to date once typing pauses rather than after every key.
+  const onKeyUp = (e: React.KeyboardEvent) => {
+    if (typedCharacter(e)) later("fmt", FMT_MS, refreshFmt);
+    else refreshFmt();
+  };
 
   const onKeyDown = (e: React.KeyboardEvent<HTMLDivElement>) => {
     const ed = edRef.current;
@@ -1351,7 +1362,7 @@ export function BeatWriter(props: BeatWriterProps) {
               onFocus={() => claimWriterKeys(true)}
               onBlur={() => claimWriterKeys(false)}
               onKeyDown={onKeyDown}
-              onKeyUp={refreshFmt}
+              onKeyUp={onKeyUp}
               onMouseUp={refreshFmt}
               onPaste={onPaste}
               onMouseDown={writerTools.editorHandlers.onMouseDown}

@@ -47,6 +47,10 @@ export interface KeyLike {
 /** "Command": exactly one of Ctrl and Super. */
 export const isCommand = (e: KeyLike): boolean => superHeld(e) !== e.ctrlKey;
 
+/** A key that types one character: no Ctrl, Super or Alt. */
+export const typedCharacter = (e: KeyLike): boolean =>
+  [...e.key].length === 1 && !e.ctrlKey && !e.altKey && !superHeld(e);
+
 /** The writing shortcut a key press triggers: Ctrl and Super both held, no Alt or Shift. */
 export function matchWritingShortcut(
   e: KeyLike,
