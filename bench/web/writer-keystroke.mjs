@@ -29,13 +29,16 @@ const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_PATH || "/usr/bin/chromium",
   args: ["--headless", "--no-first-run"],
 });
-try {
+/** The latencies of `count` keys typed at the end of a beat of 500 paragraphs of 20 words, where
+ * every `unknown`-th word is one the dictionary does not know (0: none). */
+async function typeInBeat(unknown) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => !!window.__writer?.open);
   const words = "the quick brown fox jumps over a lazy dog again".split(" ");
+  const word = (p, i) => (unknown && (p * 20 + i) % unknown === unknown - 1 ? "Zarqueth" : words[(p + i) % 10]);
   const paras = [];
-  for (let p = 0; p < 500; p++) paras.push(`<p>${Array.from({ length: 20 }, (_, i) => words[(p + i) % 10]).join(" ")}</p>`);
+  for (let p = 0; p < 500; p++) paras.push(`<p>${Array.from({ length: 20 }, (_, i) => word(p, i)).join(" ")}</p>`);
   await page.evaluate((note) => window.__writer.setBeats([{ note }]), paras.join(""));
   await page.evaluate(() => window.__writer.open(0));
   const ed = page.locator('[data-testid="beat-editor"]');
@@ -74,15 +77,24 @@ try {
     await page.keyboard.type(prose[i % prose.length]);
     await page.waitForTimeout(15);
   }
-  await page.waitForTimeout(300);
+  // The word count follows 300 ms after the last key.
+  await page.waitForTimeout(1000);
   const sorted = (name) => page.evaluate((n) => window[n], name).then((l) => l.sort((a, b) => a - b));
   const lat = await sorted("__lat");
   const raw = await sorted("__raw");
   if (lat.length !== count) throw new Error(`${lat.length} of ${count} keys reached the editor`);
-  const q = (l, f) => l[Math.min(l.length - 1, Math.floor(f * l.length))].toFixed(1);
   const wordsIn = await page.evaluate(() => document.querySelector('[data-testid="word-count"]').innerText);
+  await page.close();
+  return { lat, raw, wordsIn };
+}
+
+try {
+  const q = (l, f) => l[Math.min(l.length - 1, Math.floor(f * l.length))].toFixed(1);
+  const { lat, raw, wordsIn } = await typeInBeat(0);
   console.log(`beat writer keystroke to paint (${wordsIn}, ${lat.length} keys): median ${q(lat, 0.5)} ms, p95 ${q(lat, 0.95)} ms (goal ≤ 16 ms), max ${q(lat, 0.999)} ms`);
   console.log(`  the same with the wait for the display's next frame: median ${q(raw, 0.5)} ms, p95 ${q(raw, 0.95)} ms`);
+  const marked = await typeInBeat(50);
+  console.log(`  with 200 words marked misspelt: median ${q(marked.lat, 0.5)} ms, p95 ${q(marked.lat, 0.95)} ms (goal ≤ 16 ms)`);
 } finally {
   await browser.close();
   server.close();
