@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // A large project in the real program: opening it (hand-over to board painted) against
 // just reading and parsing the same file in the same page, the longest main-thread
-// block during a manual save and an autosave, and frame times while scrolling the board.
+// block during a manual save and an autosave, and frame times while scrolling the board
+// (counted in display refreshes).
 // Run under a display: xvfb-run -a node bench/large-project.mjs [runs]
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -89,7 +90,22 @@ for (let i = 0; i < runs; i++) {
     );
     figures.frames.push(
       ...(await app.run(
-        `const slot = document.querySelector("[data-slot]");
+        `// The edit above is autosaved a few seconds after it, and the page works on for about a
+         // second after that save even when nothing scrolls: that is no part of scrolling, so the
+         // frames are measured once a second has passed without a frame over 50 ms (10 s at most).
+         await window.__twUntil(() => /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? ""), 30000);
+         await new Promise((resolve) => {
+           const end = performance.now() + 10000;
+           let last = performance.now(), calm = last;
+           const step = () => {
+             const now = performance.now();
+             if (now - last > 50) calm = now;
+             last = now;
+             if (now - calm >= 1000 || now > end) resolve(); else requestAnimationFrame(step);
+           };
+           requestAnimationFrame(step);
+         });
+         const slot = document.querySelector("[data-slot]");
          let scroller = slot.parentElement;
          while (scroller && !(scroller.scrollWidth > scroller.clientWidth + 10 || scroller.scrollHeight > scroller.clientHeight + 10)) scroller = scroller.parentElement;
          scroller = scroller ?? document.scrollingElement;
@@ -112,6 +128,17 @@ for (let i = 0; i < runs; i++) {
   }
 }
 
+// The page's clock runs in whole milliseconds, so frames paced at 60 Hz read as 16 or 17 ms even
+// when none is late, and a p95 of the raw intervals can never reach 16.7 ms. Each interval is
+// read instead as the whole number of display refreshes it spans, the refresh being the mean of
+// the intervals near the median; a frame that spans more than one missed its refresh.
+const rawMedian = median(figures.frames);
+const near = figures.frames.filter((d) => d > rawMedian / 2 && d < rawMedian * 1.5);
+const refresh = near.reduce((a, d) => a + d, 0) / near.length;
+const refreshes = figures.frames.map((d) => Math.max(1, Math.round(d / refresh)));
+const frameTimes = refreshes.map((n) => n * refresh);
+const late = refreshes.filter((n) => n > 1).length;
+
 const ms = (x) => `${x.toFixed(1)} ms`;
 const open = median(figures.open);
 const parse = median(figures.parse);
@@ -126,6 +153,8 @@ console.log(
 console.log(`longest main-thread block during a manual save: median ${ms(median(figures.manualSave))} (goal ≤ ${GOALS.blockMs} ms)`);
 console.log(`longest main-thread block during an autosave: median ${ms(median(figures.autosave))} (goal ≤ ${GOALS.blockMs} ms)`);
 console.log(
-  `board scrolling: frame p95 ${ms(percentile(figures.frames, 95))}, median ${ms(median(figures.frames))} ` +
-    `(goal p95 ≤ ${GOALS.frameP95Ms} ms)`,
+  `board scrolling: frame p95 ${ms(percentile(frameTimes, 95))}, median ${ms(median(frameTimes))} ` +
+    `(goal p95 ≤ ${GOALS.frameP95Ms} ms); ${late} of ${frameTimes.length} frames missed the ` +
+    `display's refresh (every ${ms(refresh)}), the longest ${ms(Math.max(...figures.frames))}; ` +
+    `the clock's own intervals: p95 ${ms(percentile(figures.frames, 95))}, median ${ms(rawMedian)}`,
 );

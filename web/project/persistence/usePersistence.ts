@@ -121,6 +121,28 @@ export function usePersistence(args: UsePersistenceArgs): {
     p.watchProject(projectParts, ready);
   });
 
-  const state = useSyncExternalStore(p.store.subscribe, p.store.get, p.store.get);
+  const [view] = useState(() => pageView(p.store.get));
+  const state = useSyncExternalStore(p.store.subscribe, view, view);
   return { p, state };
+}
+
+/**
+ * The state as the page renders it. The stamp of the last change moves on every keystroke in the
+ * beat writer and only the saving code reads it (from the store itself), so a change of the stamp
+ * alone keeps the snapshot the page last rendered rather than rendering the whole page again.
+ */
+export function pageView(get: () => PersistenceState): () => PersistenceState {
+  let shown: PersistenceState | null = null;
+  return () => {
+    const s = get();
+    if (shown && shown !== s && onlyStampMoved(shown, s)) return shown;
+    shown = s;
+    return s;
+  };
+}
+
+function onlyStampMoved(a: PersistenceState, b: PersistenceState): boolean {
+  for (const k of Object.keys(b) as (keyof PersistenceState)[])
+    if (k !== "lastChangeAt" && !Object.is(a[k], b[k])) return false;
+  return Object.keys(a).length === Object.keys(b).length;
 }
