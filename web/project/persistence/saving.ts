@@ -11,7 +11,7 @@ import { stripSaveData } from "../shareGroups";
 import { suggestedBaseName } from "./fileNames";
 import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
-import { recentMetaOf } from "./recentFiles";
+import { recentMetaInSlices } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
 
 export const UNTAGGED_KEEP = 10;
@@ -51,8 +51,12 @@ export function createSavingPart(
       store.set({ saveInFlight: true });
       core.setStatus("saving");
       try {
+        // Edits made while the slices below give the page its turn are newer than the stamp:
+        // they keep the project dirty and the next save writes them.
         const stamp = store.get().lastChangeAt;
+        const slicer = core.slicer();
         const file = withCollaboration(host.buildProjectFile());
+        if (slicer.due()) await slicer.turn();
         const text = projectFileText(file);
         const spacing = store.get().autosave.backupSpacingMin;
         await nativeRotateTlwpBackup(path, { keep: UNTAGGED_KEEP, minGapMs: 60000 * spacing });
@@ -66,7 +70,8 @@ export function createSavingPart(
           core.markSaved(stamp);
           const t = core.now();
           store.set({ lastSaveAt: t, lastSavedAt: t, lastSaveKind: kind });
-          recents.addRecentFile(path, store.get().fileName, recentMetaOf(file));
+          const meta = await recentMetaInSlices(file, core.slicer());
+          recents.addRecentFile(path, store.get().fileName, meta);
         }
         core.setStatus("saved");
         return true;
@@ -132,7 +137,8 @@ export function createSavingPart(
       store.set({ fileName: picked.name, openedBackupPath: picked.path });
       store.set({ filePath: picked.path, isDemo: false });
       core.markSaved(stamp);
-      recents.addRecentFile(picked.path, picked.name, recentMetaOf(file));
+      const meta = await recentMetaInSlices(file, core.slicer());
+      recents.addRecentFile(picked.path, picked.name, meta);
       return true;
     });
   };

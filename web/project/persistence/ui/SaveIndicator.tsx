@@ -22,23 +22,26 @@ export function saveIndicatorText(
   return { text: s.autosave.enabled ? "Autosave on" : "Autosave off", icon: null };
 }
 
+const PLACE: CSSProperties = {
+  position: "fixed",
+  left: 14,
+  bottom: 12,
+  zIndex: 45,
+  pointerEvents: "none",
+};
+
 export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }) {
   const s = props.state;
   if (!s.filePath) return null;
   const { text, icon } = saveIndicatorText(s);
   const muted = props.dark ? "rgba(255,255,255,0.55)" : "rgba(71,85,105,0.55)";
-  const style: CSSProperties = {
-    position: "fixed",
-    left: 14,
-    bottom: 12,
-    zIndex: 45,
+  const chip: CSSProperties = {
     height: 26,
     padding: "0 11px",
     borderRadius: 8,
     display: "flex",
     alignItems: "center",
     gap: 6,
-    pointerEvents: "none",
     backdropFilter: "blur(6px)",
     background: props.dark ? "rgba(255,255,255,0.055)" : "rgba(100,116,139,0.05)",
     border: `1px solid ${props.dark ? "rgba(255,255,255,0.1)" : "rgba(100,116,139,0.1)"}`,
@@ -50,15 +53,19 @@ export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }
     transform: s.indicatorVisible ? "translateY(0)" : "translateY(4px)",
     transition: "opacity 0.35s, transform 0.35s",
   };
+  // The fixed box never changes: a style change of a fixed element makes the engine work over the
+  // whole page (some 20 ms with a large board, every frame of the fade); a change inside it does not.
   return (
-    <div style={style} aria-live="polite" data-save-indicator>
-      {icon === "warning" && <span aria-hidden>⚠</span>}
-      {(icon === "check" || icon === "saved") && (
-        <span aria-hidden style={{ color: icon === "saved" ? "#4ade80" : undefined }}>
-          ✓
-        </span>
-      )}
-      <span>{text}</span>
+    <div style={PLACE}>
+      <div style={chip} aria-live="polite" data-save-indicator>
+        {icon === "warning" && <span aria-hidden>⚠</span>}
+        {(icon === "check" || icon === "saved") && (
+          <span aria-hidden style={{ color: icon === "saved" ? "#4ade80" : undefined }}>
+            ✓
+          </span>
+        )}
+        <span>{text}</span>
+      </div>
     </div>
   );
 }
