@@ -6,13 +6,15 @@ import {
   nativeWriteToPath,
   nativeWriteToPathOrReason,
 } from "../bridge/desktopBridge";
-import { projectFileText, type ProjectFile } from "../projectFile";
+import type { ProjectFile } from "../projectFile";
+import { projectFileTextPieces } from "../projectFilePieces";
 import { stripSaveData } from "../shareGroups";
 import { suggestedBaseName } from "./fileNames";
 import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
 import { recentMetaInSlices } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
+import { joinInSlices } from "./workSlices";
 
 export const UNTAGGED_KEEP = 10;
 const IDLE_SAVE_MS = 3000;
@@ -37,6 +39,10 @@ export function createSavingPart(
   const { store, host, queue } = core;
   let answerSaveCopy: ((removed: string[] | null) => void) | null = null;
 
+  /** The file's text, made in slices so the page keeps its turn (the same text as `projectFileText`). */
+  const textInSlices = (file: ProjectFile, slicer = core.slicer()) =>
+    joinInSlices(projectFileTextPieces(file), slicer);
+
   const withCollaboration = (file: ProjectFile): ProjectFile => {
     const { collaborator, baseSnapshot } = store.get();
     return collaborator && baseSnapshot ? { ...file, collaborator, baseSnapshot } : file;
@@ -56,8 +62,7 @@ export function createSavingPart(
         const stamp = store.get().lastChangeAt;
         const slicer = core.slicer();
         const file = withCollaboration(host.buildProjectFile());
-        if (slicer.due()) await slicer.turn();
-        const text = projectFileText(file);
+        const text = await textInSlices(file, slicer);
         const spacing = store.get().autosave.backupSpacingMin;
         await nativeRotateTlwpBackup(path, { keep: UNTAGGED_KEEP, minGapMs: 60000 * spacing });
         const ok = await nativeWriteToPath(text, path);
@@ -122,13 +127,13 @@ export function createSavingPart(
         }
         // A refused path says why (a folder without write access, a full disk …).
         const refused = await nativeWriteToPathOrReason(
-          projectFileText(stripSaveData(file, removed)),
+          await textInSlices(stripSaveData(file, removed)),
           picked.path,
         );
         if (refused) host.alert(MSG.saveFailedBecause(refused));
         return false;
       }
-      const refused = await nativeWriteToPathOrReason(projectFileText(file), picked.path);
+      const refused = await nativeWriteToPathOrReason(await textInSlices(file), picked.path);
       if (refused) {
         host.alert(MSG.saveFailedBecause(refused));
         return false;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { ProjectFile } from "../projectFile";
+import { projectFileText, type ProjectFile } from "../projectFile";
 import { recentMetaOf } from "./recentFiles";
 import { createFixture, settle, type Fixture } from "./testing/persistenceFixture";
 
@@ -51,7 +51,7 @@ describe("a save that gives the page turns while it works", () => {
     const sliced = await saveBoth(0);
     expect(sliced).toEqual(whole);
     expect(whole.writes).toHaveLength(2);
-    expect(whole.writes[1]).toContain("v2");
+    expect(whole.writes).toEqual([projectFileText(boardsFile(1)), projectFileText(boardsFile(2))]);
     expect(whole.recent).toEqual(recentMetaOf(boardsFile(2)));
     expect(whole.state).toEqual([false, "saved"]);
   });

@@ -30,3 +30,16 @@ export async function runInSlices(steps: Iterator<unknown>, slicer: Slicer): Pro
     if (steps.next().done) return;
   }
 }
+
+/** The pieces joined, read in slices. */
+export async function joinInSlices(pieces: Iterator<string>, slicer: Slicer): Promise<string> {
+  const out: string[] = [];
+  const steps = (function* () {
+    for (let p = pieces.next(); !p.done; p = pieces.next()) {
+      out.push(p.value);
+      yield;
+    }
+  })();
+  await runInSlices(steps, slicer);
+  return out.join("");
+}

@@ -22,12 +22,21 @@ export function saveIndicatorText(
   return { text: s.autosave.enabled ? "Autosave on" : "Autosave off", icon: null };
 }
 
+// A box of its own size and layer, held apart from the page: a change of the chip inside it is
+// laid out and painted there alone. Without that, each change (and each frame of the fade) made
+// the engine lay out and paint over the whole page, some 25 ms with a large board.
 const PLACE: CSSProperties = {
   position: "fixed",
   left: 14,
-  bottom: 12,
+  bottom: 8,
   zIndex: 45,
+  width: 240,
+  height: 30,
+  display: "flex",
+  alignItems: "flex-start",
   pointerEvents: "none",
+  contain: "strict",
+  willChange: "transform",
 };
 
 export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }) {
@@ -54,7 +63,7 @@ export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }
     transition: "opacity 0.35s, transform 0.35s",
   };
   // The fixed box never changes: a style change of a fixed element makes the engine work over the
-  // whole page (some 20 ms with a large board, every frame of the fade); a change inside it does not.
+  // whole page as well, a change inside it does not.
   return (
     <div style={PLACE}>
       <div style={chip} aria-live="polite" data-save-indicator>
