@@ -5,7 +5,7 @@ import { useMemo, useState } from "react";
 import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { LivePersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
-import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
+import { LiveRevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
@@ -167,7 +167,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
-          <RevisionHistoryPopover
+          <LiveRevisionHistoryPopover
             entries={revisions.entries}
             onClose={() => close("history")}
             onRestore={(entry) => {
