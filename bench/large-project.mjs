@@ -17,10 +17,14 @@ const GOALS = { openMs: 150, blockMs: 16, frameP95Ms: 16.7 };
 // In the page: the longest gap between timer ticks while `work` runs, i.e. the longest
 // stretch the page could not answer the writer.
 const LONGEST_BLOCK = `
-  window.__twLongest = async (work) => {
-    let longest = 0, last = performance.now(), on = true;
-    const tick = () => { const now = performance.now(); longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
+  // With from (a promise), only the stretches that end once it has resolved count: the one the
+  // start of what it waits for fell into, and every one after.
+  window.__twLongest = async (work, from = Promise.resolve()) => {
+    let longest = 0, last = performance.now(), on = true, since = Infinity;
+    from.then(() => (since = performance.now()));
+    const tick = () => { const now = performance.now(); if (now >= since) longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
     setTimeout(tick, 0);
+    await from;
     await work();
     on = false;
     return longest;
@@ -31,6 +35,30 @@ const LONGEST_BLOCK = `
     poll();
   });
   window.__twPainted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  // Until the page has gone ms milliseconds without a block over 16 ms: a save is measured on a
+  // page that has finished opening, so the open's own late work is not counted as the save's.
+  window.__twQuiet = (ms = 1000, limit = 12000) => new Promise((resolve) => {
+    const start = performance.now();
+    let last = start, calm = start;
+    const tick = () => {
+      const now = performance.now();
+      if (now - last > 16) calm = now;
+      last = now;
+      if (now - calm >= ms || now - start > limit) resolve();
+      else setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+  });
+  // Resolves as the save indicator turns to "Saving…" (seen as the page writes it, however short).
+  window.__twSaving = () => new Promise((resolve) => {
+    const shown = document.querySelector("[data-save-indicator]");
+    const saving = () => /Saving/.test(shown?.textContent ?? "");
+    if (!shown || saving()) return resolve();
+    const watch = new MutationObserver(() => {
+      if (saving()) { watch.disconnect(); resolve(); }
+    });
+    watch.observe(shown, { subtree: true, childList: true, characterData: true });
+  });
 `;
 
 const figures = { open: [], parse: [], manualSave: [], autosave: [], frames: [] };
@@ -65,7 +93,8 @@ for (let i = 0; i < runs; i++) {
     );
     figures.manualSave.push(
       await app.run(
-        `const before = document.querySelector("[data-save-indicator]")?.textContent;
+        `await window.__twQuiet();
+         const before = document.querySelector("[data-save-indicator]")?.textContent;
          return window.__twLongest(async () => {
            window.dispatchEvent(new Event("native-file-save"));
            await window.__twUntil(() => /Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") &&
@@ -74,18 +103,20 @@ for (let i = 0; i < runs; i++) {
          });`,
       ),
     );
-    // An edit, then autosave's pause: the longest block until it has saved.
+    // An edit, then autosave's pause: the longest block from the moment the autosave starts until
+    // well after its indicator has faded (the edit's own work before it is not the save's).
     figures.autosave.push(
       await app.run(
-        `const field = document.querySelector("[data-slot] input, [data-slot] textarea");
+        `await window.__twQuiet();
+         const field = document.querySelector("[data-slot] input, [data-slot] textarea");
          const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
          setter.call(field, field.value + " again");
          field.dispatchEvent(new Event("input", { bubbles: true }));
          field.blur();
          return window.__twLongest(async () => {
-           await window.__twUntil(() => /Saving|Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") , 20000);
-           await new Promise((r) => setTimeout(r, 6000));
-         });`,
+           await window.__twUntil(() => /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") , 20000);
+           await new Promise((r) => setTimeout(r, 4000));
+         }, window.__twSaving());`,
       ),
     );
     figures.frames.push(
