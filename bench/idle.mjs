@@ -5,78 +5,29 @@
 //   screen after 6 s, as a ratio to a bare WebKitGTK window built here from a few lines
 //   of C, with the same compositing choice, on the same display, in the same run.
 // Run under a display: xvfb-run -a node bench/idle.mjs [runs]
-import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import { BINARY, ROOT } from "../tests/e2e/harness.mjs";
+import { BINARY } from "../tests/e2e/harness.mjs";
+import { BARE, buildBareWindow, startUntilPainted, stop } from "./lib/firstPaintRun.mjs";
 import { compositingChoice, median, pssOfTree } from "./lib/procs.mjs";
 
 const runs = Number(process.argv[2] ?? 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const BARE = path.join(ROOT, "build", "bench_bare_webview");
 const GOAL_RATIO = 1.15;
 const GOAL_FIRST_SCREEN_MS = 500;
 
-execFileSync(
-  "sh",
-  ["-c", `gcc -O2 -o '${BARE}' '${ROOT}/bench/native/bare_webview.c' $(pkg-config --cflags --libs webkit2gtk-4.1)`],
-  { stdio: "inherit" },
-);
-
-function homeDirs() {
-  const home = mkdtempSync(path.join(os.tmpdir(), "talewright-bench-"));
-  for (const d of ["data", "config", "cache"]) mkdirSync(path.join(home, d), { recursive: true });
-  return {
-    home,
-    env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: path.join(home, "data"),
-      XDG_CONFIG_HOME: path.join(home, "config"),
-      XDG_CACHE_HOME: path.join(home, "cache"),
-      TALEWRIGHT_CONSOLE: "1",
-    },
-  };
-}
-
-/** Starts `binary`; resolves once its page reports the first paint, with the delay in ms. */
-function startUntilPainted(binary, args) {
-  const { home, env } = homeDirs();
-  const started = Date.now();
-  const child = spawn(binary, args, { env, stdio: ["ignore", "ignore", "pipe"] });
-  return new Promise((resolve, reject) => {
-    let out = "";
-    const timer = setTimeout(() => reject(new Error(`${binary}: no first-paint mark within 20 s`)), 20000);
-    // The web process writes console lines to standard error.
-    child.stderr.on("data", (d) => {
-      out += d;
-      const m = out.match(/tw-first-paint welcome (\d+)/);
-      if (m) {
-        clearTimeout(timer);
-        out = "";
-        resolve({ child, home, firstPaintMs: Number(m[1]) - started });
-      }
-    });
-  });
-}
-
-async function stop(child, home) {
-  child.kill("SIGTERM");
-  await new Promise((r) => (child.exitCode !== null ? r() : child.once("exit", r)));
-  rmSync(home, { recursive: true, force: true });
-}
-
+buildBareWindow();
 const policy = compositingChoice();
-const program = { firstPaint: [], pss: [] };
+const program = { firstPaint: [], documentPaint: [], pss: [] };
 const bare = { firstPaint: [], pss: [] };
 for (let i = 0; i < runs; i++) {
   for (const [figures, binary, args] of [
     [program, BINARY, ["--new-instance"]],
     [bare, BARE, policy === "never" ? ["never"] : []],
   ]) {
-    const { child, home, firstPaintMs } = await startUntilPainted(binary, args);
+    const { child, home, firstPaintMs, documentPaintMs } = await startUntilPainted(binary, args, {
+      withDocument: binary === BINARY,
+    });
     figures.firstPaint.push(firstPaintMs);
+    if (documentPaintMs !== null) figures.documentPaint.push(documentPaintMs);
     await sleep(6000);
     figures.pss.push(pssOfTree(child.pid));
     await stop(child, home);
@@ -89,6 +40,10 @@ console.log(
   `first screen (start to welcome painted): median ${median(program.firstPaint)} ms over ${runs} runs ` +
     `(${program.firstPaint.join(", ")}); goal ≤ ${GOAL_FIRST_SCREEN_MS} ms; ` +
     `bare window's first paint ${median(bare.firstPaint)} ms`,
+);
+console.log(
+  `window first painted (the splash over the page as exported, before its scripts run): ` +
+    `median ${median(program.documentPaint)} ms (${program.documentPaint.join(", ")})`,
 );
 console.log(
   `idle memory at the welcome screen: ${mib(median(program.pss))} MiB PSS, bare WebKitGTK window ` +

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // A large project in the real program: opening it (hand-over to board painted) against
 // just reading and parsing the same file in the same page, the longest main-thread
-// block during a manual save and an autosave, and frame times while scrolling the board.
+// block during a manual save and an autosave, and frame times while scrolling the board
+// (counted in display refreshes).
 // Run under a display: xvfb-run -a node bench/large-project.mjs [runs]
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -16,10 +17,14 @@ const GOALS = { openMs: 150, blockMs: 16, frameP95Ms: 16.7 };
 // In the page: the longest gap between timer ticks while `work` runs, i.e. the longest
 // stretch the page could not answer the writer.
 const LONGEST_BLOCK = `
-  window.__twLongest = async (work) => {
-    let longest = 0, last = performance.now(), on = true;
-    const tick = () => { const now = performance.now(); longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
+  // With from (a promise), only the stretches that end once it has resolved count: the one the
+  // start of what it waits for fell into, and every one after.
+  window.__twLongest = async (work, from = Promise.resolve()) => {
+    let longest = 0, last = performance.now(), on = true, since = Infinity;
+    from.then(() => (since = performance.now()));
+    const tick = () => { const now = performance.now(); if (now >= since) longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
     setTimeout(tick, 0);
+    await from;
     await work();
     on = false;
     return longest;
@@ -30,6 +35,30 @@ const LONGEST_BLOCK = `
     poll();
   });
   window.__twPainted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  // Until the page has gone ms milliseconds without a block over 16 ms: a save is measured on a
+  // page that has finished opening, so the open's own late work is not counted as the save's.
+  window.__twQuiet = (ms = 1000, limit = 12000) => new Promise((resolve) => {
+    const start = performance.now();
+    let last = start, calm = start;
+    const tick = () => {
+      const now = performance.now();
+      if (now - last > 16) calm = now;
+      last = now;
+      if (now - calm >= ms || now - start > limit) resolve();
+      else setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+  });
+  // Resolves as the save indicator turns to "Saving…" (seen as the page writes it, however short).
+  window.__twSaving = () => new Promise((resolve) => {
+    const shown = document.querySelector("[data-save-indicator]");
+    const saving = () => /Saving/.test(shown?.textContent ?? "");
+    if (!shown || saving()) return resolve();
+    const watch = new MutationObserver(() => {
+      if (saving()) { watch.disconnect(); resolve(); }
+    });
+    watch.observe(shown, { subtree: true, childList: true, characterData: true });
+  });
 `;
 
 const figures = { open: [], parse: [], manualSave: [], autosave: [], frames: [] };
@@ -64,7 +93,8 @@ for (let i = 0; i < runs; i++) {
     );
     figures.manualSave.push(
       await app.run(
-        `const before = document.querySelector("[data-save-indicator]")?.textContent;
+        `await window.__twQuiet();
+         const before = document.querySelector("[data-save-indicator]")?.textContent;
          return window.__twLongest(async () => {
            window.dispatchEvent(new Event("native-file-save"));
            await window.__twUntil(() => /Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") &&
@@ -73,23 +103,40 @@ for (let i = 0; i < runs; i++) {
          });`,
       ),
     );
-    // An edit, then autosave's pause: the longest block until it has saved.
+    // An edit, then autosave's pause: the longest block from the moment the autosave starts until
+    // well after its indicator has faded (the edit's own work before it is not the save's).
     figures.autosave.push(
       await app.run(
-        `const field = document.querySelector("[data-slot] input, [data-slot] textarea");
+        `await window.__twQuiet();
+         const field = document.querySelector("[data-slot] input, [data-slot] textarea");
          const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
          setter.call(field, field.value + " again");
          field.dispatchEvent(new Event("input", { bubbles: true }));
          field.blur();
          return window.__twLongest(async () => {
-           await window.__twUntil(() => /Saving|Saved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") , 20000);
-           await new Promise((r) => setTimeout(r, 6000));
-         });`,
+           await window.__twUntil(() => /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "") , 20000);
+           await new Promise((r) => setTimeout(r, 4000));
+         }, window.__twSaving());`,
       ),
     );
     figures.frames.push(
       ...(await app.run(
-        `const slot = document.querySelector("[data-slot]");
+        `// The edit above is autosaved a few seconds after it, and the page works on for about a
+         // second after that save even when nothing scrolls: that is no part of scrolling, so the
+         // frames are measured once a second has passed without a frame over 50 ms (10 s at most).
+         await window.__twUntil(() => /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? ""), 30000);
+         await new Promise((resolve) => {
+           const end = performance.now() + 10000;
+           let last = performance.now(), calm = last;
+           const step = () => {
+             const now = performance.now();
+             if (now - last > 50) calm = now;
+             last = now;
+             if (now - calm >= 1000 || now > end) resolve(); else requestAnimationFrame(step);
+           };
+           requestAnimationFrame(step);
+         });
+         const slot = document.querySelector("[data-slot]");
          let scroller = slot.parentElement;
          while (scroller && !(scroller.scrollWidth > scroller.clientWidth + 10 || scroller.scrollHeight > scroller.clientHeight + 10)) scroller = scroller.parentElement;
          scroller = scroller ?? document.scrollingElement;
@@ -112,6 +159,17 @@ for (let i = 0; i < runs; i++) {
   }
 }
 
+// The page's clock runs in whole milliseconds, so frames paced at 60 Hz read as 16 or 17 ms even
+// when none is late, and a p95 of the raw intervals can never reach 16.7 ms. Each interval is
+// read instead as the whole number of display refreshes it spans, the refresh being the mean of
+// the intervals near the median; a frame that spans more than one missed its refresh.
+const rawMedian = median(figures.frames);
+const near = figures.frames.filter((d) => d > rawMedian / 2 && d < rawMedian * 1.5);
+const refresh = near.reduce((a, d) => a + d, 0) / near.length;
+const refreshes = figures.frames.map((d) => Math.max(1, Math.round(d / refresh)));
+const frameTimes = refreshes.map((n) => n * refresh);
+const late = refreshes.filter((n) => n > 1).length;
+
 const ms = (x) => `${x.toFixed(1)} ms`;
 const open = median(figures.open);
 const parse = median(figures.parse);
@@ -126,6 +184,8 @@ console.log(
 console.log(`longest main-thread block during a manual save: median ${ms(median(figures.manualSave))} (goal ≤ ${GOALS.blockMs} ms)`);
 console.log(`longest main-thread block during an autosave: median ${ms(median(figures.autosave))} (goal ≤ ${GOALS.blockMs} ms)`);
 console.log(
-  `board scrolling: frame p95 ${ms(percentile(figures.frames, 95))}, median ${ms(median(figures.frames))} ` +
-    `(goal p95 ≤ ${GOALS.frameP95Ms} ms)`,
+  `board scrolling: frame p95 ${ms(percentile(frameTimes, 95))}, median ${ms(median(frameTimes))} ` +
+    `(goal p95 ≤ ${GOALS.frameP95Ms} ms); ${late} of ${frameTimes.length} frames missed the ` +
+    `display's refresh (every ${ms(refresh)}), the longest ${ms(Math.max(...figures.frames))}; ` +
+    `the clock's own intervals: p95 ${ms(percentile(figures.frames, 95))}, median ${ms(rawMedian)}`,
 );

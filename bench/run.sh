@@ -9,6 +9,8 @@ echo "== start-up through WebDriver"
 display node bench/startup.mjs 5
 echo "== first screen and idle memory"
 display node bench/idle.mjs 5
+echo "== memory with a large project open"
+display node bench/large-memory.mjs 3
 echo "== large project"
 display node bench/large-project.mjs 3
 for b in bench/web/*.mjs; do [ -f "$b" ] && { echo "== $b"; node "$b"; }; done

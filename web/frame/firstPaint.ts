@@ -14,6 +14,13 @@ export function markFirstPaint(screen: string): void {
       console.info(
         `tw-first-paint ${screen} ${Math.round(performance.timeOrigin + performance.now())}`,
       );
+      // The window's own first paint (the splash over the page as exported), which comes before
+      // the screen's scripts have run.
+      const first = performance.getEntriesByName?.("first-contentful-paint")[0];
+      if (first && marked.size === 1)
+        console.info(
+          `tw-first-paint document ${Math.round(performance.timeOrigin + first.startTime)}`,
+        );
     }, 0),
   );
 }

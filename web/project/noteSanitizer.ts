@@ -10,6 +10,12 @@ const ALLOWED_ATTR = ["class", "style", "href", "target", "rel", "title", "conte
 // Only text that can hold a tag is parsed; plain text such as "a < b" stays exactly as written.
 const MAY_HOLD_MARKUP = /<[A-Za-z!/?]/;
 
+// Paragraphs of bare text and line breaks, the most common beat text, come back from parsing
+// and serialising exactly as they went in, so they skip the purifier: no attribute, entity or
+// other tag, and none of the characters the parser or the serialiser would change (`<`, `>`,
+// `&`, no-break space, carriage return, NUL).
+const PLAIN_PARAGRAPHS = /^(?:<p>[^<>&\u00a0\r\0]*(?:<br>[^<>&\u00a0\r\0]*)*<\/p>)+$/;
+
 // A purifier of our own, configured once: a project opens thousands of notes, and a config
 // passed with every call is parsed again with every call.
 let purifier: ReturnType<typeof DOMPurify> | null = null;
@@ -31,10 +37,15 @@ function getPurifier(): ReturnType<typeof DOMPurify> | null {
 /** One rich text cleaned; non-strings and text without markup pass unchanged. */
 export function sanitizeRichText<T>(value: T): T {
   if (typeof value !== "string" || value === "" || !MAY_HOLD_MARKUP.test(value)) return value;
+  if (getPurifier() && PLAIN_PARAGRAPHS.test(value)) return value;
+  return purifiedRichText(value) as T;
+}
+
+/** `sanitizeRichText` always through the purifier, without the plain-paragraph shortcut. */
+export function purifiedRichText(value: string): string {
   const p = getPurifier();
   // Without a document (static pre-rendering) no markup is trusted at all.
-  if (!p) return value.replace(/<[^>]*>?/g, "") as T;
-  return p.sanitize(value) as T;
+  return p ? p.sanitize(value) : value.replace(/<[^>]*>?/g, "");
 }
 
 /** A per-slot list of notes with each entry cleaned. */

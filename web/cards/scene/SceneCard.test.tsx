@@ -235,6 +235,22 @@ describe("SceneCard fields", () => {
     expect(sceneCardPropsEqual({ ...base, chars: ["a"] }, { ...base, chars: ["a"] })).toBe(true);
     expect(sceneCardPropsEqual(base, { ...base, title: "B" })).toBe(false);
   });
+
+  it("compares records of callbacks and lists by their values", () => {
+    const list = [{ id: "q1", text: "Who?" }];
+    const rec = (o: Record<string, unknown>) => ({ threadProps: { cardUid: "u1", list, ...o } });
+    const cases: [Record<string, unknown>, Record<string, unknown>, boolean][] = [
+      [rec({ on: () => 1 }), rec({ on: () => 2 }), true],
+      [rec({}), { threadProps: { cardUid: "u1", list: [{ id: "q1", text: "Who?" }] } }, true],
+      [rec({}), { threadProps: { cardUid: "u2", list } }, false],
+      [rec({}), { threadProps: { cardUid: "u1", list: [{ id: "q1", text: "Why?" }] } }, false],
+      [rec({}), { threadProps: { list, cardUid: "u1" } }, false],
+      [{ style: { a: 1 } }, { style: { a: 1 } }, true],
+      [{ style: { a: 1 } }, { style: { a: 2 } }, false],
+      [{ style: { a: 1, b: undefined } }, { style: { a: 1 } }, true],
+    ];
+    for (const [a, b, equal] of cases) expect(sceneCardPropsEqual(a, b)).toBe(equal);
+  });
 });
 
 describe("CollapsedSceneCard and CardDropGap", () => {

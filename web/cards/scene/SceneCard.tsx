@@ -909,7 +909,9 @@ function SceneCardView(p: SceneCardProps) {
                   onClick={() => p.onCardModeChange?.("research")}
                   style={iconButton}
                 >
-                  🔬
+                  {/* The magnifier, not the microscope: the engine's first drawing of the colour
+                      microscope glyph takes over 100 MB that it never hands back. */}
+                  🔍
                 </button>
               )}
               {p.onWordCountChange && (

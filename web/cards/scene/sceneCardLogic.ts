@@ -191,6 +191,27 @@ export function withSdtStep(card: Card, key: "S" | "D" | "T", n: 1 | 2 | 3): Car
   return { ...card, powerSuspense: cur.tension === n ? null : TENSION_STORE[n] };
 }
 
+const isPlainRecord = (v: object): v is Record<string, unknown> =>
+  Object.getPrototypeOf(v) === Object.prototype;
+
+// Two records with the same keys in the same order whose values are the same (lists and
+// plain values) or both callbacks have the same JSON; comparing them so spares the text.
+function sameFields(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
+  const keys = Object.keys(a);
+  const other = Object.keys(b);
+  if (keys.length !== other.length) return false;
+  for (let i = 0; i < keys.length; i++) {
+    const k = keys[i];
+    if (k !== other[i]) return false;
+    const x = a[k];
+    const y = b[k];
+    if (typeof x === "function" && typeof y === "function") continue;
+    if (x !== y || typeof x === "bigint") return false;
+    if (x && typeof x === "object" && !Array.isArray(x)) return false;
+  }
+  return true;
+}
+
 /** Values equal for redrawing: same elements, or the same JSON. */
 function sameValue(a: unknown, b: unknown, elementwise: boolean): boolean {
   if (a === b) return true;
@@ -198,6 +219,7 @@ function sameValue(a: unknown, b: unknown, elementwise: boolean): boolean {
   if (elementwise && Array.isArray(a) && Array.isArray(b)) {
     if (a.length === b.length && a.every((x, i) => x === b[i])) return true;
   }
+  if (isPlainRecord(a) && isPlainRecord(b) && sameFields(a, b)) return true;
   try {
     return JSON.stringify(a) === JSON.stringify(b);
   } catch {

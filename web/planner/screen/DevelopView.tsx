@@ -9,6 +9,7 @@ import {
   type ReactNode,
 } from "react";
 import { CardDropGap } from "@/cards/scene/CardDropGap";
+import { markFirstPaint } from "@/frame/firstPaint";
 import { gapBesideCell } from "@/planner/model/boardDrop";
 import type { WritingStyle } from "@/writer/format";
 import type { PlannerState, CardHeight } from "@/planner/model/boardTypes";
@@ -145,6 +146,7 @@ export function AddTile({
 
 /** The Develop view: the Orphan Scenes lane on top, then one lane of cells per track. */
 export function DevelopView(p: DevelopViewProps) {
+  useEffect(() => markFirstPaint("board"), []);
   const { planner, edit } = p;
   const b = planner.board;
   const groups = trackGroupsOf(planner);
@@ -399,7 +401,7 @@ export function DevelopView(p: DevelopViewProps) {
                     }}
                   >
                     {g.slotIndices.map((s, k) =>
-                      k < drawn ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
+                      k < drawn(li) ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
                     )}
                     {li === lanes.length - 1 &&
                       b.storyMarkers

@@ -290,6 +290,8 @@ export function PlannerPage(props: PlannerPageProps) {
   // Until the templates browser is part of the page, its menu items leave the board in place.
   const templatesShown = s.templatesOpen && !!m.TemplatesBrowser;
   const area = boardArea({ ...s, templatesOpen: templatesShown });
+  const libraryShown = !!p && area !== "welcome" && !s.templatesOpen && !s.noProjectOpen;
+  const libraryTemplates = useLibraryTemplates(store.update, libraryShown);
   const detached = headerDetached(s);
   const edit = (op: (pl: PlannerState) => PlannerState) =>
     store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
@@ -305,7 +307,6 @@ export function PlannerPage(props: PlannerPageProps) {
     edit((pl) => ({ ...pl, view: { ...pl.view, stackPopupSlot: null } })),
   );
   const libraryDrag = m.libraryDrag ?? drag.library;
-  const libraryTemplates = useLibraryTemplates(store.update);
   const beatMatch = useBeatMatch(model);
   const orphanFilter = useOrphanFilter(model, store.update);
 
@@ -445,7 +446,7 @@ export function PlannerPage(props: PlannerPageProps) {
               />
             )}
           </div>
-          {p && area !== "welcome" && !s.templatesOpen && !s.noProjectOpen && (
+          {libraryShown && (
             <PlannerLibraryPanel
               planner={p}
               edit={edit}

@@ -4,8 +4,8 @@
 import { useMemo, useState } from "react";
 import dynamic from "next/dynamic";
 import { useTheme } from "@/frame/providers/ThemeProvider";
-import { PersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
-import { RevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
+import { LivePersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
+import { LiveRevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
 import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
@@ -52,7 +52,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
     store,
     model,
     p,
-    state,
+    hasFile,
     revisions,
     setPlanner,
     pageProps,
@@ -117,13 +117,13 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
         model={model}
         update={store.update}
         runAfterTaggedBackup={p.runAfterTaggedBackup}
-        hasFile={!!state.filePath}
+        hasFile={hasFile}
         projectText={() => projectFileText(host.buildProjectFile())}
         clearStartFreshStores={(projectId, boardId) => clearStartFreshStores(projectId, boardId)}
       />
       <PageDialogs model={model} update={store.update} />
       {model.planner && <SharedCopyBanner marker={host.values().sharedCopy} />}
-      <PersistenceDialogs p={p} state={state} dark={dark} />
+      <LivePersistenceDialogs p={p} dark={dark} />
       <StorageFullNotice />
       <ImportDialogs imports={imports} />
       <WordReviewMount review={wordReview} dark={dark} />
@@ -167,7 +167,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       )}
       {dialogs.history && model.planner && (
         <div style={{ position: "fixed", top: 72, left: 24, zIndex: 60 }}>
-          <RevisionHistoryPopover
+          <LiveRevisionHistoryPopover
             entries={revisions.entries}
             onClose={() => close("history")}
             onRestore={(entry) => {

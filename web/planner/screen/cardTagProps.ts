@@ -19,14 +19,26 @@ export type ChapterConflict = (
   at: { slotIdx: number; stackIdx?: number; title: string | null },
 ) => void;
 
+type ChapterChoices = {
+  allChapterNames: string[];
+  usedChapterTagNames: string[];
+  chapterColorMap: PlannerState["board"]["chapterColorMap"];
+};
+// Worked out once per board record: every card of the board offers the same choices.
+const choicesOfBoard = new WeakMap<PlannerState["board"], ChapterChoices>();
+
 /** Chapter choices every card of the active board offers. */
-export function chapterChoices(p: PlannerState) {
+export function chapterChoices(p: PlannerState): ChapterChoices {
   const b = p.board;
-  return {
+  const hit = choicesOfBoard.get(b);
+  if (hit) return hit;
+  const choices = {
     allChapterNames: chapterNamesInOrder(b),
     usedChapterTagNames: usedChapterTags(b),
     chapterColorMap: b.chapterColorMap,
   };
+  choicesOfBoard.set(b, choices);
+  return choices;
 }
 
 /** A slot card's chapter and act: the chapter setter of the card, act changes with undo. */

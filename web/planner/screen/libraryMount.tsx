@@ -77,15 +77,22 @@ export function useCardPreview(dark: boolean): {
 
 /** The library panel's tab and open deck, and the starter bar's jump to the favourites. */
 /**
- * The template library's structures and stack templates for the library search, loaded after the
- * page is up (the library is large); a row opens the apply dialog as the templates browser does.
+ * The template library's structures and stack templates for the library search, loaded the first
+ * time the library panel is shown (the library is large and the welcome screen has no use for it);
+ * a row opens the apply dialog as the templates browser does.
  */
-export function useLibraryTemplates(update: PlannerHostProps["update"]): {
+export function useLibraryTemplates(
+  update: PlannerHostProps["update"],
+  wanted: boolean,
+): {
   templates: readonly StoryTemplate[];
   open: (t: StoryTemplate) => void;
 } {
   const [templates, setTemplates] = useState<readonly StoryTemplate[]>([]);
+  const [asked, setAsked] = useState(false);
+  if (wanted && !asked) setAsked(true);
   useEffect(() => {
+    if (!asked) return;
     let live = true;
     void import("@/templates/library/storyTemplates").then(
       (lib) => live && setTemplates(lib.searchableTemplates(lib.STORY_TEMPLATES)),
@@ -93,7 +100,7 @@ export function useLibraryTemplates(update: PlannerHostProps["update"]): {
     return () => {
       live = false;
     };
-  }, []);
+  }, [asked]);
   const open = useCallback((t: StoryTemplate) => chooseTemplate(update, t), [update]);
   return useMemo(() => ({ templates, open }), [templates, open]);
 }

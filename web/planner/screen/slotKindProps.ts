@@ -10,29 +10,6 @@ import { addExtra } from "@/story/host/pageStory";
 import type { PlannerEdit } from "./beatRequests";
 import { cardThreadProps } from "@/story/host/threadPage";
 
-type Visible = Pick<SceneCardProps, "storyQuestions" | "plantPayoffs" | "knowledgeItems">;
-const visibleCache = new WeakMap<object, { board: object; lists: Visible }>();
-
-/** The threads shown on the active board, worked out once per board and story change. */
-function visibleThreads(planner: PlannerState): Visible {
-  const hit = visibleCache.get(planner.story);
-  if (hit && hit.board === planner.board) return hit.lists;
-  const b = planner.board;
-  const st = planner.story;
-  const names = {
-    activeId: planner.activeId,
-    slotTitles: b.slotTitles,
-    slotPovChars: b.slotPovChars,
-  };
-  const lists = {
-    storyQuestions: elementsVisibleOnBoard(st.storyQuestions, names),
-    plantPayoffs: elementsVisibleOnBoard(st.plantPayoffs, names),
-    knowledgeItems: elementsVisibleOnBoard(st.knowledgeItems, names),
-  };
-  visibleCache.set(planner.story, { board: b, lists });
-  return lists;
-}
-
 /** Adding names and giving a character a Photo Card's picture. */
 function photoProps(planner: PlannerState, edit: PlannerEdit) {
   return {

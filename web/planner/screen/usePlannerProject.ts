@@ -4,7 +4,8 @@
 // `PlannerPage` as its store, operations and welcome-screen values.
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
-import { usePersistence } from "@/project/persistence/usePersistence";
+import { usePersistence, usePersistenceValue } from "@/project/persistence/usePersistence";
+import type { RecentFile } from "@/project/persistence/recentFiles";
 import { useRevisionHistory } from "@/project/persistence/useRevisionHistory";
 import { useUndoKey } from "@/project/persistence/useUndoKey";
 import {
@@ -30,6 +31,9 @@ import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
 import type { ExampleCard } from "./WelcomeScreen";
 import { createSavedViewOps } from "./savedViewOps";
 import { createWordReview } from "./wordReview";
+
+const NO_RECENTS: RecentFile[] = [];
+const NO_PATHS: ReadonlySet<string> = new Set();
 
 const alertWriter = (message: string) => {
   try {
@@ -85,7 +89,7 @@ export function usePlannerProject() {
 
   const planner = model.planner;
   const values = host.values();
-  const { p, state } = usePersistence({
+  const { p } = usePersistence({
     host: {
       buildProjectFile: host.buildProjectFile,
       firstBoardName: host.firstBoardName,
@@ -109,7 +113,18 @@ export function usePlannerProject() {
     projectKey: currentProjectId,
     options: { mayAutosave, templateStructure },
   });
-  persistence.current = { p, state };
+  persistence.current = { p };
+  // Only what the page shows is read, each value on its own: a save's indicator, flags and recent
+  // list change while it runs and must not redraw the board. The recent files show only on the
+  // start screen.
+  const startScreen = model.screen.noProjectOpen;
+  const fileName = usePersistenceValue(p, (s) => s.fileName);
+  const isDemo = usePersistenceValue(p, (s) => s.isDemo);
+  const hasFile = usePersistenceValue(p, (s) => !!s.filePath);
+  const recentFiles = usePersistenceValue(p, (s) => (startScreen ? s.recentFiles : NO_RECENTS));
+  const missingRecent = usePersistenceValue(p, (s) =>
+    startScreen ? s.missingRecentPaths : NO_PATHS,
+  );
 
   // Saved to a new file: the writing record is mirrored under that file's key.
   useEffect(() => {
@@ -140,20 +155,18 @@ export function usePlannerProject() {
   // after a restore or install put a project into the page (which clears both on the screen).
   const { fileName: shownName, isDemo: shownDemo } = model.screen;
   useEffect(() => {
-    if (shownName === state.fileName && shownDemo === state.isDemo) return;
+    if (shownName === fileName && shownDemo === isDemo) return;
     store.update((m) => ({
       ...m,
-      screen: { ...m.screen, fileName: state.fileName, isDemo: state.isDemo },
+      screen: { ...m.screen, fileName, isDemo },
     }));
-  }, [store, state.fileName, state.isDemo, shownName, shownDemo]);
+  }, [store, fileName, isDemo, shownName, shownDemo]);
 
   // The start screen's recent-file details are read again while it shows: once the list has
   // loaded and whenever it changes.
-  const startScreen = model.screen.noProjectOpen;
-  const recentList = state.recentFiles;
   useEffect(() => {
     if (startScreen) p.refreshRecentMeta();
-  }, [p, startScreen, recentList]);
+  }, [p, startScreen, recentFiles]);
 
   // The example cards and their counts come with the stories, loaded when the start screen shows.
   const [examples, setExamples] = useState<ExampleCard[]>([]);
@@ -241,10 +254,10 @@ export function usePlannerProject() {
       return host.restore().finally(() => p.openHandedOverWhileAway());
     },
     examples,
-    recentFiles: state.recentFiles,
-    missingRecentPaths: [...state.missingRecentPaths],
+    recentFiles,
+    missingRecentPaths: [...missingRecent],
     openRecentFile: (path) => {
-      const entry = state.recentFiles.find((f) => f.path === path);
+      const entry = p.store.get().recentFiles.find((f) => f.path === path);
       if (entry) p.guardUnsaved(() => p.openRecentFile(entry));
     },
     removeRecentFile: (path) => p.removeRecentFile(path),
@@ -258,7 +271,7 @@ export function usePlannerProject() {
     store,
     model,
     p,
-    state,
+    hasFile,
     revisions,
     setPlanner,
     pageProps,

@@ -73,13 +73,15 @@ export interface PersistenceOptions {
   templateStructure?: (name: string, slotCount: number) => Structure | null;
   /** Autosave is skipped while this is false (the working copy lost a board's texts). */
   mayAutosave?: () => boolean;
+  /** How long a save works on the page's thread before giving it a turn (tests pass their own). */
+  sliceMs?: number;
 }
 
 export function createPersistence(
   host: PersistenceHost,
   opts: PersistenceOptions = {},
 ): Persistence {
-  const core = createCore(host, opts.now);
+  const core = createCore(host, opts.now, opts.sliceMs);
   const { store } = core;
   const recents = createRecentsPart(core);
   const saving = createSavingPart(core, recents, opts.mayAutosave);

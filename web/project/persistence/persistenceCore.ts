@@ -8,6 +8,7 @@ import {
   type SaveStatus,
 } from "./persistenceState";
 import type { PersistenceHost } from "./persistenceHost";
+import { createSlicer, SLICE_MS, type Slicer } from "./workSlices";
 
 export const DIRTY_RESET_MS = 600;
 /** However long a load's own changes keep coming, the reset waits no longer than this. */
@@ -19,6 +20,8 @@ export interface Core {
   host: PersistenceHost;
   queue: SaveQueue;
   now(): number;
+  /** A new clock for one save's work on the page's thread (see `workSlices`). */
+  slicer(): Slicer;
   /** A project change: dirty, stamped now, unless no project is open. */
   noteChange(): void;
   /** Beat-writer typing moves the stamp without touching `dirty`. */
@@ -36,7 +39,11 @@ export interface Core {
   dispose(): void;
 }
 
-export function createCore(host: PersistenceHost, now: () => number = () => Date.now()): Core {
+export function createCore(
+  host: PersistenceHost,
+  now: () => number = () => Date.now(),
+  sliceMs = SLICE_MS,
+): Core {
   const store = createStore(initialPersistenceState());
   let dirtyReset: ReturnType<typeof setTimeout> | null = null;
   let settleUntil = 0;
@@ -74,6 +81,7 @@ export function createCore(host: PersistenceHost, now: () => number = () => Date
     host,
     queue: createSaveQueue(),
     now,
+    slicer: () => createSlicer(sliceMs),
     noteChange() {
       if (store.get().closed) return;
       store.set({ dirty: true, lastChangeAt: nextStamp() });

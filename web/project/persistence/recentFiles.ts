@@ -9,6 +9,7 @@ import {
 } from "../bridge/desktopBridge";
 import { lastSegment } from "../bridge/pathNames";
 import { isPlainObject } from "../plainObject";
+import { runInSlices, type Slicer } from "./workSlices";
 
 export const RECENT_FILES_FILE = "qx-recent-files-v1.json";
 export const RECENT_LIMIT = 12;
@@ -41,32 +42,60 @@ export function noteWords(html: unknown): number {
 
 /** The summary of a project document or its text; undefined when it holds no boards. */
 export function recentMetaOf(project: unknown): RecentMeta | undefined {
+  const counting = metaCounting(project);
+  if (!counting) return undefined;
+  while (!counting.steps.next().done);
+  return counting.meta;
+}
+
+/** The same summary, counted in slices between which the page gets its turn. */
+export async function recentMetaInSlices(
+  project: unknown,
+  slicer: Slicer,
+): Promise<RecentMeta | undefined> {
+  const counting = metaCounting(project);
+  if (!counting) return undefined;
+  await runInSlices(counting.steps, slicer);
+  return counting.meta;
+}
+
+/** The summary's counts, filled in one note at a time as `steps` runs. */
+function metaCounting(project: unknown): { meta: RecentMeta; steps: Iterator<void> } | null {
   let doc = project;
   if (typeof doc === "string") {
     try {
       doc = JSON.parse(doc);
     } catch {
-      return undefined;
+      return null;
     }
   }
-  if (!isPlainObject(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0)
-    return undefined;
-  const meta: RecentMeta = { tracks: doc.planners.length, chapters: 0, scenes: 0, words: 0 };
-  for (const b of doc.planners) {
-    if (!isPlainObject(b)) continue;
-    for (const id of Array.isArray(b.slotIds) ? b.slotIds : []) {
-      if (id === CHAPTER_CARD) meta.chapters++;
-      else if (id != null) meta.scenes++;
-    }
-    for (const stack of Array.isArray(b.slotStacks) ? b.slotStacks : []) {
-      if (Array.isArray(stack)) meta.scenes += stack.length;
-    }
-    for (const n of Array.isArray(b.notes) ? b.notes : []) meta.words += noteWords(n);
-    for (const list of Array.isArray(b.stackNotes) ? b.stackNotes : []) {
-      if (Array.isArray(list)) for (const n of list) meta.words += noteWords(n);
+  if (!isPlainObject(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0) return null;
+  const boards: unknown[] = doc.planners;
+  const meta: RecentMeta = { tracks: boards.length, chapters: 0, scenes: 0, words: 0 };
+  function* steps(): Generator<void> {
+    for (const b of boards) {
+      if (!isPlainObject(b)) continue;
+      for (const id of Array.isArray(b.slotIds) ? b.slotIds : []) {
+        if (id === CHAPTER_CARD) meta.chapters++;
+        else if (id != null) meta.scenes++;
+      }
+      for (const stack of Array.isArray(b.slotStacks) ? b.slotStacks : []) {
+        if (Array.isArray(stack)) meta.scenes += stack.length;
+      }
+      for (const n of Array.isArray(b.notes) ? b.notes : []) {
+        meta.words += noteWords(n);
+        yield;
+      }
+      for (const list of Array.isArray(b.stackNotes) ? b.stackNotes : []) {
+        if (!Array.isArray(list)) continue;
+        for (const n of list) {
+          meta.words += noteWords(n);
+          yield;
+        }
+      }
     }
   }
-  return meta;
+  return { meta, steps: steps() };
 }
 
 /** The list with `path` moved to the top as a fresh entry; an old summary is kept when none is given. */

@@ -6,13 +6,15 @@ import {
   nativeWriteToPath,
   nativeWriteToPathOrReason,
 } from "../bridge/desktopBridge";
-import { projectFileText, type ProjectFile } from "../projectFile";
+import type { ProjectFile } from "../projectFile";
+import { projectFileTextPieces } from "../projectFilePieces";
 import { stripSaveData } from "../shareGroups";
 import { suggestedBaseName } from "./fileNames";
 import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
-import { recentMetaOf } from "./recentFiles";
+import { recentMetaInSlices } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
+import { joinInSlices } from "./workSlices";
 
 export const UNTAGGED_KEEP = 10;
 const IDLE_SAVE_MS = 3000;
@@ -37,6 +39,10 @@ export function createSavingPart(
   const { store, host, queue } = core;
   let answerSaveCopy: ((removed: string[] | null) => void) | null = null;
 
+  /** The file's text, made in slices so the page keeps its turn (the same text as `projectFileText`). */
+  const textInSlices = (file: ProjectFile, slicer = core.slicer()) =>
+    joinInSlices(projectFileTextPieces(file), slicer);
+
   const withCollaboration = (file: ProjectFile): ProjectFile => {
     const { collaborator, baseSnapshot } = store.get();
     return collaborator && baseSnapshot ? { ...file, collaborator, baseSnapshot } : file;
@@ -51,9 +57,12 @@ export function createSavingPart(
       store.set({ saveInFlight: true });
       core.setStatus("saving");
       try {
+        // Edits made while the slices below give the page its turn are newer than the stamp:
+        // they keep the project dirty and the next save writes them.
         const stamp = store.get().lastChangeAt;
+        const slicer = core.slicer();
         const file = withCollaboration(host.buildProjectFile());
-        const text = projectFileText(file);
+        const text = await textInSlices(file, slicer);
         const spacing = store.get().autosave.backupSpacingMin;
         await nativeRotateTlwpBackup(path, { keep: UNTAGGED_KEEP, minGapMs: 60000 * spacing });
         const ok = await nativeWriteToPath(text, path);
@@ -66,7 +75,8 @@ export function createSavingPart(
           core.markSaved(stamp);
           const t = core.now();
           store.set({ lastSaveAt: t, lastSavedAt: t, lastSaveKind: kind });
-          recents.addRecentFile(path, store.get().fileName, recentMetaOf(file));
+          const meta = await recentMetaInSlices(file, core.slicer());
+          recents.addRecentFile(path, store.get().fileName, meta);
         }
         core.setStatus("saved");
         return true;
@@ -117,13 +127,13 @@ export function createSavingPart(
         }
         // A refused path says why (a folder without write access, a full disk …).
         const refused = await nativeWriteToPathOrReason(
-          projectFileText(stripSaveData(file, removed)),
+          await textInSlices(stripSaveData(file, removed)),
           picked.path,
         );
         if (refused) host.alert(MSG.saveFailedBecause(refused));
         return false;
       }
-      const refused = await nativeWriteToPathOrReason(projectFileText(file), picked.path);
+      const refused = await nativeWriteToPathOrReason(await textInSlices(file), picked.path);
       if (refused) {
         host.alert(MSG.saveFailedBecause(refused));
         return false;
@@ -132,7 +142,8 @@ export function createSavingPart(
       store.set({ fileName: picked.name, openedBackupPath: picked.path });
       store.set({ filePath: picked.path, isDemo: false });
       core.markSaved(stamp);
-      recents.addRecentFile(picked.path, picked.name, recentMetaOf(file));
+      const meta = await recentMetaInSlices(file, core.slicer());
+      recents.addRecentFile(picked.path, picked.name, meta);
       return true;
     });
   };

@@ -31,7 +31,8 @@
  * - `ready`: loaded && !loading && !startScreen.
  * - `projectKey()`: the working copy's open project id ("" when none).
  *
- * What the page calls (all on the returned controller `p`; its state is `state`):
+ * What the page calls (all on the returned controller `p`; the page reads the state it shows
+ * through `usePersistenceValue`, each value on its own):
  * - action map: save → `p.saveProject`, saveAs → `p.saveProjectAs`, open → `p.openProject`,
  *   closeProject → `p.closeProject`, restoreBackup → `p.browseBackups`, setAutosave(detail) →
  *   `p.setAutosave`, setBackupSpacing(detail) → `p.setBackupSpacing`, newBlankBoard →
@@ -41,12 +42,12 @@
  * - Example stories: after installing one, `p.adoptExampleStory()`.
  * - New Project dialog `onSelect(starter, { keepRecord, writingStyle })` →
  *   `p.newProjectFromStructure(starter, { keepRecord, writingStyle })`.
- * - Welcome screen: `state.recentFiles`, `state.missingRecentPaths`, `p.openRecentFile`,
+ * - Welcome screen: `recentFiles`, `missingRecentPaths`, `p.openRecentFile`,
  *   `p.removeRecentFile`; call `p.refreshRecentMeta()` while the start screen shows.
  * - Beat writer: `onEditActivity` = `p.onEditActivity`.
  * - Undo of Clear All: `useUndoKey` with `p.loadProjectTextInPlace`.
  * - Review export / merge (later): `p.autosaveNow`, `p.saveProjectAs`, `p.markDirty`.
- * - Render `<PersistenceDialogs p={p} state={state} dark={…} />` once in the page.
+ * - Render `<LivePersistenceDialogs p={p} dark={…} />` once in the page.
  */
 import { useEffect, useRef, useState, useSyncExternalStore } from "react";
 import { createPersistence, type Persistence, type PersistenceOptions } from "./persistence";
@@ -97,10 +98,7 @@ function takeController(args: UsePersistenceArgs): Kept {
   return kept;
 }
 
-export function usePersistence(args: UsePersistenceArgs): {
-  p: Persistence;
-  state: PersistenceState;
-} {
+export function usePersistence(args: UsePersistenceArgs): { p: Persistence } {
   // Taken once per mount; a repeated call (strict mode) finds the same controller.
   const [entry] = useState(() => takeController(args));
   const { p } = entry;
@@ -121,6 +119,14 @@ export function usePersistence(args: UsePersistenceArgs): {
     p.watchProject(projectParts, ready);
   });
 
-  const state = useSyncExternalStore(p.store.subscribe, p.store.get, p.store.get);
-  return { p, state };
+  return { p };
+}
+
+/**
+ * One value of the controller's state (a field, or a primitive worked out from fields); the caller
+ * renders again only when it changes, so a save's indicator and flags do not redraw the page.
+ */
+export function usePersistenceValue<T>(p: Persistence, pick: (s: PersistenceState) => T): T {
+  const read = () => pick(p.store.get());
+  return useSyncExternalStore(p.store.subscribe, read, read);
 }

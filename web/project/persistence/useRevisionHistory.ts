@@ -1,11 +1,12 @@
 "use client";
 /**
  * The active board's revision history. The page passes `ready`, the project id and the active
- * board state (`state.board`), and gets the list for `RevisionHistoryPopover` (its length is
- * the number beside "History"), `restore(entry)` for the popover's Restore — which returns the
- * next planner state for the page to set — and `clear()` for a new blank project.
+ * board state (`state.board`), and gets the list as a store for `LiveRevisionHistoryPopover`
+ * (only what shows the list renders again when an outline is recorded, not the page),
+ * `restore(entry)` for the popover's Restore — which returns the next planner state for the page
+ * to set — and `clear()` for a new blank project.
  */
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { BoardState, PlannerState } from "@/planner/model/boardTypes";
 import {
   appendRevision,
@@ -17,6 +18,9 @@ import {
   type VersionEntry,
 } from "./revisionHistory";
 import { restoreRevision } from "./revisionRestore";
+import { createStore, type Store } from "./store";
+
+export type RevisionEntries = Store<{ list: VersionEntry[] }>;
 
 export function useRevisionHistory(args: {
   ready: boolean;
@@ -24,9 +28,8 @@ export function useRevisionHistory(args: {
   board: BoardState | null;
 }) {
   const { ready, projectId, board } = args;
-  const [entries, setEntries] = useState<VersionEntry[]>([]);
-  const entriesRef = useRef(entries);
-  entriesRef.current = entries;
+  const [entries] = useState<RevisionEntries>(() => createStore({ list: [] as VersionEntry[] }));
+  const setEntries = useCallback((list: VersionEntry[]) => entries.set({ list }), [entries]);
   const lastText = useRef<string | null>(null);
   const boardId = board?.id ?? null;
 
@@ -43,16 +46,17 @@ export function useRevisionHistory(args: {
     return () => {
       live = false;
     };
-  }, [ready, projectId, boardId]);
+  }, [ready, projectId, boardId, setEntries]);
 
-  const snapshot = board ? revisionSnapshot(board) : null;
-  const text = snapshot ? snapshotText(snapshot) : null;
+  // The outline's text is worked out once per board state, not on every render of the page.
+  const snapshot = useMemo(() => (board ? revisionSnapshot(board) : null), [board]);
+  const text = useMemo(() => (snapshot ? snapshotText(snapshot) : null), [snapshot]);
   useEffect(() => {
     if (!ready || !snapshot || text === null || !projectId || !boardId) return;
     const timer = setTimeout(() => {
       if (text === lastText.current) return;
       lastText.current = text;
-      const list = appendRevision(entriesRef.current, snapshot, Date.now());
+      const list = appendRevision(entries.get().list, snapshot, Date.now());
       setEntries(list);
       void writeBoardHistory(projectId, boardId, list);
     }, RECORD_DELAY_MS);
@@ -68,6 +72,6 @@ export function useRevisionHistory(args: {
   const clear = useCallback(() => {
     setEntries([]);
     lastText.current = null;
-  }, []);
+  }, [setEntries]);
   return { entries, restore, clear };
 }

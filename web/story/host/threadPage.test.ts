@@ -58,6 +58,21 @@ describe("threads on the page", () => {
     ]);
   });
 
+  it("each card's threads follow the list and board they are asked with", () => {
+    const s = setThreadList(fixtureState(4), "sq", [question]);
+    const moved = setThreadList(s, "sq", [{ ...question, raisedAt: 3, stages: [] }]);
+    const shown = (st: PlannerState) =>
+      [0, 1, 2, 3].map((slot) =>
+        cardThreadProps(st, () => {}, slot, null).storyQuestions.map((q) => q.id),
+      );
+    expect(shown(s)).toEqual([[], ["q1"], ["q1"], []]);
+    expect(shown(moved)).toEqual([[], [], [], ["q1"]]);
+    expect(shown(s)).toEqual([[], ["q1"], ["q1"], []]);
+    const hidden = { ...s, activeId: "other", story: { ...s.story } };
+    hidden.story.storyQuestions = [{ ...s.story.storyQuestions[0], plannerIds: ["elsewhere"] }];
+    expect(shown(hidden)).toEqual([[], [], [], []]);
+  });
+
   it("a list set by position gains the cards' uids", () => {
     const s = setThreadList(fixtureState(4), "sq", [question]);
     expect([s.story.storyQuestions[0].cardUid, s.story.storyQuestions[0].stageCardUids]).toEqual([

@@ -112,6 +112,12 @@ export const buildArcStepOnPage = (
 
 // What scene and stack cards get.
 
+// Each card's lists, kept per board record while the board's visible lists are the same arrays.
+const atCardMemo = new WeakMap<
+  PlannerState["board"],
+  { visible: AtCard; byKey: Map<string, AtCard> }
+>();
+
 function visibleAt(s: PlannerState, key: string): AtCard {
   const b = s.board;
   const names = { activeId: s.activeId, slotTitles: b.slotTitles, slotPovChars: b.slotPovChars };
@@ -120,11 +126,21 @@ function visibleAt(s: PlannerState, key: string): AtCard {
     pp: elementsVisibleOnBoard(s.story.plantPayoffs, names),
     kn: elementsVisibleOnBoard(s.story.knowledgeItems, names),
   };
-  return elementsAtCard(key, visible, {
+  let memo = atCardMemo.get(b);
+  const kept = memo?.visible;
+  if (!memo || kept?.sq !== visible.sq || kept.pp !== visible.pp || kept.kn !== visible.kn) {
+    memo = { visible, byKey: new Map() };
+    atCardMemo.set(b, memo);
+  }
+  const hit = memo.byKey.get(key);
+  if (hit) return hit;
+  const at = elementsAtCard(key, visible, {
     uidAt: (i, j) => uidAt(b, i, j),
     slotTitle: (i) => b.slotTitles[i] ?? null,
     slotPov: (i) => b.slotPovChars[i] ?? null,
   });
+  memo.byKey.set(key, at);
+  return at;
 }
 
 /**

@@ -88,6 +88,20 @@ describe("which elements a card shows", () => {
     expect(elementsVisibleOnBoard(els, board).map((e) => e.id)).toEqual(["all", "mine", "named"]);
   });
 
+  it("the kept answer is given again only while the board's names are the same", () => {
+    const els = [
+      storyQuestion({ id: "mine", plannerIds: ["A"] }),
+      storyQuestion({ id: "named", plannerIds: ["B"], charNames: ["Ann"] }),
+    ];
+    const first = elementsVisibleOnBoard(els, board);
+    expect(elementsVisibleOnBoard(els, { ...board })).toBe(first);
+    const ids = (b: typeof board) => elementsVisibleOnBoard(els, b).map((e) => e.id);
+    expect(ids({ ...board, slotTitles: ["Bo", null] })).toEqual(["mine"]);
+    expect(ids({ ...board, activeId: "B" })).toEqual(["named"]);
+    expect(ids({ ...board, activeId: "C", slotPovChars: [null, null] })).toEqual(["named"]);
+    expect(ids({ activeId: "C", slotTitles: [null], slotPovChars: [null] })).toEqual([]);
+  });
+
   it("a card shows elements by uid, a slot's main card also by title", () => {
     const ctx = {
       uidAt: loc.uidAt as (s: number, k: number | null) => string | null,

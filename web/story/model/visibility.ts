@@ -8,10 +8,36 @@ export interface BoardNames {
   slotPovChars: readonly (string | null)[];
 }
 
+// Every card of a board asks for the same lists: the last answer for each element list is kept
+// while the board's names and the list are the same arrays (records are replaced, never changed).
+interface VisibleMemo {
+  activeId: string;
+  slotTitles: BoardNames["slotTitles"];
+  slotPovChars: BoardNames["slotPovChars"];
+  shown: ArcElement[];
+}
+const visibleMemo = new WeakMap<readonly ArcElement[], VisibleMemo>();
+
+/** The elements a board shows; the same array again while nothing it depends on was replaced. */
 export function elementsVisibleOnBoard<T extends ArcElement>(
   elements: T[],
   board: BoardNames,
 ): T[] {
+  const hit = visibleMemo.get(elements);
+  if (
+    hit &&
+    hit.activeId === board.activeId &&
+    hit.slotTitles === board.slotTitles &&
+    hit.slotPovChars === board.slotPovChars
+  )
+    return hit.shown as T[];
+  const shown = visibleOn(elements, board);
+  const { activeId, slotTitles, slotPovChars } = board;
+  visibleMemo.set(elements, { activeId, slotTitles, slotPovChars, shown });
+  return shown;
+}
+
+function visibleOn<T extends ArcElement>(elements: T[], board: BoardNames): T[] {
   const names = new Set<string>();
   for (const t of board.slotTitles) if (t) names.add(t);
   for (const p of board.slotPovChars) if (p) names.add(p);

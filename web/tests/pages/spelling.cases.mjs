@@ -153,6 +153,37 @@ export function defineSpellingCases(h) {
   });
 
   h.test(
+    "spelling: a long beat draws the marks near the view, and those it scrolls to",
+    async () => {
+      const page = await openWriter(h);
+      const para = "<p>She walked along the shore and watched the boats come in.</p>";
+      const note = `<p>teh tide</p>${para.repeat(400)}<p>zorbly sand</p>`;
+      await page.evaluate((n) => window.__writer.setBeats([{ note: n }]), note);
+      await page.evaluate(() => window.__writer.open(0));
+      await editor(page).waitFor();
+      await eventually(
+        async () => JSON.stringify(await markedWords(page)) === '["teh"]',
+        "the word at the top is marked, the one far below not yet",
+      );
+      await page.evaluate(() => {
+        const box = document.querySelector('[data-testid="beat-editor"]').parentElement;
+        box.scrollTop = box.scrollHeight;
+      });
+      await eventually(
+        async () => JSON.stringify(await markedWords(page)) === '["zorbly"]',
+        "scrolled to the end, the word there is marked",
+      );
+      await page.evaluate(() => {
+        document.querySelector('[data-testid="beat-editor"]').parentElement.scrollTop = 0;
+      });
+      await eventually(
+        async () => JSON.stringify(await markedWords(page)) === '["teh"]',
+        "back at the top",
+      );
+    },
+  );
+
+  h.test(
     "manuscript: Review reads, Edit stores 800 ms after input and at once on Escape",
     async () => {
       const page = await openDoc(h);

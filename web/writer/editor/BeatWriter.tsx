@@ -1,28 +1,101 @@
 "use client";
 // The full-screen beat writer: one beat's prose in a content-editable editor, saved back only
 // through the request's callbacks, with its versions, modes and split view.
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
-import { extractBeatId, finalizeNoteHtml, mintBeatId, stripBeatIdMarker } from "@/writer/format/beatId";
-import { effectiveStage, DRAFT_LABELS, type DraftStage, type DraftStatus } from "@/writer/format/draftStatus";
+import {
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type CSSProperties,
+} from "react";
+import {
+  extractBeatId,
+  finalizeNoteHtml,
+  mintBeatId,
+  stripBeatIdMarker,
+} from "@/writer/format/beatId";
+import {
+  effectiveStage,
+  DRAFT_LABELS,
+  type DraftStage,
+  type DraftStatus,
+} from "@/writer/format/draftStatus";
 import { cleanPastedHtml, noteToEditorHtml } from "@/writer/format/sanitize";
 import { noteHasText, notePreview } from "@/writer/format/noteText";
 import { countNoteWords } from "@/writer/format/words";
-import { GROUP_LABEL, isScriptLike, SCRIPT_ELS, STYLE_BLURB, STYLE_LABEL, styleClass, type WritingStyle } from "@/writer/format/writingStyles";
+import {
+  GROUP_LABEL,
+  isScriptLike,
+  SCRIPT_ELS,
+  STYLE_BLURB,
+  STYLE_LABEL,
+  styleClass,
+  type WritingStyle,
+} from "@/writer/format/writingStyles";
 import { useAppSettings } from "@/project/useAppSettings";
 import { updateSettings } from "@/project/settingsStore";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import type { BeatSnapshot } from "@/writer/versions/beatSnapshot";
-import { loadBeatSnapshots, openBeatSnapshots, saveBeatSnapshots } from "@/writer/versions/snapshotStore";
-import { deleteLiveDraft, makeDraftLive, useTake, withAutoSnapshot, withTake, renameTake, deleteVersion } from "@/writer/versions/versionOps";
+import {
+  loadBeatSnapshots,
+  openBeatSnapshots,
+  saveBeatSnapshots,
+} from "@/writer/versions/snapshotStore";
+import {
+  deleteLiveDraft,
+  makeDraftLive,
+  useTake,
+  withAutoSnapshot,
+  withTake,
+  renameTake,
+  deleteVersion,
+} from "@/writer/versions/versionOps";
 import { VersionsPanel } from "@/writer/versions/VersionsPanel";
 import { beatKey, type BeatWriterRequest, type WritingSession } from "./beatWriterRequest";
 import { BeatSaveGate, cleanEditorHtml } from "./storedText";
-import { blockTextBeforeCaret, centreCaret, replaceBeforeCaret, setBlockScriptClass, textBeforeCaret } from "./editorDom";
+import {
+  blockTextBeforeCaret,
+  centreCaret,
+  replaceBeforeCaret,
+  setBlockScriptClass,
+  textBeforeCaret,
+} from "./editorDom";
 import { dashReplacement, smartReplacement } from "./smartPunctuation";
 import { superHeld } from "@/frame/superKey";
-import { isCommand, matchWritingShortcut, resolveWritingKeys, BW_DEFAULT_KEYS, type WritingShortcut } from "./writingKeys";
-import { recordSessionKey, recordSessionPaste, startWritingSession, takeWritingSession } from "./writingSession";
-import { inlineTools, nextToolCount, pickerBeats, pickerDrafts, readingTime, splitHintSide, surfaceColors, surfaceFromSetting, SURFACE_TITLES, TOOL_DISPLAY_ORDER, TOOL_PRIORITY, wordsLabel, type NavBeat, type SplitSide, type Surface, type ToolId } from "./writerLayout";
+import {
+  isCommand,
+  matchWritingShortcut,
+  typedCharacter,
+  resolveWritingKeys,
+  BW_DEFAULT_KEYS,
+  type WritingShortcut,
+} from "./writingKeys";
+import {
+  recordSessionKey,
+  recordSessionPaste,
+  startWritingSession,
+  takeWritingSession,
+} from "./writingSession";
+import {
+  inlineTools,
+  nextToolCount,
+  pickerBeats,
+  pickerDrafts,
+  readingTime,
+  splitHintSide,
+  surfaceColors,
+  surfaceFromSetting,
+  SURFACE_TITLES,
+  TOOL_DISPLAY_ORDER,
+  TOOL_PRIORITY,
+  wordsLabel,
+  type NavBeat,
+  type SplitSide,
+  type Surface,
+  type ToolId,
+} from "./writerLayout";
 import { ScenePicker } from "./ScenePicker";
 import { claimWriterKeys } from "./pageKeys";
 import { writerCss } from "./writerCss";
@@ -65,7 +138,11 @@ export interface BeatWriterProps extends WriterToolProps {
   writingStyle?: WritingStyle;
   onOpenTech?: (id: number) => void;
   /** The open beat's notes panel, shown left while a tab is chosen; given by the page. */
-  renderNotes?: (tab: NotesTab, setTab: (t: NotesTab | null) => void, live?: WriterNotesLive) => React.ReactNode;
+  renderNotes?: (
+    tab: NotesTab,
+    setTab: (t: NotesTab | null) => void,
+    live?: WriterNotesLive,
+  ) => React.ReactNode;
   /** The open scene's context panel, shown right; open from the start when `contextFirst`. */
   renderContext?: (onClose: () => void, width: number) => React.ReactNode;
   /** While a pop-up of the page stands over the writer, Escape does not close it underneath. */
@@ -89,6 +166,7 @@ type Toggle = "focus" | "typewriter" | "split" | "versions";
 const TOAST_MS = 3600;
 const STATS_MS = 300;
 const SAVE_MS = 2000;
+const FMT_MS = 150;
 
 async function readShortcuts(): Promise<unknown> {
   const host = typeof window !== "undefined" ? window.__TALEWRIGHT__ : undefined;
@@ -131,7 +209,9 @@ export function BeatWriter(props: BeatWriterProps) {
   const splitHandedRef = useRef(false);
   // The side the picker's beat opens on: the margin hint's, or the right from the toolbar.
   const pickSideRef = useRef<SplitSide>("right");
-  const [splitHint, setSplitHint] = useState<{ side: SplitSide; x: number; y: number } | null>(null);
+  const [splitHint, setSplitHint] = useState<{ side: SplitSide; x: number; y: number } | null>(
+    null,
+  );
   const auditionClose = useRef<(() => void) | null>(null);
   const keysRef = useRef<Record<WritingShortcut, string | null>>({ ...BW_DEFAULT_KEYS });
   const wasOpen = useRef(false);
@@ -166,10 +246,17 @@ export function BeatWriter(props: BeatWriterProps) {
   const [winW, setWinW] = useState(typeof window !== "undefined" ? window.innerWidth : 1280);
   splitStateRef.current = split;
 
-  const style: WritingStyle = cardMode === "research" ? "plain" : (request?.beatStyle ?? props.writingStyle ?? "plain");
+  const style: WritingStyle =
+    cardMode === "research" ? "plain" : (request?.beatStyle ?? props.writingStyle ?? "plain");
   const colors = surfaceColors(surface, theme === "obsidian");
   const winRef = useRef<HTMLDivElement>(null);
-  const spelling = useBeatSpelling(edRef, winRef, open && !!request, request ? beatKey(request) : null, colors.dark);
+  const spelling = useBeatSpelling(
+    edRef,
+    winRef,
+    open && !!request,
+    request ? beatKey(request) : null,
+    colors.dark,
+  );
 
   const clear = (name: string) => {
     clearTimeout(timers.current[name]);
@@ -400,7 +487,14 @@ export function BeatWriter(props: BeatWriterProps) {
 
   const makeLive = (target: DraftStage, mode: "copy" | "blank") => {
     clear("save");
-    const r = makeDraftLive(versionsRef.current, stageRef.current, target, currentClean(), mode, Date.now());
+    const r = makeDraftLive(
+      versionsRef.current,
+      stageRef.current,
+      target,
+      currentClean(),
+      mode,
+      Date.now(),
+    );
     if (!r) return;
     storeVersions(r.list);
     fillFromVersion(r.html);
@@ -440,7 +534,9 @@ export function BeatWriter(props: BeatWriterProps) {
       case "bw_context":
         return setContextOpen((o) => !o);
       case "versions":
-        return setVersionsAnchor((a) => (a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0))));
+        return setVersionsAnchor((a) =>
+          a ? null : (anchorEl?.getBoundingClientRect() ?? new DOMRect(8, 60, 0, 0)),
+        );
     }
   };
 
@@ -451,7 +547,13 @@ export function BeatWriter(props: BeatWriterProps) {
     closeSplitPane();
     splitHandedRef.current = false;
     const id = extractBeatId(r.note ?? "");
-    setSplit({ request: r, beatId: id ?? mintBeatId(), hadId: !!id, baseline: noteToEditorHtml(r.note ?? ""), side: pickSideRef.current });
+    setSplit({
+      request: r,
+      beatId: id ?? mintBeatId(),
+      hadId: !!id,
+      baseline: noteToEditorHtml(r.note ?? ""),
+      side: pickSideRef.current,
+    });
   };
 
   /** The margin hint follows the pointer beside the editor column while no pane is open. */
@@ -492,12 +594,21 @@ export function BeatWriter(props: BeatWriterProps) {
     refreshFmt();
     afterInput();
   };
-  const refreshFmt = () =>
-    setFmt({
+  const refreshFmt = () => {
+    const next = {
       b: document.queryCommandState("bold"),
       i: document.queryCommandState("italic"),
       u: document.queryCommandState("underline"),
-    });
+    };
+    // The same state keeps the writer from rendering again.
+    setFmt((f) => (f.b === next.b && f.i === next.i && f.u === next.u ? f : next));
+  };
+  // A typed character leaves the caret in the style it had, so while the writer types the
+  // buttons are brought up to date once typing pauses rather than after every key.
+  const onKeyUp = (e: React.KeyboardEvent) => {
+    if (typedCharacter(e)) later("fmt", FMT_MS, refreshFmt);
+    else refreshFmt();
+  };
 
   const onKeyDown = (e: React.KeyboardEvent<HTMLDivElement>) => {
     const ed = edRef.current;
@@ -620,7 +731,10 @@ export function BeatWriter(props: BeatWriterProps) {
 
   // Tool overflow: shrink k while the row overflows; the bound resets when its width changes.
   const rowRef = useRef<HTMLDivElement>(null);
-  const [tools, setTools] = useState<{ k: number; bound: number }>({ k: TOOL_PRIORITY.length, bound: TOOL_PRIORITY.length });
+  const [tools, setTools] = useState<{ k: number; bound: number }>({
+    k: TOOL_PRIORITY.length,
+    bound: TOOL_PRIORITY.length,
+  });
   const active = useMemo(() => {
     const s = new Set<ToolId>();
     if (versionsAnchor) s.add("versions");
@@ -664,7 +778,13 @@ export function BeatWriter(props: BeatWriterProps) {
       id: "versions",
       menu: "Versions",
       el: (
-        <button key="versions" style={toolBtn(!!versionsAnchor)} title={`Version snapshots${versions.length ? ` — ${versions.length} saved` : ""}`} onClick={(e) => toggle("versions", e.currentTarget)} data-testid="tool-versions">
+        <button
+          key="versions"
+          style={toolBtn(!!versionsAnchor)}
+          title={`Version snapshots${versions.length ? ` — ${versions.length} saved` : ""}`}
+          onClick={(e) => toggle("versions", e.currentTarget)}
+          data-testid="tool-versions"
+        >
           Versions{versions.length > 0 && <sup> {versions.length}</sup>}
         </button>
       ),
@@ -675,7 +795,13 @@ export function BeatWriter(props: BeatWriterProps) {
             id: "split" as ToolId,
             menu: split ? "Close Split View" : "Split View",
             el: (
-              <button key="split" style={toolBtn(!!split)} title={split ? "Close split view" : "Split View — open a second scene side by side"} onClick={() => toggle("split")} data-testid="tool-split">
+              <button
+                key="split"
+                style={toolBtn(!!split)}
+                title={split ? "Close split view" : "Split View — open a second scene side by side"}
+                onClick={() => toggle("split")}
+                data-testid="tool-split"
+              >
                 {split ? "Close Split" : "Split View"}
               </button>
             ),
@@ -685,7 +811,11 @@ export function BeatWriter(props: BeatWriterProps) {
     {
       id: "bookscript",
       el: (
-        <span key="style" style={{ ...toolBtn(), cursor: "default" }} title={`This beat is laid out as ${STYLE_LABEL[style]}. ${STYLE_BLURB[style]}${cardMode === "research" ? " Research beats are always plain and never reach the compiled manuscript." : ""}`}>
+        <span
+          key="style"
+          style={{ ...toolBtn(), cursor: "default" }}
+          title={`This beat is laid out as ${STYLE_LABEL[style]}. ${STYLE_BLURB[style]}${cardMode === "research" ? " Research beats are always plain and never reach the compiled manuscript." : ""}`}
+        >
           {cardMode === "research" ? "Research" : STYLE_LABEL[style]}
         </span>
       ),
@@ -694,7 +824,13 @@ export function BeatWriter(props: BeatWriterProps) {
       id: "focus",
       menu: "Focus mode",
       el: (
-        <button key="focus" style={toolBtn(focus)} title="Focus mode — hides toolbars for distraction-free writing. Use floating controls to exit." onClick={() => toggle("focus")} data-testid="tool-focus">
+        <button
+          key="focus"
+          style={toolBtn(focus)}
+          title="Focus mode — hides toolbars for distraction-free writing. Use floating controls to exit."
+          onClick={() => toggle("focus")}
+          data-testid="tool-focus"
+        >
           Focus
         </button>
       ),
@@ -722,7 +858,13 @@ export function BeatWriter(props: BeatWriterProps) {
       id: "colormode",
       menu: colors.label,
       el: (
-        <button key="colormode" style={toolBtn()} title={SURFACE_TITLES[surface]} onClick={nextSurface} data-testid="tool-colormode">
+        <button
+          key="colormode"
+          style={toolBtn()}
+          title={SURFACE_TITLES[surface]}
+          onClick={nextSurface}
+          data-testid="tool-colormode"
+        >
           {colors.label}
         </button>
       ),
@@ -762,12 +904,20 @@ export function BeatWriter(props: BeatWriterProps) {
     >
       <style>{writerCss() + writerTools.css}</style>
       {!focus && winW >= 1100 && props.hasPrev && (
-        <button style={{ ...toolBtn(), position: "absolute", left: 12, color: "#fff" }} title={props.prevBeatTitle ? `← ${props.prevBeatTitle}` : "Previous beat"} onClick={() => navigate("prev")}>
+        <button
+          style={{ ...toolBtn(), position: "absolute", left: 12, color: "#fff" }}
+          title={props.prevBeatTitle ? `← ${props.prevBeatTitle}` : "Previous beat"}
+          onClick={() => navigate("prev")}
+        >
           ←
         </button>
       )}
       {!focus && winW >= 1100 && props.hasNext && (
-        <button style={{ ...toolBtn(), position: "absolute", right: 12, color: "#fff" }} title={props.nextBeatTitle ? `${props.nextBeatTitle} →` : "Next beat"} onClick={() => navigate("next")}>
+        <button
+          style={{ ...toolBtn(), position: "absolute", right: 12, color: "#fff" }}
+          title={props.nextBeatTitle ? `${props.nextBeatTitle} →` : "Next beat"}
+          onClick={() => navigate("next")}
+        >
           →
         </button>
       )}
@@ -777,10 +927,29 @@ export function BeatWriter(props: BeatWriterProps) {
         data-tour="beat-writer-modal"
         data-testid="beat-writer"
         className={`${inkClass} ${colors.dark ? "bw-dark" : ""}`}
-        style={{ ...winStyle, ["--bw-ink" as string]: colors.text ?? "inherit", background: colors.page, color: colors.text ?? "#1e293b", borderRadius: 12, display: "flex", flexDirection: "column", overflow: "hidden", boxShadow: "0 24px 80px rgba(0,0,0,0.35)" }}
+        style={{
+          ...winStyle,
+          ["--bw-ink" as string]: colors.text ?? "inherit",
+          background: colors.page,
+          color: colors.text ?? "#1e293b",
+          borderRadius: 12,
+          display: "flex",
+          flexDirection: "column",
+          overflow: "hidden",
+          boxShadow: "0 24px 80px rgba(0,0,0,0.35)",
+        }}
       >
         {focus ? (
-          <div style={{ display: "flex", alignItems: "center", gap: 10, padding: "8px 14px", fontSize: 12, opacity: 0.75 }}>
+          <div
+            style={{
+              display: "flex",
+              alignItems: "center",
+              gap: 10,
+              padding: "8px 14px",
+              fontSize: 12,
+              opacity: 0.75,
+            }}
+          >
             <span style={{ flex: 1, fontWeight: 600 }}>{title || "Untitled scene"}</span>
             <span data-testid="focus-words">
               {wordsText}
@@ -789,16 +958,27 @@ export function BeatWriter(props: BeatWriterProps) {
             <button style={toolBtn()} title={SURFACE_TITLES[surface]} onClick={nextSurface}>
               {colors.label}
             </button>
-            <button style={toolBtn()} title="Exit focus mode — restores the toolbar" onClick={() => setFocus(false)} data-testid="exit-focus">
+            <button
+              style={toolBtn()}
+              title="Exit focus mode — restores the toolbar"
+              onClick={() => setFocus(false)}
+              data-testid="exit-focus"
+            >
               Exit focus
             </button>
           </div>
         ) : (
           <>
-            <div style={{ display: "flex", alignItems: "center", gap: 8, padding: "10px 16px 4px" }}>
+            <div
+              style={{ display: "flex", alignItems: "center", gap: 8, padding: "10px 16px 4px" }}
+            >
               {request.techName &&
                 (request.techId && request.techId > 0 && props.onOpenTech ? (
-                  <button style={toolBtn()} title="View technique card" onClick={() => props.onOpenTech!(request.techId!)}>
+                  <button
+                    style={toolBtn()}
+                    title="View technique card"
+                    onClick={() => props.onOpenTech!(request.techId!)}
+                  >
                     {request.techName}
                   </button>
                 ) : (
@@ -816,19 +996,47 @@ export function BeatWriter(props: BeatWriterProps) {
                     reqRef.current?.onTitleChange?.(t);
                   }}
                   onKeyDown={(e) => e.key === "Enter" && (e.target as HTMLInputElement).blur()}
-                  style={{ flex: 1, font: "inherit", fontSize: 18, fontWeight: 700, border: "none", background: "transparent", color: "inherit", outline: "none" }}
+                  style={{
+                    flex: 1,
+                    font: "inherit",
+                    fontSize: 18,
+                    fontWeight: 700,
+                    border: "none",
+                    background: "transparent",
+                    color: "inherit",
+                    outline: "none",
+                  }}
                 />
               ) : (
-                <span style={{ flex: 1, fontSize: 18, fontWeight: 700 }}>{request.title || "Scene Notes"}</span>
+                <span style={{ flex: 1, fontSize: 18, fontWeight: 700 }}>
+                  {request.title || "Scene Notes"}
+                </span>
               )}
-              <button style={toolBtn()} title={w.headerExpanded ? "Hide scene details" : "Show scene details (characters, act, chapter, location, synopsis)"} onClick={() => updateSettings((s) => ({ ...s, writing: { ...s.writing, headerExpanded: !s.writing.headerExpanded } }))}>
+              <button
+                style={toolBtn()}
+                title={
+                  w.headerExpanded
+                    ? "Hide scene details"
+                    : "Show scene details (characters, act, chapter, location, synopsis)"
+                }
+                onClick={() =>
+                  updateSettings((s) => ({
+                    ...s,
+                    writing: { ...s.writing, headerExpanded: !s.writing.headerExpanded },
+                  }))
+                }
+              >
                 {w.headerExpanded ? "Less" : "Details"}
               </button>
               {request.onCardModeChange && (
                 <button
                   style={toolBtn(cardMode === "research")}
                   data-testid="writer-mode"
-                  title={cardMode === "research" ? `Research mode — excluded from ${GROUP_LABEL[style].many.toLowerCase()} and document view` : `Manuscript mode — this beat is included in ${GROUP_LABEL[style].many.toLowerCase()} and document view`}
+                  title={
+                    cardMode === "research"
+                      ? `Research mode — excluded from ${GROUP_LABEL[style].many.toLowerCase()} and document view`
+                      : `Manuscript mode — this beat is included in ${GROUP_LABEL[style].many.toLowerCase()} and document view`
+                  }
                   onClick={() => {
                     const m = cardMode === "research" ? "writing" : "research";
                     setCardMode(m);
@@ -838,40 +1046,81 @@ export function BeatWriter(props: BeatWriterProps) {
                   {cardMode === "research" ? "Research" : "Manuscript"}
                 </button>
               )}
-              <button style={toolBtn()} aria-label="Close" title="Close" onClick={closeWriter} data-testid="writer-close">
+              <button
+                style={toolBtn()}
+                aria-label="Close"
+                title="Close"
+                onClick={closeWriter}
+                data-testid="writer-close"
+              >
                 ✕
               </button>
             </div>
             {writerTools.header}
             {writerTools.hint}
-            {cardMode === "research" && <div style={{ padding: "2px 16px", fontSize: 11, color: "#b91c1c" }}>This content will not appear in the manuscript</div>}
+            {cardMode === "research" && (
+              <div style={{ padding: "2px 16px", fontSize: 11, color: "#b91c1c" }}>
+                This content will not appear in the manuscript
+              </div>
+            )}
             {writerTools.senses}
             {w.headerExpanded && request.onSynopsisChange && (
               <div style={{ padding: "2px 16px" }}>
-                <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>Beat Synopsis</div>
+                <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>
+                  Beat Synopsis
+                </div>
                 <textarea
                   rows={2}
                   value={synopsis}
-                  placeholder={notePreview(edRef.current?.innerHTML) || "Brief synopsis of this beat…"}
+                  placeholder={
+                    notePreview(edRef.current?.innerHTML) || "Brief synopsis of this beat…"
+                  }
                   onChange={(e) => {
                     const t = e.target.value;
                     setSynopsis(t);
                     later("synopsis", 400, () => reqRef.current?.onSynopsisChange?.(t));
                   }}
-                  style={{ width: "100%", font: "inherit", fontSize: 12, background: "transparent", color: "inherit", border: "1px solid rgba(127,127,127,0.25)", borderRadius: 6 }}
+                  style={{
+                    width: "100%",
+                    font: "inherit",
+                    fontSize: 12,
+                    background: "transparent",
+                    color: "inherit",
+                    border: "1px solid rgba(127,127,127,0.25)",
+                    borderRadius: 6,
+                  }}
                 />
               </div>
             )}
-            <div ref={rowRef} data-testid="tool-row" style={{ display: "flex", gap: 6, padding: "6px 16px", overflow: "hidden", alignItems: "center" }}>
+            <div
+              ref={rowRef}
+              data-testid="tool-row"
+              style={{
+                display: "flex",
+                gap: 6,
+                padding: "6px 16px",
+                overflow: "hidden",
+                alignItems: "center",
+              }}
+            >
               {props.renderNotes &&
                 (["notes", "stems"] as const).map((t) => (
-                  <button key={t} style={toolBtn(notesTab === t)} data-testid={`tool-${t}`} onClick={() => setNotesTab(notesTab === t ? null : t)}>
+                  <button
+                    key={t}
+                    style={toolBtn(notesTab === t)}
+                    data-testid={`tool-${t}`}
+                    onClick={() => setNotesTab(notesTab === t ? null : t)}
+                  >
                     {t === "notes" ? "Notes" : "Stems"}
                     {!!props.notesBadges?.[t] && <sup> {props.notesBadges[t]}</sup>}
                   </button>
                 ))}
               {props.renderContext && (
-                <button style={toolBtn(contextOpen)} data-testid="tool-context" onClick={() => setContextOpen(!contextOpen)}>
+                <button
+                  style={toolBtn(contextOpen)}
+                  data-testid="tool-context"
+                  onClick={() => setContextOpen(!contextOpen)}
+                >
                   Scene Context
                 </button>
               )}
@@ -881,23 +1130,65 @@ export function BeatWriter(props: BeatWriterProps) {
                 .filter(shown)
                 .map((t) => toolDefs.find((d) => d.id === t)!.el)}
               <span style={{ position: "relative" }}>
-                <button style={toolBtn(moreOpen)} onClick={() => setMoreOpen(!moreOpen)} data-testid="tool-more">
+                <button
+                  style={toolBtn(moreOpen)}
+                  onClick={() => setMoreOpen(!moreOpen)}
+                  data-testid="tool-more"
+                >
                   More tools ({hidden.length}){hidden.some((h) => active.has(h.id)) ? " •" : ""}
                 </button>
                 {moreOpen && (
-                  <div role="menu" style={{ position: "absolute", top: "100%", right: 0, zIndex: 5, background: colors.page, border: "1px solid rgba(127,127,127,0.3)", borderRadius: 8, padding: 6, minWidth: 180 }}>
+                  <div
+                    role="menu"
+                    style={{
+                      position: "absolute",
+                      top: "100%",
+                      right: 0,
+                      zIndex: 5,
+                      background: colors.page,
+                      border: "1px solid rgba(127,127,127,0.3)",
+                      borderRadius: 8,
+                      padding: 6,
+                      minWidth: 180,
+                    }}
+                  >
                     {(["Revise", "Annotate", "Writing"] as const).map((g) => {
-                      const items = hidden.filter((h) => (h.group ?? (h.id === "versions" ? "Revise" : "Writing")) === g);
+                      const items = hidden.filter(
+                        (h) => (h.group ?? (h.id === "versions" ? "Revise" : "Writing")) === g,
+                      );
                       const exportEntry = g === "Revise" && (
-                        <button role="menuitem" style={{ ...toolBtn(), display: "block", width: "100%", textAlign: "left", border: "none" }} onClick={() => menuAction("export")}>
+                        <button
+                          role="menuitem"
+                          style={{
+                            ...toolBtn(),
+                            display: "block",
+                            width: "100%",
+                            textAlign: "left",
+                            border: "none",
+                          }}
+                          onClick={() => menuAction("export")}
+                        >
                           Export this beat…
                         </button>
                       );
                       return items.length || exportEntry ? (
                         <div key={g}>
-                          <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>{g}</div>
+                          <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>
+                            {g}
+                          </div>
                           {items.map((h) => (
-                            <button key={h.id} role="menuitem" style={{ ...toolBtn(active.has(h.id)), display: "block", width: "100%", textAlign: "left", border: "none" }} onClick={() => menuAction(h.id)}>
+                            <button
+                              key={h.id}
+                              role="menuitem"
+                              style={{
+                                ...toolBtn(active.has(h.id)),
+                                display: "block",
+                                width: "100%",
+                                textAlign: "left",
+                                border: "none",
+                              }}
+                              onClick={() => menuAction(h.id)}
+                            >
                               {h.menu}
                             </button>
                           ))}
@@ -909,18 +1200,46 @@ export function BeatWriter(props: BeatWriterProps) {
                 )}
               </span>
             </div>
-            <div style={{ display: "flex", gap: 4, padding: "2px 16px 6px", alignItems: "center", fontSize: 12 }}>
-              <button style={{ ...toolBtn(fmt.b), fontWeight: 700 }} title="Bold (Ctrl+B)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("bold")}>
+            <div
+              style={{
+                display: "flex",
+                gap: 4,
+                padding: "2px 16px 6px",
+                alignItems: "center",
+                fontSize: 12,
+              }}
+            >
+              <button
+                style={{ ...toolBtn(fmt.b), fontWeight: 700 }}
+                title="Bold (Ctrl+B)"
+                onMouseDown={(e) => e.preventDefault()}
+                onClick={() => exec("bold")}
+              >
                 B
               </button>
-              <button style={{ ...toolBtn(fmt.i), fontStyle: "italic" }} title="Italic (Ctrl+I)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("italic")}>
+              <button
+                style={{ ...toolBtn(fmt.i), fontStyle: "italic" }}
+                title="Italic (Ctrl+I)"
+                onMouseDown={(e) => e.preventDefault()}
+                onClick={() => exec("italic")}
+              >
                 I
               </button>
-              <button style={{ ...toolBtn(fmt.u), textDecoration: "underline" }} title="Underline (Ctrl+U)" onMouseDown={(e) => e.preventDefault()} onClick={() => exec("underline")}>
+              <button
+                style={{ ...toolBtn(fmt.u), textDecoration: "underline" }}
+                title="Underline (Ctrl+U)"
+                onMouseDown={(e) => e.preventDefault()}
+                onClick={() => exec("underline")}
+              >
                 U
               </button>
               <span style={{ position: "relative" }}>
-                <button style={toolBtn(paraOpen)} title="Paragraph and style" onMouseDown={(e) => e.preventDefault()} onClick={() => setParaOpen(!paraOpen)}>
+                <button
+                  style={toolBtn(paraOpen)}
+                  title="Paragraph and style"
+                  onMouseDown={(e) => e.preventDefault()}
+                  onClick={() => setParaOpen(!paraOpen)}
+                >
                   ¶
                 </button>
                 {paraOpen && (
@@ -929,13 +1248,18 @@ export function BeatWriter(props: BeatWriterProps) {
                     bg={colors.page}
                     onPick={(cmd, v) => {
                       setParaOpen(false);
-                      if (cmd === "scenebreak") exec("insertHTML", '<p class="bw-scene-break">#</p><p><br></p>');
+                      if (cmd === "scenebreak")
+                        exec("insertHTML", '<p class="bw-scene-break">#</p><p><br></p>');
                       else exec(cmd, v);
                     }}
                   />
                 )}
               </span>
-              <button style={toolBtn(spelling.panelOpen)} onMouseDown={(e) => e.preventDefault()} onClick={spelling.togglePanel}>
+              <button
+                style={toolBtn(spelling.panelOpen)}
+                onMouseDown={(e) => e.preventDefault()}
+                onClick={spelling.togglePanel}
+              >
                 Spell check
               </button>
               <span style={{ flex: 1 }} />
@@ -956,16 +1280,42 @@ export function BeatWriter(props: BeatWriterProps) {
                 }}
                 onBlur={() => {
                   const n = Number(target);
-                  reqRef.current?.onWordCountTargetChange?.(Number.isFinite(n) && n > 0 && target.trim() ? Math.round(n) : null);
+                  reqRef.current?.onWordCountTargetChange?.(
+                    Number.isFinite(n) && n > 0 && target.trim() ? Math.round(n) : null,
+                  );
                 }}
-                style={{ width: 56, font: "inherit", fontSize: 12, background: "transparent", color: "inherit", border: "1px solid rgba(127,127,127,0.3)", borderRadius: 4 }}
+                style={{
+                  width: 56,
+                  font: "inherit",
+                  fontSize: 12,
+                  background: "transparent",
+                  color: "inherit",
+                  border: "1px solid rgba(127,127,127,0.3)",
+                  borderRadius: 4,
+                }}
               />
             </div>
             {isScriptLike(style) && (
-              <div style={{ display: "flex", gap: 4, padding: "0 16px 6px", fontSize: 11, alignItems: "center" }}>
+              <div
+                style={{
+                  display: "flex",
+                  gap: 4,
+                  padding: "0 16px 6px",
+                  fontSize: 11,
+                  alignItems: "center",
+                }}
+              >
                 <b>Script</b>
                 {SCRIPT_ELS.map((el, i) => (
-                  <button key={el.cls} style={toolBtn()} title={`${el.hint} (Ctrl+Super+Alt+${i + 1})`} onMouseDown={(e) => e.preventDefault()} onClick={() => edRef.current && setBlockScriptClass(edRef.current, el.cls) && afterInput()}>
+                  <button
+                    key={el.cls}
+                    style={toolBtn()}
+                    title={`${el.hint} (Ctrl+Super+Alt+${i + 1})`}
+                    onMouseDown={(e) => e.preventDefault()}
+                    onClick={() =>
+                      edRef.current && setBlockScriptClass(edRef.current, el.cls) && afterInput()
+                    }
+                  >
                     {el.label}
                   </button>
                 ))}
@@ -979,8 +1329,22 @@ export function BeatWriter(props: BeatWriterProps) {
         <div style={{ flex: 1, display: writerTools.changesOpen ? "none" : "flex", minHeight: 0 }}>
           {notesTab && props.renderNotes?.(notesTab, setNotesTab, panels.live)}
           {notesTab && props.renderNotes && panels.notesHandle}
-          {split?.side === "left" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="left" onClose={() => void closeSplitPane()} />}
-          <div ref={scrollRef} style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }} onMouseMove={onAreaMouseMove} onMouseLeave={() => setSplitHint(null)}>
+          {split?.side === "left" && (
+            <SplitPane
+              handleRef={splitRef}
+              request={split.request}
+              style={style}
+              fontCss={fontCss}
+              side="left"
+              onClose={() => void closeSplitPane()}
+            />
+          )}
+          <div
+            ref={scrollRef}
+            style={{ flex: 1, overflow: "auto", padding: focus ? "40px 48px" : "24px 32px" }}
+            onMouseMove={onAreaMouseMove}
+            onMouseLeave={() => setSplitHint(null)}
+          >
             <div
               ref={keepEditor}
               data-testid="beat-editor"
@@ -988,12 +1352,17 @@ export function BeatWriter(props: BeatWriterProps) {
               contentEditable
               suppressContentEditableWarning
               spellCheck
-              style={{ ...fontCss, maxWidth: focus ? 620 : "46rem", margin: "0 auto", minHeight: "100%" }}
+              style={{
+                ...fontCss,
+                maxWidth: focus ? 620 : "46rem",
+                margin: "0 auto",
+                minHeight: "100%",
+              }}
               onInput={afterInput}
               onFocus={() => claimWriterKeys(true)}
               onBlur={() => claimWriterKeys(false)}
               onKeyDown={onKeyDown}
-              onKeyUp={refreshFmt}
+              onKeyUp={onKeyUp}
               onMouseUp={refreshFmt}
               onPaste={onPaste}
               onMouseDown={writerTools.editorHandlers.onMouseDown}
@@ -1008,7 +1377,16 @@ export function BeatWriter(props: BeatWriterProps) {
               onDragStart={(e) => e.preventDefault()}
             />
           </div>
-          {split?.side === "right" && <SplitPane handleRef={splitRef} request={split.request} style={style} fontCss={fontCss} side="right" onClose={() => void closeSplitPane()} />}
+          {split?.side === "right" && (
+            <SplitPane
+              handleRef={splitRef}
+              request={split.request}
+              style={style}
+              fontCss={fontCss}
+              side="right"
+              onClose={() => void closeSplitPane()}
+            />
+          )}
           {contextOpen && props.renderContext && panels.contextHandle}
           {contextOpen && props.renderContext?.(() => setContextOpen(false), panels.contextWidth)}
           {splitHint && props.navSeq && props.onBuildSplitRequest && (
@@ -1021,18 +1399,47 @@ export function BeatWriter(props: BeatWriterProps) {
                 setSplitHint(null);
                 setPickerOpen(true);
               }}
-              style={{ position: "fixed", left: splitHint.x, top: splitHint.y, transform: "translate(-50%, -50%)", zIndex: 5, ...toolBtn() }}
+              style={{
+                position: "fixed",
+                left: splitHint.x,
+                top: splitHint.y,
+                transform: "translate(-50%, -50%)",
+                zIndex: 5,
+                ...toolBtn(),
+              }}
             >
               Split View
             </button>
           )}
         </div>
-        <div style={{ display: "flex", alignItems: "center", gap: 10, padding: "6px 16px", fontSize: 11, opacity: 0.8 }}>
+        <div
+          style={{
+            display: "flex",
+            alignItems: "center",
+            gap: 10,
+            padding: "6px 16px",
+            fontSize: 11,
+            opacity: 0.8,
+          }}
+        >
           <SprintControls ctx={props.sprintCtx ?? null} words={props.sprintWordsWritten ?? 0} />
           <span style={{ flex: 1 }} />
           {focus && (
             <>
-              <input type="range" min={75} max={150} step={5} value={w.editorZoom} aria-label="Zoom" onChange={(e) => updateSettings((s) => ({ ...s, writing: { ...s.writing, editorZoom: Number(e.target.value) } }))} />
+              <input
+                type="range"
+                min={75}
+                max={150}
+                step={5}
+                value={w.editorZoom}
+                aria-label="Zoom"
+                onChange={(e) =>
+                  updateSettings((s) => ({
+                    ...s,
+                    writing: { ...s.writing, editorZoom: Number(e.target.value) },
+                  }))
+                }
+              />
               <span>{wordsLabel(words)} in note</span>
             </>
           )}
@@ -1047,7 +1454,15 @@ export function BeatWriter(props: BeatWriterProps) {
           auditionRef={auditionClose}
           onMakeLive={makeLive}
           onDeleteDraft={deleteDraft}
-          onSaveTake={(name, kind) => storeVersions(withTake(versionsRef.current, { name, kind, html: currentClean(), fromStage: stageRef.current }, Date.now()))}
+          onSaveTake={(name, kind) =>
+            storeVersions(
+              withTake(
+                versionsRef.current,
+                { name, kind, html: currentClean(), fromStage: stageRef.current },
+                Date.now(),
+              ),
+            )
+          }
           onUseTake={applyTake}
           onRenameTake={(ts, name) => storeVersions(renameTake(versionsRef.current, ts, name))}
           onDeleteTake={(ts) => storeVersions(deleteVersion(versionsRef.current, ts))}
@@ -1059,13 +1474,34 @@ export function BeatWriter(props: BeatWriterProps) {
           drafts={pickerDrafts(versions, stageRef.current)}
           beats={pickerBeats(props.navSeq ?? [], request)}
           onClose={() => setPickerOpen(false)}
-          onPickDraft={(v) => openSplit({ note: v.html, onNoteChange: () => {}, readOnly: true, title: `${DRAFT_LABELS[v.stage!]} · ${title || "Untitled"}` })}
+          onPickDraft={(v) =>
+            openSplit({
+              note: v.html,
+              onNoteChange: () => {},
+              readOnly: true,
+              title: `${DRAFT_LABELS[v.stage!]} · ${title || "Untitled"}`,
+            })
+          }
           onPickBeat={(b) => openSplit(props.onBuildSplitRequest?.(b.slotIdx, b.stackIdx) ?? null)}
         />
       )}
       {writerTools.overlays}
       {toast && (
-        <div role="status" style={{ position: "fixed", bottom: 24, left: "50%", transform: "translateX(-50%)", zIndex: 80, background: "#0f172a", color: "#fff", padding: "8px 14px", borderRadius: 8, fontSize: 13 }}>
+        <div
+          role="status"
+          style={{
+            position: "fixed",
+            bottom: 24,
+            left: "50%",
+            transform: "translateX(-50%)",
+            zIndex: 80,
+            background: "#0f172a",
+            color: "#fff",
+            padding: "8px 14px",
+            borderRadius: 8,
+            fontSize: 13,
+          }}
+        >
           ✓ {toast}
         </div>
       )}
@@ -1073,20 +1509,87 @@ export function BeatWriter(props: BeatWriterProps) {
   );
 }
 
-function ParagraphMenu({ group, bg, onPick }: { group: string; bg: string; onPick: (cmd: string, v?: string) => void }) {
+function ParagraphMenu({
+  group,
+  bg,
+  onPick,
+}: {
+  group: string;
+  bg: string;
+  onPick: (cmd: string, v?: string) => void;
+}) {
   const groups: [string, [string, string, string?][]][] = [
-    ["Paragraph", [["Normal (Ctrl+Alt+0)", "formatBlock", "p"], ["Heading (Ctrl+Alt+1)", "formatBlock", "h2"], ["Sub-heading (Ctrl+Alt+2)", "formatBlock", "h3"], [`${group} title (Ctrl+Alt+3)`, "formatBlock", "h1"], ["Block quote", "formatBlock", "blockquote"], ["Scene break", "scenebreak"]]],
-    ["Align", [["Left (Ctrl+Shift+L)", "justifyLeft"], ["Centre (Ctrl+Shift+E)", "justifyCenter"], ["Right (Ctrl+Shift+R)", "justifyRight"]]],
-    ["Lists", [["Bullet list", "insertUnorderedList"], ["Numbered list", "insertOrderedList"]]],
-    ["Character", [["Strikethrough", "strikeThrough"], ["Superscript", "superscript"], ["Subscript", "subscript"]]],
+    [
+      "Paragraph",
+      [
+        ["Normal (Ctrl+Alt+0)", "formatBlock", "p"],
+        ["Heading (Ctrl+Alt+1)", "formatBlock", "h2"],
+        ["Sub-heading (Ctrl+Alt+2)", "formatBlock", "h3"],
+        [`${group} title (Ctrl+Alt+3)`, "formatBlock", "h1"],
+        ["Block quote", "formatBlock", "blockquote"],
+        ["Scene break", "scenebreak"],
+      ],
+    ],
+    [
+      "Align",
+      [
+        ["Left (Ctrl+Shift+L)", "justifyLeft"],
+        ["Centre (Ctrl+Shift+E)", "justifyCenter"],
+        ["Right (Ctrl+Shift+R)", "justifyRight"],
+      ],
+    ],
+    [
+      "Lists",
+      [
+        ["Bullet list", "insertUnorderedList"],
+        ["Numbered list", "insertOrderedList"],
+      ],
+    ],
+    [
+      "Character",
+      [
+        ["Strikethrough", "strikeThrough"],
+        ["Superscript", "superscript"],
+        ["Subscript", "subscript"],
+      ],
+    ],
   ];
   return (
-    <div role="menu" style={{ position: "absolute", top: "100%", left: 0, zIndex: 5, background: bg, border: "1px solid rgba(127,127,127,0.3)", borderRadius: 8, padding: 6, minWidth: 200 }}>
+    <div
+      role="menu"
+      style={{
+        position: "absolute",
+        top: "100%",
+        left: 0,
+        zIndex: 5,
+        background: bg,
+        border: "1px solid rgba(127,127,127,0.3)",
+        borderRadius: 8,
+        padding: 6,
+        minWidth: 200,
+      }}
+    >
       {groups.map(([g, items]) => (
         <div key={g}>
           <div style={{ fontSize: 10, textTransform: "uppercase", opacity: 0.5 }}>{g}</div>
           {items.map(([label, cmd, v]) => (
-            <button key={label} role="menuitem" onMouseDown={(e) => e.preventDefault()} onClick={() => onPick(cmd, v)} style={{ display: "block", width: "100%", textAlign: "left", border: "none", background: "transparent", color: "inherit", font: "inherit", padding: "3px 6px", cursor: "pointer" }}>
+            <button
+              key={label}
+              role="menuitem"
+              onMouseDown={(e) => e.preventDefault()}
+              onClick={() => onPick(cmd, v)}
+              style={{
+                display: "block",
+                width: "100%",
+                textAlign: "left",
+                border: "none",
+                background: "transparent",
+                color: "inherit",
+                font: "inherit",
+                padding: "3px 6px",
+                cursor: "pointer",
+              }}
+            >
               {label}
             </button>
           ))}
@@ -1099,7 +1602,14 @@ function ParagraphMenu({ group, bg, onPick }: { group: string; bg: string; onPic
 function SprintControls({ ctx, words }: { ctx: SprintContextLike | null; words: number }) {
   if (!ctx) return null;
   if (ctx.phase === "idle") return <button onClick={ctx.start}>Start Sprint</button>;
-  const label = ctx.phase === "work" ? (ctx.paused ? "Paused" : "Sprint") : ctx.phase === "break" ? "Break" : "Check-in";
+  const label =
+    ctx.phase === "work"
+      ? ctx.paused
+        ? "Paused"
+        : "Sprint"
+      : ctx.phase === "break"
+        ? "Break"
+        : "Check-in";
   const mm = String(Math.floor(Math.max(0, ctx.secondsLeft) / 60)).padStart(2, "0");
   const ss = String(Math.max(0, ctx.secondsLeft) % 60).padStart(2, "0");
   return (
@@ -1111,7 +1621,9 @@ function SprintControls({ ctx, words }: { ctx: SprintContextLike | null; words: 
         Sprint words: {words}
         {ctx.goalWords ? ` / ${ctx.goalWords}` : ""}
       </span>
-      {ctx.goalWords ? <progress max={ctx.goalWords} value={Math.min(words, ctx.goalWords)} /> : null}
+      {ctx.goalWords ? (
+        <progress max={ctx.goalWords} value={Math.min(words, ctx.goalWords)} />
+      ) : null}
     </span>
   );
 }

@@ -29,7 +29,8 @@ export function resolveWritingKeys(config: unknown): Record<WritingShortcut, str
   for (const f of BW_SHORTCUT_FIELDS) {
     const v = c[f];
     if (v === null) out[f] = null;
-    else if (typeof v === "string" && v.trim()) out[f] = v.split("+").pop()!.trim().toLowerCase() || BW_DEFAULT_KEYS[f];
+    else if (typeof v === "string" && v.trim())
+      out[f] = v.split("+").pop()!.trim().toLowerCase() || BW_DEFAULT_KEYS[f];
     else out[f] = BW_DEFAULT_KEYS[f];
   }
   return out;
@@ -45,6 +46,10 @@ export interface KeyLike {
 
 /** "Command": exactly one of Ctrl and Super. */
 export const isCommand = (e: KeyLike): boolean => superHeld(e) !== e.ctrlKey;
+
+/** A key that types one character: no Ctrl, Super or Alt. */
+export const typedCharacter = (e: KeyLike): boolean =>
+  [...e.key].length === 1 && !e.ctrlKey && !e.altKey && !superHeld(e);
 
 /** The writing shortcut a key press triggers: Ctrl and Super both held, no Alt or Shift. */
 export function matchWritingShortcut(

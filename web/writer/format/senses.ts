@@ -74,18 +74,45 @@ export function isSenseWord(word: string, sense: Sense): boolean {
   return exact[sense].has(word) || prefixes[sense].some((p) => word.startsWith(p));
 }
 
-const CACHE_MAX = 8000;
-const cache = new Map<string, number>();
+/** The senses of a lower-cased word as bits in the order of SENSES, kept per distinct word. */
+const WORDS_MAX = 50_000;
+const wordSenses = new Map<string, number>();
+function sensesOf(word: string): number {
+  let bits = wordSenses.get(word);
+  if (bits === undefined) {
+    bits = 0;
+    for (let i = 0; i < SENSES.length; i++) if (isSenseWord(word, SENSES[i])) bits |= 1 << i;
+    if (wordSenses.size >= WORDS_MAX) wordSenses.clear();
+    wordSenses.set(word, bits);
+  }
+  return bits;
+}
+
+// Counts of recent texts; bounded by their length, as a beat's whole text is the key.
+const CACHE_CHARS = 2_000_000;
+let cachedChars = 0;
+const cache = new Map<string, Readonly<Record<Sense, number>>>();
+
+/** Words of the lower-cased text (runs of letters) that match a stem of each sense. */
+export function countAllSenseWords(text: string): Readonly<Record<Sense, number>> {
+  const hit = cache.get(text);
+  if (hit) return hit;
+  const n: Record<Sense, number> = { sight: 0, sound: 0, smell: 0, taste: 0, touch: 0 };
+  // Letters beyond ASCII are letters too: "Zoë" is one word, not "zo" and a stray letter.
+  for (const w of text.toLowerCase().match(/\p{L}+/gu) ?? []) {
+    const bits = sensesOf(w);
+    if (bits) for (let i = 0; i < SENSES.length; i++) if (bits & (1 << i)) n[SENSES[i]]++;
+  }
+  if (cachedChars + text.length > CACHE_CHARS) {
+    cache.clear();
+    cachedChars = 0;
+  }
+  cache.set(text, n);
+  cachedChars += text.length;
+  return n;
+}
 
 /** Words of the lower-cased text (runs of letters) that match a stem of the sense. */
 export function countSenseWords(text: string, sense: Sense): number {
-  const key = sense + "\u0000" + text;
-  const hit = cache.get(key);
-  if (hit !== undefined) return hit;
-  let n = 0;
-  // Letters beyond ASCII are letters too: "Zoë" is one word, not "zo" and a stray letter.
-  for (const w of text.toLowerCase().match(/\p{L}+/gu) ?? []) if (isSenseWord(w, sense)) n++;
-  if (cache.size >= CACHE_MAX) cache.clear();
-  cache.set(key, n);
-  return n;
+  return countAllSenseWords(text)[sense];
 }

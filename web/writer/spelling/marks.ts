@@ -1,5 +1,6 @@
-// Inline spelling marks: one range per misspelt word, drawn through the CSS highlight interface
-// under the name "qx-spell". Without that interface there are no marks at all.
+// Inline spelling marks: one range per misspelt word near the visible part of the page, drawn
+// through the CSS highlight interface under the name "qx-spell". Without that interface there
+// are no marks at all.
 import { occurrenceRange, scanWords, type WordOccurrence } from "./scanner";
 import type { Checker } from "./dictionaryStore";
 
@@ -24,6 +25,31 @@ export const canMarkSpelling = (): boolean => registry() !== null;
 /** The misspelt words under the roots, in document order. */
 export function misspellings(roots: readonly Node[], checker: Checker): WordOccurrence[] {
   return roots.flatMap((r) => scanWords(r).filter((o) => !checker.correct(o.word)));
+}
+
+/**
+ * The words whose element lies on the window or within `margin` pixels of it. Only these are
+ * drawn: the engine lays out every drawn mark again after each edit anywhere in the page, so a
+ * long beat with many marks would slow every keystroke.
+ */
+export function wordsNearView(
+  words: readonly WordOccurrence[],
+  margin = window.innerHeight,
+): WordOccurrence[] {
+  const top = -margin;
+  const bottom = window.innerHeight + margin;
+  const near = new Map<Element, boolean>();
+  return words.filter((o) => {
+    const el = o.node.parentElement;
+    if (!el) return false;
+    let v = near.get(el);
+    if (v === undefined) {
+      const r = el.getBoundingClientRect();
+      v = r.bottom >= top && r.top <= bottom;
+      near.set(el, v);
+    }
+    return v;
+  });
 }
 
 /** Draws the marks of these words, replacing the previous set. */

@@ -1,6 +1,7 @@
 "use client";
-// Inline spelling for one or more editors: marks 700 ms after the last edit, and the "Spelling"
-// popup on a right-click over a marked word. Used by the beat writer and the manuscript view.
+// Inline spelling for one or more editors: marks 700 ms after the last edit (drawn for the words
+// near the window, again as it scrolls), and the "Spelling" popup on a right-click over a marked
+// word. Used by the beat writer and the manuscript view.
 import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { addPersonalWord, getChecker, suggestionsFor } from "./dictionaryStore";
 import {
@@ -11,6 +12,7 @@ import {
   replaceOccurrence,
   setSpellMarks,
   SPELL_MARK_CSS,
+  wordsNearView,
 } from "./marks";
 import type { WordOccurrence } from "./scanner";
 import { SpellingPopup } from "./SpellingPopup";
@@ -49,12 +51,24 @@ export function useSpellMarks(
   const replacedRef = useRef(onReplaced);
   replacedRef.current = onReplaced;
   const words = useRef<WordOccurrence[]>([]);
+  // The words whose marks are drawn: those near the window (see wordsNearView).
+  const drawn = useRef<WordOccurrence[]>([]);
+  const resized = useRef<ResizeObserver | null>(null);
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const run = useRef(0);
   const live = enabled && canMarkSpelling();
   const liveRef = useRef(live);
   liveRef.current = live;
   const [popup, setPopup] = useState<Popup | null>(null);
+
+  /** Draws the marks near the window again when that set changed (or always with `force`). */
+  const draw = useCallback((force = false) => {
+    const near = wordsNearView(words.current);
+    const prev = drawn.current;
+    if (!force && near.length === prev.length && near.every((o, i) => o === prev[i])) return;
+    drawn.current = near;
+    setSpellMarks(near);
+  }, []);
 
   const markNow = useCallback(() => {
     clearTimeout(timer.current);
@@ -63,8 +77,13 @@ export function useSpellMarks(
     getChecker()
       .then((c) => {
         if (mine !== run.current || !liveRef.current) return;
-        words.current = misspellings(rootsRef.current(), c);
-        setSpellMarks(words.current);
+        const roots = rootsRef.current();
+        words.current = misspellings(roots, c);
+        draw(true);
+        // A root that grows or shrinks moves text towards the window or away from it.
+        const ro = resized.current;
+        ro?.disconnect();
+        for (const r of roots) if (r instanceof Element) ro?.observe(r);
       })
       .catch(() => {
         // A dictionary that cannot be loaded draws no marks.
@@ -76,15 +95,26 @@ export function useSpellMarks(
   }, [markNow]);
 
   useEffect(() => {
-    if (live) markNow();
+    if (!live) return;
+    // Scrolling (of any element) and resizing bring other marks near the window.
+    const redraw = () => draw();
+    window.addEventListener("scroll", redraw, true);
+    window.addEventListener("resize", redraw);
+    resized.current = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(redraw);
+    markNow();
     return () => {
       clearTimeout(timer.current);
       run.current++;
+      window.removeEventListener("scroll", redraw, true);
+      window.removeEventListener("resize", redraw);
+      resized.current?.disconnect();
+      resized.current = null;
       words.current = [];
+      drawn.current = [];
       clearSpellMarks();
       setPopup(null);
     };
-  }, [live, markNow]);
+  }, [live, markNow, draw]);
 
   const onContextMenu = (e: React.MouseEvent): boolean => {
     if (!liveRef.current) return false;

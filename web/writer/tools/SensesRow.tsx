@@ -3,7 +3,7 @@
 // and the warning when a long beat carries no sensory detail.
 import { useEffect, useRef, useState } from "react";
 import {
-  countSenseWords,
+  countAllSenseWords,
   SENSE_COLORS,
   SENSE_META,
   SENSES,
@@ -44,9 +44,7 @@ export function SensesRow({ editor, statsTick, words, threshold }: SensesRowProp
     const ed = editor();
     // Paragraphs set apart, so words at their edges are not fused.
     const text = ed ? htmlToPlainText(ed.innerHTML) : "";
-    const next = {} as Record<Sense, number>;
-    for (const s of SENSES) next[s] = countSenseWords(text, s);
-    setCounts(next);
+    setCounts({ ...countAllSenseWords(text) });
     reset();
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [statsTick]);

@@ -34,7 +34,23 @@ export interface Fixture {
   restore(): void;
 }
 
-export function createFixture(opts: PersistenceOptions = {}): Fixture {
+/** The stand-in page's project file for its current version. */
+const numberedFile = (version: number) =>
+  ({
+    version: 1,
+    savedAt: "",
+    planners: [{ id: "b1", name: "Story", slotIds: [-1], notes: [`v${version}`] }],
+    activeId: "b1",
+  }) as unknown as ProjectFile;
+
+/**
+ * A save never gives the page a turn unless the test asks (`sliceMs`), so a test's settled
+ * promises reach the same step however busy the machine is.
+ */
+export function createFixture(
+  opts: PersistenceOptions = {},
+  fileOf: (version: number) => ProjectFile = numberedFile,
+): Fixture {
   const shell = createMemoryShell();
   shell.dirs.add("/docs");
   const page: FakePage = { version: 1, installed: [], newProjects: [], closed: 0, alerts: [] };
@@ -75,13 +91,7 @@ export function createFixture(opts: PersistenceOptions = {}): Fixture {
   resetSettings();
 
   const host: PersistenceHost = {
-    buildProjectFile: () =>
-      ({
-        version: 1,
-        savedAt: "",
-        planners: [{ id: "b1", name: "Story", slotIds: [-1], notes: [`v${page.version}`] }],
-        activeId: "b1",
-      }) as unknown as ProjectFile,
+    buildProjectFile: () => fileOf(page.version),
     firstBoardName: () => "Story",
     installProject: async (project, source) => {
       page.installed.push({
@@ -98,7 +108,7 @@ export function createFixture(opts: PersistenceOptions = {}): Fixture {
     },
     alert: (m) => page.alerts.push(m),
   };
-  const p = createPersistence(host, opts);
+  const p = createPersistence(host, { sliceMs: Infinity, ...opts });
   Object.assign(fx, {
     shell,
     page,

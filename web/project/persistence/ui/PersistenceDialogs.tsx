@@ -4,12 +4,19 @@
 import { getSettings } from "../../settingsStore";
 import type { Persistence } from "../persistence";
 import type { PersistenceState } from "../persistenceState";
+import { usePersistenceValue } from "../usePersistence";
 import { BackupsDialog } from "./BackupsDialog";
 import { CloseWindowDialog } from "./CloseWindowDialog";
 import { LockConflictDialog } from "./LockConflictDialog";
 import { SaveCopyDialog } from "./SaveCopyDialog";
 import { SaveIndicator } from "./SaveIndicator";
 import { UnsavedChangesDialog } from "./UnsavedChangesDialog";
+
+/** The dialogs over the controller's live state: only they render again as a save moves on. */
+export function LivePersistenceDialogs(props: { p: Persistence; dark?: boolean }) {
+  const state = usePersistenceValue(props.p, (s) => s);
+  return <PersistenceDialogs p={props.p} state={state} dark={props.dark} />;
+}
 
 export function PersistenceDialogs(props: {
   p: Persistence;

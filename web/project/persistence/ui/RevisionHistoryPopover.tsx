@@ -1,7 +1,20 @@
 "use client";
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useSyncExternalStore } from "react";
 import { revisionAge, type VersionEntry } from "../revisionHistory";
+import type { RevisionEntries } from "../useRevisionHistory";
 import { buttonStyle } from "./dialogParts";
+
+/** The popover over the history's live list. */
+export function LiveRevisionHistoryPopover(props: {
+  entries: RevisionEntries;
+  onRestore: (entry: VersionEntry) => void;
+  onClose: () => void;
+}) {
+  const { entries, ...rest } = props;
+  const read = () => entries.get().list;
+  const list = useSyncExternalStore(entries.subscribe, read, read);
+  return <RevisionHistoryPopover entries={list} {...rest} />;
+}
 
 /** The list of a board's recorded outlines, newest first; a press outside closes it. */
 export function RevisionHistoryPopover(props: {

@@ -22,23 +22,35 @@ export function saveIndicatorText(
   return { text: s.autosave.enabled ? "Autosave on" : "Autosave off", icon: null };
 }
 
+// A box of its own size and layer, held apart from the page: a change of the chip inside it is
+// laid out and painted there alone. Without that, each change (and each frame of the fade) made
+// the engine lay out and paint over the whole page, some 25 ms with a large board.
+const PLACE: CSSProperties = {
+  position: "fixed",
+  left: 14,
+  bottom: 8,
+  zIndex: 45,
+  width: 240,
+  height: 30,
+  display: "flex",
+  alignItems: "flex-start",
+  pointerEvents: "none",
+  contain: "strict",
+  willChange: "transform",
+};
+
 export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }) {
   const s = props.state;
   if (!s.filePath) return null;
   const { text, icon } = saveIndicatorText(s);
   const muted = props.dark ? "rgba(255,255,255,0.55)" : "rgba(71,85,105,0.55)";
-  const style: CSSProperties = {
-    position: "fixed",
-    left: 14,
-    bottom: 12,
-    zIndex: 45,
+  const chip: CSSProperties = {
     height: 26,
     padding: "0 11px",
     borderRadius: 8,
     display: "flex",
     alignItems: "center",
     gap: 6,
-    pointerEvents: "none",
     backdropFilter: "blur(6px)",
     background: props.dark ? "rgba(255,255,255,0.055)" : "rgba(100,116,139,0.05)",
     border: `1px solid ${props.dark ? "rgba(255,255,255,0.1)" : "rgba(100,116,139,0.1)"}`,
@@ -50,15 +62,19 @@ export function SaveIndicator(props: { state: PersistenceState; dark?: boolean }
     transform: s.indicatorVisible ? "translateY(0)" : "translateY(4px)",
     transition: "opacity 0.35s, transform 0.35s",
   };
+  // The fixed box never changes: a style change of a fixed element makes the engine work over the
+  // whole page as well, a change inside it does not.
   return (
-    <div style={style} aria-live="polite" data-save-indicator>
-      {icon === "warning" && <span aria-hidden>⚠</span>}
-      {(icon === "check" || icon === "saved") && (
-        <span aria-hidden style={{ color: icon === "saved" ? "#4ade80" : undefined }}>
-          ✓
-        </span>
-      )}
-      <span>{text}</span>
+    <div style={PLACE}>
+      <div style={chip} aria-live="polite" data-save-indicator>
+        {icon === "warning" && <span aria-hidden>⚠</span>}
+        {(icon === "check" || icon === "saved") && (
+          <span aria-hidden style={{ color: icon === "saved" ? "#4ade80" : undefined }}>
+            ✓
+          </span>
+        )}
+        <span>{text}</span>
+      </div>
     </div>
   );
 }
