@@ -3,12 +3,11 @@ import type { PlannerState } from "@/planner/model/boardTypes";
 import type { SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SlotPhoto } from "@/planner/model/slotFieldRegistry";
 import { setSceneMotivations } from "@/planner/model/sceneMotivations";
-import { elementsVisibleOnBoard } from "@/story/model/visibility";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
 import { addExtra } from "@/story/host/pageStory";
 import type { PlannerEdit } from "./beatRequests";
-import { cardThreadProps } from "@/story/host/threadPage";
+import { boardVisibleThreads, cardThreadProps } from "@/story/host/threadPage";
 
 /** Adding names and giving a character a Photo Card's picture. */
 function photoProps(planner: PlannerState, edit: PlannerEdit) {
@@ -46,16 +45,11 @@ export function slotSpecialProps(
   slot: number,
 ): Partial<SceneCardProps> {
   const b = planner.board;
-  const st = planner.story;
-  const names = {
-    activeId: planner.activeId,
-    slotTitles: b.slotTitles,
-    slotPovChars: b.slotPovChars,
-  };
+  const shown = boardVisibleThreads(planner);
   return {
-    storyQuestions: elementsVisibleOnBoard(st.storyQuestions, names),
-    plantPayoffs: elementsVisibleOnBoard(st.plantPayoffs, names),
-    knowledgeItems: elementsVisibleOnBoard(st.knowledgeItems, names),
+    storyQuestions: shown.sq,
+    plantPayoffs: shown.pp,
+    knowledgeItems: shown.kn,
     threadProps: { ...threadCallbacks(planner, edit, slot, null), ...allThreads(planner) },
     purpose: b.slotPurposes[slot] ?? null,
     onPurposeChange: (v) => edit((s) => setSlotField(s, "slotPurposes", slot, v as never)),

@@ -10,7 +10,8 @@ import { withCardUid } from "@/planner/model/external";
 import { removeStackCard } from "@/planner/model/pileOps";
 import { addCardToChapterStack, replaceSlotCard } from "@/planner/model/slotOps";
 import type { CardMode } from "@/planner/model/slotFieldRegistry";
-import { elementsAtCard, elementsVisibleOnBoard, type AtCard } from "@/story/model/visibility";
+import { boardVisibleThreads } from "@/story/host/threadPage";
+import { elementsAtCard, type AtCard } from "@/story/model/visibility";
 import { setSlotField } from "./slotEdits";
 import { setStackField } from "./stackEdits";
 
@@ -117,13 +118,7 @@ export function popupCards(b: BoardState, slot: number): PopupCard[] {
 /** The story elements shown on stacked card k of a slot: visible on this board and anchored to it. */
 export function stackElementsOf(p: PlannerState, slot: number, k: number): AtCard {
   const b = p.board;
-  const names = { activeId: p.activeId, slotTitles: b.slotTitles, slotPovChars: b.slotPovChars };
-  const visible: AtCard = {
-    sq: elementsVisibleOnBoard(p.story.storyQuestions, names),
-    pp: elementsVisibleOnBoard(p.story.plantPayoffs, names),
-    kn: elementsVisibleOnBoard(p.story.knowledgeItems, names),
-  };
-  return elementsAtCard(`s:${slot}:${k}`, visible, {
+  return elementsAtCard(`s:${slot}:${k}`, boardVisibleThreads(p), {
     uidAt: (i, j) => (j == null ? b.slots[i]?.uid : b.stacks[i]?.[j]?.uid) ?? null,
     slotTitle: (i) => b.slotTitles[i] ?? null,
     slotPov: (i) => b.slotPovChars[i] ?? null,

@@ -118,14 +118,20 @@ const atCardMemo = new WeakMap<
   { visible: AtCard; byKey: Map<string, AtCard> }
 >();
 
-function visibleAt(s: PlannerState, key: string): AtCard {
+/** The story questions, plants and knowledge the active board shows. */
+export function boardVisibleThreads(s: PlannerState): AtCard {
   const b = s.board;
   const names = { activeId: s.activeId, slotTitles: b.slotTitles, slotPovChars: b.slotPovChars };
-  const visible: AtCard = {
+  return {
     sq: elementsVisibleOnBoard(s.story.storyQuestions, names),
     pp: elementsVisibleOnBoard(s.story.plantPayoffs, names),
     kn: elementsVisibleOnBoard(s.story.knowledgeItems, names),
   };
+}
+
+function visibleAt(s: PlannerState, key: string): AtCard {
+  const b = s.board;
+  const visible = boardVisibleThreads(s);
   let memo = atCardMemo.get(b);
   const kept = memo?.visible;
   if (!memo || kept?.sq !== visible.sq || kept.pp !== visible.pp || kept.kn !== visible.kn) {
