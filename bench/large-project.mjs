@@ -9,7 +9,7 @@ import path from "node:path";
 import { freshHome } from "../tests/e2e/plannerSteps.mjs";
 import { startApp } from "../tests/e2e/harness.mjs";
 import { largeProjectText, largeProjectWords } from "./lib/largeProject.mjs";
-import { median, percentile } from "./lib/procs.mjs";
+import { compositingChoice, median, percentile } from "./lib/procs.mjs";
 
 const runs = Number(process.argv[2] ?? 3);
 const GOALS = { openMs: 150, blockMs: 16, frameP95Ms: 16.7 };
@@ -61,13 +61,16 @@ const LONGEST_BLOCK = `
   });
 `;
 
+// The end-to-end harness composites so that the driver can take screenshots; these figures are
+// taken as the program runs on this machine, which composites only where a GPU is found.
+const compositing = compositingChoice() === "always" ? "on" : "off";
 const figures = { open: [], parse: [], manualSave: [], autosave: [], frames: [] };
 const text = largeProjectText();
 for (let i = 0; i < runs; i++) {
   const home = freshHome();
   const file = path.join(home, "Documents", "Large.tlwp");
   writeFileSync(file, text);
-  const app = await startApp({ home });
+  const app = await startApp({ home, env: { TALEWRIGHT_COMPOSITING: compositing } });
   try {
     await app.waitFor("return !!document.querySelector('.kw-welcome')");
     await app.execute(LONGEST_BLOCK);
@@ -175,7 +178,7 @@ const open = median(figures.open);
 const parse = median(figures.parse);
 console.log(
   `large project: 3 boards, 600 scenes, 1,200 stacked beats, ${largeProjectWords().toLocaleString("en")} words, ` +
-    `${(text.length / 1e6).toFixed(1)} MB`,
+    `${(text.length / 1e6).toFixed(1)} MB; compositing ${compositing}`,
 );
 console.log(
   `open (hand-over to board painted): median ${ms(open)} (goal ≤ ${GOALS.openMs} ms); ` +
