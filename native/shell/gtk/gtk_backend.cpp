@@ -21,6 +21,7 @@
 #include "shell/gtk/gtk_menu.h"
 #include "shell/gtk/gtk_window.h"
 #include "shell/gtk/instance_socket.h"
+#include "shell/scoped_environment.h"
 
 namespace tw::shell {
 namespace gtk {
@@ -66,6 +67,10 @@ class GtkBackend : public Backend {
 
   int run(Application& app, const std::function<std::string()>& ready, std::string& error) override {
     app_ = &app;
+    // Decided before GTK starts: without compositing, GTK and the engine's side of this
+    // process are kept from loading GL until the first view exists (see create_window).
+    compositing_ = use_compositing(std::getenv("TALEWRIGHT_COMPOSITING"), "/dev/dri");
+    if (!compositing_) ui_without_gl_ = std::make_unique<ScopedEnvironment>(no_gl_in_ui_process());
     if (!gtk_init_check(&argc_, &argv_)) {
       error = "cannot open the display";
       return 1;
@@ -94,6 +99,7 @@ class GtkBackend : public Backend {
       return 1;
     }
     if (!files_.empty()) app.open_files(files_);
+    if (ui_without_gl_) ui_without_gl_->restore();
     gtk_main();
     return 0;
   }
@@ -129,6 +135,9 @@ class GtkBackend : public Backend {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager",
                                               content, "is-controlled-by-automation", controlled, nullptr));
     g_object_unref(content);
+    // The engine has set up this process's display with the view; the web process it starts
+    // from here on gets the environment as it was.
+    if (ui_without_gl_) ui_without_gl_->restore();
     GdkRGBA background;
     if (!config.background_color.empty() && gdk_rgba_parse(&background, config.background_color.c_str()))
       webkit_web_view_set_background_color(view, &background);
@@ -246,7 +255,6 @@ class GtkBackend : public Backend {
     g_object_unref(data);
     // Every page comes from the asset table in memory: no browser-sized page cache.
     webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-    compositing_ = use_compositing(std::getenv("TALEWRIGHT_COMPOSITING"), "/dev/dri");
     const std::string scheme = app_->config().scheme;
     webkit_web_context_register_uri_scheme(context_, scheme.c_str(), on_scheme_request, this, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
@@ -502,7 +510,8 @@ class GtkBackend : public Backend {
   std::vector<std::string> files_;
   Application* app_ = nullptr;
   WebKitWebContext* context_ = nullptr;
-  bool compositing_ = false;  // set with the context, before any window
+  bool compositing_ = false;  // set before GTK starts
+  std::unique_ptr<ScopedEnvironment> ui_without_gl_;
   std::map<std::string, std::unique_ptr<GtkShellWindow>> windows_;
   std::vector<std::unique_ptr<GtkShellWindow>> closed_;
   std::set<std::string> crashed_;  // windows whose page process ended
