@@ -14,16 +14,20 @@ import { compositingChoice, median, percentile } from "./lib/procs.mjs";
 const runs = Number(process.argv[2] ?? 3);
 const GOALS = { openMs: 150, blockMs: 16, frameP95Ms: 16.7 };
 
-// In the page: the longest gap between timer ticks while `work` runs, i.e. the longest
-// stretch the page could not answer the writer.
+// In the page: the longest gap between ticks while `work` runs, i.e. the longest stretch the
+// page could not answer the writer. The ticks are messages, not timers: the engine holds a
+// chain of zero timeouts at least 4 ms apart, which would count as blocked time the page
+// spends idle.
 const LONGEST_BLOCK = `
   // With from (a promise), only the stretches that end once it has resolved count: the one the
   // start of what it waits for fell into, and every one after.
   window.__twLongest = async (work, from = Promise.resolve()) => {
     let longest = 0, last = performance.now(), on = true, since = Infinity;
     from.then(() => (since = performance.now()));
-    const tick = () => { const now = performance.now(); if (now >= since) longest = Math.max(longest, now - last); last = now; if (on) setTimeout(tick, 0); };
-    setTimeout(tick, 0);
+    const channel = new MessageChannel();
+    const tick = () => { const now = performance.now(); if (now >= since) longest = Math.max(longest, now - last); last = now; if (on) channel.port2.postMessage(0); };
+    channel.port1.onmessage = tick;
+    channel.port2.postMessage(0);
     await from;
     await work();
     on = false;
