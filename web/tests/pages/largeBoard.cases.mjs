@@ -77,6 +77,31 @@ export function defineLargeBoardCases(h) {
       );
       const first = await boxOf(page.locator("#scene-card-1"));
 
+      // Tab from the last control of the second track's last drawn cell goes on into the next
+      // cell, drawn for it, and Shift+Tab from the first track's add tile into its last cell.
+      const next = await page.evaluate(() => {
+        const place = document.querySelectorAll('[data-track-lane="Track 2"] [data-slot-place]')[0];
+        const controls = place.previousElementSibling.querySelectorAll("button, input, textarea");
+        controls[controls.length - 1].focus();
+        return Number(place.getAttribute("data-slot-place"));
+      });
+      await page.keyboard.press("Tab");
+      const focusedSlot = () =>
+        page.evaluate(() =>
+          document.activeElement?.closest("[data-slot]")?.getAttribute("data-slot"),
+        );
+      await eventually(
+        async () => (await focusedSlot()) === String(next),
+        "focus in the next cell",
+      );
+      await page
+        .locator('[data-track-lane="Track 1"]')
+        .getByRole("button", { name: /Add Blank Scene Card/ })
+        .focus();
+      await page.keyboard.press("Shift+Tab");
+      await eventually(async () => (await focusedSlot()) === "59", "focus in the last cell");
+      await page.evaluate(() => document.activeElement?.blur());
+
       // Scrolled to the far end: its cells are drawn, the start's let go at their size.
       await scrollTo(page, width);
       await eventually(async () => (await drawn(page, 119)) === 1, "the far end drawn");
