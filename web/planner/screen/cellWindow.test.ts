@@ -51,12 +51,13 @@ describe("cellsToDraw", () => {
 });
 
 describe("stepTowards", () => {
-  it("lets go of far cells at once and draws a few new ones, nearest the view's middle first", () => {
+  it("lets go of far cells at once, draws those in view and a few more nearest its middle", () => {
     const lanes = board(1, 50);
-    const v = { ...view, left: 3120 }; // draws 10..24; middle at 3620, in card 17
+    const v = { ...view, left: 3120 }; // shows 14..19 and draws 10..24; middle at 3620
     const target = cellsToDraw(lanes, v, new Set([0, 12]));
     const next = stepTowards(new Set([0, 12]), target, lanes, v, 3);
-    expect(sorted(next)).toEqual([12, 16, 17, 18]);
+    // 0 goes, 12 stays; then 20 (720 px from the middle), 13 (764) and 21 (932).
+    expect(sorted(next)).toEqual([12, 13, 14, 15, 16, 17, 18, 19, 20, 21]);
   });
 
   it("draws the lanes in the window before those below it, and pinned cells at once", () => {
@@ -64,8 +65,9 @@ describe("stepTowards", () => {
     const tall = [{ ...lanes[0] }, { ...lanes[1] }, { ...lanes[2], top: 1200, bottom: 1580 }];
     const target = cellsToDraw(tall, view, new Set());
     const first = stepTowards(new Set(), target, tall, view, 4, [29]);
-    // The two cards nearest the middle in each lane in the window; the pinned slot of the third lane.
-    expect(sorted(first)).toEqual([1, 2, 11, 12, 29]);
+    // The cards in view of the two lanes in the window, then the next two of each; the pinned
+    // slot of the third lane, whose other cells wait.
+    expect(sorted(first)).toEqual([0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 29]);
   });
 });
 

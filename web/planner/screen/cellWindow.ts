@@ -60,8 +60,9 @@ export function cellsToDraw(
 }
 
 /**
- * One step from the drawn cells towards the target: every cell let go, and at most `step` new
- * ones, nearest the middle of the view first (pinned cells come at once).
+ * One step from the drawn cells towards the target: every cell let go, every cell in the view
+ * itself (after a jump, or when the board has just grown large enough to be drawn in steps),
+ * and at most `step` more, nearest the middle of the view first (pinned cells come at once).
  */
 export function stepTowards(
   drawn: ReadonlySet<number>,
@@ -77,15 +78,18 @@ export function stepTowards(
   // A lane out of the window comes after every cell of the lanes in it.
   const missing = lanes
     .flatMap((l) => {
-      const away = within(l.top, l.bottom, 0, view.height) ? 0 : view.width * (NEAR + KEEP + 2);
+      const shown = within(l.top, l.bottom, 0, view.height);
+      const away = shown ? 0 : view.width * (NEAR + KEEP + 2);
       return l.cells.map((c) => ({
         slot: c.slot,
+        seen: shown && within(c.left, c.left + c.width, view.left, view.left + view.width),
         d: away + Math.abs(c.left + c.width / 2 - middle),
       }));
     })
     .filter((c) => target.has(c.slot) && !next.has(c.slot))
     .sort((a, b) => a.d - b.d);
-  for (const c of missing.slice(0, step)) next.add(c.slot);
+  for (const c of missing) if (c.seen) next.add(c.slot);
+  for (const c of missing.filter((c) => !c.seen).slice(0, step)) next.add(c.slot);
   return next;
 }
 
