@@ -32,7 +32,7 @@ import {
 import { renameTrack, reorderTracks, toggleCollapsed } from "@/planner/model/tracks";
 import { SceneCard, type SceneCardProps } from "@/cards/scene/SceneCard";
 import type { SceneCardParts } from "@/cards/scene/sceneCardParts";
-import { CARD_GAP, CARD_WIDTH } from "@/cards/scene/sceneCardLogic";
+import { CARD_GAP } from "@/cards/scene/sceneCardLogic";
 import { boardWidth, cellLabel, labelsShown, trackLetters } from "./developLayout";
 import { FanCard } from "./stackMount";
 import type { ChapterConflict } from "./cardTagProps";
@@ -41,7 +41,8 @@ import { slotSpecialProps } from "./slotKindProps";
 import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
-import { useProgressiveCells } from "./useProgressiveCells";
+import { LANE_ROW, useProgressiveCells } from "./useProgressiveCells";
+import { CellPlaceholder } from "./CellPlaceholder";
 import { BoardTrackHeader, type TrackHeaderProps } from "./trackHeaderMount";
 import type { BoardDrag } from "./useBoardDrag";
 import type { BeatMatch } from "@/planner/model/beatFilter";
@@ -196,19 +197,66 @@ export function DevelopView(p: DevelopViewProps) {
     return () => ro?.disconnect();
   }, []);
 
+  const cells = useProgressiveCells(
+    planner.activeId,
+    b.slots.length,
+    scroller,
+    [p.flashSlot, fromSlot].filter((s): s is number => s != null && s >= 0),
+  );
   const filter = p.filter;
   const shownSlot = (slot: number) => !filter?.filteredSlots || filter.filteredSlots.has(slot);
   const fanned = (slot: number) =>
     view.fannedSlots.includes(slot) || !!filter?.slotsWithMatchingStack.has(slot);
-  const cell = (slot: number, laneIndex: number, group: TrackGroup, orphan: boolean): ReactNode => {
-    if (!shownSlot(slot)) return null;
-    const card = b.slots[slot] ?? null;
-    const stack = b.stacks[slot] ?? [];
-    const height = orphan
+  const laneHeight = (group: TrackGroup, orphan: boolean) =>
+    orphan
       ? "compact"
       : ((group.chapterIdx != null
           ? b.trackHeights[String(group.chapterIdx)]
           : b.trackHeights["-1"]) ?? p.cardHeight);
+  const fannedCards = (slot: number) =>
+    fanned(slot)
+      ? (b.stacks[slot] ?? []).filter((_, k) => !filter || filter.beat(slot, k)).length
+      : 0;
+  // What a cell's size depends on besides its slot: a placeholder keeps a measured size only
+  // while the cell would still have it.
+  const cellShape = (slot: number, height: string) =>
+    `${height}:${fannedCards(slot)}:${b.slots[slot]?.uid ?? "-"}`;
+  // The story markers, marker drop zone and drop gap before a board cell, drawn or not.
+  const cellLead = (slot: number) => (
+    <>
+      {markersAt(b.storyMarkers, slot).map((m) => (
+        <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
+      ))}
+      {markers.active && <MarkerDropZone position={slot} onDrop={markers.drop} />}
+      {gapAt(slot)}
+    </>
+  );
+  const placeholder = (slot: number, group: TrackGroup): ReactNode => {
+    if (!shownSlot(slot)) return null;
+    const size = cells.placeholder(
+      slot,
+      cellShape(slot, laneHeight(group, false)),
+      fannedCards(slot),
+    );
+    return (
+      <Fragment key={slot}>
+        {cellLead(slot)}
+        <CellPlaceholder
+          slot={slot}
+          size={size}
+          onDragOver={
+            drag && ((e) => (markers.active ? e.preventDefault() : drag.overSlot(e, slot)))
+          }
+          onDrop={drag && ((e) => cellDrop(e, slot))}
+        />
+      </Fragment>
+    );
+  };
+  const cell = (slot: number, laneIndex: number, group: TrackGroup, orphan: boolean): ReactNode => {
+    if (!shownSlot(slot)) return null;
+    const card = b.slots[slot] ?? null;
+    const stack = b.stacks[slot] ?? [];
+    const height = laneHeight(group, orphan);
     const trackIdx = groups.indexOf(group);
     const props: SceneCardProps = {
       ...slotFieldProps(planner, edit, slot, {
@@ -257,17 +305,13 @@ export function DevelopView(p: DevelopViewProps) {
         onDrop: (e) => cellDrop(e, slot),
       }),
     };
-    const cellMarkers = orphan ? [] : markersAt(b.storyMarkers, slot);
     return (
       <Fragment key={slot}>
-        {cellMarkers.map((m) => (
-          <StoryMarkerChip key={m.id} m={m} h={markers.handlers} />
-        ))}
-        {!orphan && markers.active && <MarkerDropZone position={slot} onDrop={markers.drop} />}
-        {!orphan && gapAt(slot)}
+        {!orphan && cellLead(slot)}
         <div
           id={`scene-card-${slot}`}
           data-slot={slot}
+          data-cell-shape={cellShape(slot, height)}
           onClick={() =>
             edit((s) => ({
               ...s,
@@ -321,12 +365,6 @@ export function DevelopView(p: DevelopViewProps) {
   const orphanGroup = orphanGroupIdx >= 0 ? groups[orphanGroupIdx] : null;
   const orphanCollapsed = !orphanGroup || orphanGroup.isCollapsed;
   const lanes = groups.filter((g) => g.title !== ORPHAN_TRACK);
-  const drawn = useProgressiveCells(
-    planner.activeId,
-    b.slots.length,
-    Math.max(0, ...lanes.map((g) => g.slotIndices.length)),
-    p.flashSlot != null,
-  );
   const orphanSlots = (orphanGroup?.slotIndices ?? []).filter(
     (s) => !p.orphanSlotPasses || p.orphanSlotPasses(s),
   );
@@ -394,6 +432,7 @@ export function DevelopView(p: DevelopViewProps) {
               <div key={`${key}`} data-track-lane={title}>
                 {!g.isCollapsed && (
                   <div
+                    {...{ [LANE_ROW]: "" }}
                     style={laneRow(li === 0, height === "compact")}
                     onClick={(e) => {
                       if (e.target === e.currentTarget && labels)
@@ -401,7 +440,7 @@ export function DevelopView(p: DevelopViewProps) {
                     }}
                   >
                     {g.slotIndices.map((s, k) =>
-                      k < drawn(li) ? cell(s, k, g, false) : <CellPlaceholder key={s} />,
+                      cells.drawn(s, li, k) ? cell(s, k, g, false) : placeholder(s, g),
                     )}
                     {li === lanes.length - 1 &&
                       b.storyMarkers
@@ -471,11 +510,6 @@ export function DevelopView(p: DevelopViewProps) {
       </div>
     </div>
   );
-}
-
-/** Holds a cell's place in its lane until the cell is drawn. */
-function CellPlaceholder() {
-  return <div aria-hidden style={{ flex: "none", width: CARD_WIDTH, minHeight: 160 }} />;
 }
 
 /** The add tile of a lane: the lead-in inserts before the next track, a titled track appends to itself. */

@@ -7,7 +7,7 @@ import { fileNameOf, isProjectPath } from "./fileNames";
 import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
 import type { PendingAction } from "./persistenceState";
-import { recentMetaOf, type RecentFile } from "./recentFiles";
+import { recentMetaInSlices, type RecentFile } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
 import type { SavingPart } from "./saving";
 
@@ -126,7 +126,8 @@ export function createOpeningPart(
       return;
     }
     await loadText(content, name, path);
-    recents.addRecentFile(path, name, recentMetaOf(content));
+    // Counted in slices once the board is up: the open's first paint does not wait for it.
+    recents.addRecentFile(path, name, await recentMetaInSlices(content, core.slicer()));
   };
 
   const pickAndOpenProject = async () => {

@@ -15,4 +15,13 @@ describe("scrollToSceneCard", () => {
     scrollToSceneCard(9, { block: "center" });
     expect(calls).toEqual([scrolled]);
   });
+
+  it("scrolls to a far cell's placeholder, which draws the cell once near", () => {
+    document.body.innerHTML = `<div id="scene-card-3"></div><div id="far" data-slot-place="40"></div>`;
+    const calls: string[] = [];
+    for (const el of document.querySelectorAll("div"))
+      el.scrollIntoView = vi.fn(() => void calls.push(el.id));
+    scrollToSceneCard(40, { inline: "center" });
+    expect(calls).toEqual(["far"]);
+  });
 });

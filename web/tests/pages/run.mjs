@@ -23,6 +23,7 @@ import { defineBoardExportCases } from "./boardExport.cases.mjs";
 import { defineStoryCases } from "./story.cases.mjs";
 import { defineThreadCases } from "./threads.cases.mjs";
 import { defineBoardCases } from "./board.cases.mjs";
+import { defineLargeBoardCases } from "./largeBoard.cases.mjs";
 import { defineLibraryPageCases } from "./libraryPages.cases.mjs";
 import { defineReviewCases } from "./review.cases.mjs";
 import { defineOverviewsCases } from "./overviews.cases.mjs";
@@ -87,6 +88,7 @@ try {
   defineStoryCases(h);
   defineThreadCases(h);
   defineBoardCases(h);
+  defineLargeBoardCases(h);
   defineLibraryPageCases(h);
   defineWriterCases(h);
   defineWriterToolCases(h);
