@@ -1,10 +1,10 @@
-// Starting the program (or the bare window) without WebDriver in the path, in a fresh home,
-// and waiting for its page's first-paint marks on standard error.
-import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import os from "node:os";
+// The bare WebKitGTK window the figures are compared with, and the start-and-wait code the
+// program's end-to-end tests share.
+import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { ROOT } from "../../tests/e2e/harness.mjs";
+
+export { homeDirs, startUntilPainted, stop } from "../../tests/e2e/firstPaint.mjs";
 
 export const BARE = path.join(ROOT, "build", "bench_bare_webview");
 
@@ -15,61 +15,4 @@ export function buildBareWindow() {
     ["-c", `gcc -O2 -o '${BARE}' '${ROOT}/bench/native/bare_webview.c' $(pkg-config --cflags --libs webkit2gtk-4.1)`],
     { stdio: "inherit" },
   );
-}
-
-export function homeDirs() {
-  const home = mkdtempSync(path.join(os.tmpdir(), "talewright-bench-"));
-  for (const d of ["data", "config", "cache", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
-  return {
-    home,
-    env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: path.join(home, "data"),
-      XDG_CONFIG_HOME: path.join(home, "config"),
-      XDG_CACHE_HOME: path.join(home, "cache"),
-      TALEWRIGHT_CONSOLE: "1",
-    },
-  };
-}
-
-/**
- * Starts `binary` with `args` (a function of the home, or a list); resolves once its page reports
- * the first paint of `screen`, with the delays from process start in ms: the screen's own mark
- * and, with `withDocument`, the window's first contentful paint, which the page reports with its
- * first screen.
- */
-export function startUntilPainted(binary, args, { screen = "welcome", withDocument = false, dirs = homeDirs() } = {}) {
-  const { home, env } = dirs;
-  const started = Date.now();
-  const child = spawn(binary, typeof args === "function" ? args(home) : args, {
-    env,
-    stdio: ["ignore", "ignore", "pipe"],
-  });
-  return new Promise((resolve, reject) => {
-    let out = "";
-    const timer = setTimeout(() => reject(new Error(`${binary}: no ${screen} first-paint mark within 30 s`)), 30000);
-    // The web process writes console lines to standard error.
-    child.stderr.on("data", (d) => {
-      out += d;
-      const m = out.match(new RegExp(`tw-first-paint ${screen} (\\d+)`));
-      const doc = out.match(/tw-first-paint document (\d+)/);
-      if (m && (doc || !withDocument)) {
-        clearTimeout(timer);
-        out = "";
-        resolve({
-          child,
-          home,
-          firstPaintMs: Number(m[1]) - started,
-          documentPaintMs: doc ? Number(doc[1]) - started : null,
-        });
-      }
-    });
-  });
-}
-
-export async function stop(child, home) {
-  child.kill("SIGTERM");
-  await new Promise((r) => (child.exitCode !== null ? r() : child.once("exit", r)));
-  rmSync(home, { recursive: true, force: true });
 }

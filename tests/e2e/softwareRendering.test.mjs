@@ -2,18 +2,10 @@
 // driver's runs composite): its pages paint and run their scripts, the shell's own process
 // loads no GL driver, and the web process gets the environment the writer started it with.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import {
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-} from "node:fs";
-import os from "node:os";
-import path from "node:path";
+import { existsSync, readFileSync } from "node:fs";
 import { test } from "node:test";
 
+import { startUntilPainted, homeDirs, stop } from "./firstPaint.mjs";
 import { BINARY, descendants } from "./harness.mjs";
 
 const GL_DRIVERS = /libEGL_mesa|libGLX_mesa|swrast_dri|libLLVM/;
@@ -22,51 +14,15 @@ const GL_DRIVERS = /libEGL_mesa|libGLX_mesa|swrast_dri|libLLVM/;
  * Starts the program without compositing; resolves once its welcome screen reports its first
  * paint. A null in `extraEnv` leaves that name out.
  */
-function startPainted(extraEnv) {
-  const home = mkdtempSync(path.join(os.tmpdir(), "talewright-sw-"));
-  for (const d of ["data", "config", "cache"])
-    mkdirSync(path.join(home, d), { recursive: true });
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: path.join(home, "data"),
-    XDG_CONFIG_HOME: path.join(home, "config"),
-    XDG_CACHE_HOME: path.join(home, "cache"),
-    TALEWRIGHT_CONSOLE: "1",
-    TALEWRIGHT_COMPOSITING: "off",
-    ...extraEnv,
-  };
-  for (const [name, value] of Object.entries(env))
-    if (value === null) delete env[name];
-  const child = spawn(BINARY, ["--new-instance"], {
-    env,
-    stdio: ["ignore", "ignore", "pipe"],
+async function startPainted(extraEnv) {
+  const dirs = homeDirs();
+  Object.assign(dirs.env, { TALEWRIGHT_COMPOSITING: "off", ...extraEnv });
+  for (const [name, value] of Object.entries(dirs.env))
+    if (value === null) delete dirs.env[name];
+  const { child, home } = await startUntilPainted(BINARY, ["--new-instance"], {
+    dirs,
   });
-  const stop = async () => {
-    if (child.exitCode === null) {
-      child.kill("SIGTERM");
-      await new Promise((r) => child.once("exit", r));
-    }
-    rmSync(home, { recursive: true, force: true });
-  };
-  return new Promise((resolve, reject) => {
-    let err = "";
-    // A page that never paints (a web process started without its GL driver) ends the test.
-    const timer = setTimeout(
-      () => stop().then(() => reject(new Error(`no first paint:\n${err}`))),
-      60000,
-    );
-    child.stderr.on("data", (d) => {
-      err += d;
-      if (/tw-first-paint welcome \d+/.test(err)) {
-        clearTimeout(timer);
-        resolve({ pid: child.pid, stop });
-      }
-    });
-    child.once("exit", (code) =>
-      reject(new Error(`the program ended (${code}) before painting:\n${err}`)),
-    );
-  });
+  return { pid: child.pid, stop: () => stop(child, home) };
 }
 
 const environOf = (pid) =>
