@@ -53,6 +53,8 @@ for root, dirs, files in os.walk(web):
             found.update(ord(ch) for ch in f.read() if ord(ch) >= 0x2000)
 codepoints = sorted(c for c in found if c in cmap)
 wanted = ",".join("U+%04X" % c for c in codepoints)
+# Bumped when the way the face is cut changes, so a face cut the old way is cut again.
+CUT = "2"
 
 def ranges(points):
     """`U+…` ranges of a sorted list of code points."""
@@ -91,7 +93,7 @@ def up_to_date():
     if not (os.path.exists(out) and os.path.exists(listed) and os.path.exists(css)):
         return False
     with open(listed, encoding="utf-8") as f:
-        return f.read() == wanted and os.path.getmtime(out) >= os.path.getmtime(source)
+        return f.read() == CUT + ":" + wanted and os.path.getmtime(out) >= os.path.getmtime(source)
 
 if up_to_date():
     write_css()
@@ -106,9 +108,12 @@ font = subset.load_font(source, options)
 subsetter = subset.Subsetter(options)
 subsetter.populate(unicodes=codepoints)
 subsetter.subset(font)
+# The clip boxes are only a hint to the renderer, and this version of the font tools writes them
+# wrongly for a cut face: the engine then clips every glyph away.
+font["COLR"].table.ClipList = None
 os.makedirs(os.path.dirname(out), exist_ok=True)
 subset.save_font(font, out, options)
 with open(listed, "w", encoding="utf-8") as f:
-    f.write(wanted)
+    f.write(CUT + ":" + wanted)
 write_css()
 print(f"ui emoji face: {len(codepoints)} emoji, {os.path.getsize(out)} bytes")
