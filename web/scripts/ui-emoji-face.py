@@ -54,7 +54,7 @@ for root, dirs, files in os.walk(web):
 codepoints = sorted(c for c in found if c in cmap)
 wanted = ",".join("U+%04X" % c for c in codepoints)
 # Bumped when the way the face is cut changes, so a face cut the old way is cut again.
-CUT = "2"
+CUT = "3"
 
 def ranges(points):
     """`U+…` ranges of a sorted list of code points."""
@@ -102,15 +102,12 @@ if up_to_date():
 
 options = subset.Options()
 options.layout_features = ["*"]  # keeps the joined and keycap sequences
-options.drop_tables += ["SVG"]  # the engine draws the COLR glyphs; the SVG copies are most of the file
+# The SVG glyphs stay: they are what the engine draws (it leaves the COLR copies undrawn).
 options.flavor = "woff2"
 font = subset.load_font(source, options)
 subsetter = subset.Subsetter(options)
 subsetter.populate(unicodes=codepoints)
 subsetter.subset(font)
-# The clip boxes are only a hint to the renderer, and this version of the font tools writes them
-# wrongly for a cut face: the engine then clips every glyph away.
-font["COLR"].table.ClipList = None
 os.makedirs(os.path.dirname(out), exist_ok=True)
 subset.save_font(font, out, options)
 with open(listed, "w", encoding="utf-8") as f:
