@@ -23,6 +23,7 @@ DEB_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libsodium-dev libbrotli-dev libicu-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev \
   xvfb xauth xdotool xclip xdg-utils chromium fonts-dejavu-core \
   pandoc epubcheck libxml2-utils libreoffice-writer-nogui poppler-utils jq python3 librsvg2-bin unzip python3-uno \
+  python3-fonttools python3-brotli \
   hunspell default-jre-headless webp openbox x11-utils
 
 .PHONY: run build deps web native test test-native test-web test-pages test-e2e bench guide-shots clean

@@ -1,7 +1,6 @@
 // Limits every import holds a file to before and while reading it: sizes from metadata, counts
 // and nesting of its parts, entity declarations in XML, and archives inflated under a running
 // byte count. Shared by the outline, Scrivener and Word review imports.
-import JSZip from "jszip";
 import { formatMegabytesOf } from "@/project/projectLimits";
 
 /** One outline file, `.scrivx` index or `content.rtf`. */
@@ -55,6 +54,8 @@ export async function readArchiveEntries(
   names: readonly string[],
   limit = MAX_INFLATED_BYTES,
 ): Promise<Map<string, Uint8Array>> {
+  // The archive reader loads with the first archive: no start needs it.
+  const { default: JSZip } = await import("jszip");
   const zip = await JSZip.loadAsync(data);
   const out = new Map<string, Uint8Array>();
   let total = 0;

@@ -1,6 +1,7 @@
 import { serveFromCatalogue } from "@/cards/catalogue/serveFromCatalogue";
 import { APP_KEY, SERVICE_BASE } from "./buildSettings";
 import { outsideLinkTarget } from "./outsideLinks";
+import { loadProgramEmojiFace } from "./programEmoji";
 import { createServiceFetch } from "./serviceFetch";
 import { openExternal, startWindowDrag } from "./shell";
 import { installTextEditKeys } from "./textEditKeys";
@@ -11,13 +12,15 @@ const ignore = () => {};
 
 /**
  * Once per document: no browser context menu, undo and redo of typing, dragging from the drag
- * strip, outside links to the system, and the request layer as the page's fetch. All of it is installed whether
- * or not a service is configured; only the request layer's service leg needs one.
+ * strip, outside links to the system, the request layer as the page's fetch, and the face of the
+ * program's own emoji loading. All of it is installed whether or not a service is configured;
+ * only the request layer's service leg needs one.
  */
 export function installDesktopBootstrap(win: BootWindow = window as BootWindow): void {
   if (win.__desktopInitialised) return;
   win.__desktopInitialised = true;
   const doc = win.document;
+  loadProgramEmojiFace(doc);
 
   doc.addEventListener("contextmenu", (e) => e.preventDefault());
   installTextEditKeys(doc);

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
-// Places the files the pages load at run time into public/ before the export:
-// the spelling dictionaries and the card and names catalogues.
+// Places the files the pages load at run time before the export: the spelling dictionaries and
+// the card and names catalogues into public/, and the face of the program's own emoji into
+// generated/ (its style sheet refers to it there).
+import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -29,4 +31,8 @@ if (existsSync(data)) {
     copy(path.join(data, name), path.join(pub, "catalogue", name));
   }
 }
+// Debian's interpreter, which holds the font tools the build installs.
+execFileSync("/usr/bin/python3", [path.join(web, "scripts", "ui-emoji-face.py"), web], {
+  stdio: "inherit",
+});
 console.log("static files prepared");

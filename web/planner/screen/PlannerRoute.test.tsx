@@ -71,7 +71,8 @@ describe("PlannerRoute", () => {
     const first = render(<PlannerRoute />);
     await waitFor(() => expect(screen.getByText("Welcome to Talewright")).toBeTruthy());
     menu("native-file-new");
-    fireEvent.click(screen.getByRole("button", { name: "Create Project" }));
+    // The dialog loads when first opened.
+    fireEvent.click(await screen.findByRole("button", { name: "Create Project" }));
     await waitFor(() => expect(titles().length).toBeGreaterThan(0));
     fireEvent.change(document.querySelector('[data-track-lane] [aria-label="Scene title"]')!, {
       target: { value: "Arrival" },

@@ -8,12 +8,8 @@ import { LivePersistenceDialogs } from "@/project/persistence/ui/PersistenceDial
 import { LiveRevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
-import { NewProjectDialog } from "@/templates/starters/NewProjectDialog";
 import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
-import { CompileMount } from "./compileMount";
-import { ExportMount } from "./exportMount";
-import { StoryBibleMount } from "./storyBibleMount";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
 import { withReportsHub } from "./reportsHubMount";
@@ -38,6 +34,22 @@ import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 import { specialCardParts } from "@/cards/kinds/cardKindParts";
 import { withGuidedTour } from "@/guides/tour/tourMount";
+
+// Dialogs that no start and no open needs load when first opened: they hold the compile,
+// export and story-bible writers, the starters' texts and the archive reader.
+const NewProjectDialog = dynamic(
+  () => import("@/templates/starters/NewProjectDialog").then((m) => m.NewProjectDialog),
+  { ssr: false },
+);
+const CompileMount = dynamic(() => import("./compileMount").then((m) => m.CompileMount), {
+  ssr: false,
+});
+const ExportMount = dynamic(() => import("./exportMount").then((m) => m.ExportMount), {
+  ssr: false,
+});
+const StoryBibleMount = dynamic(() => import("./storyBibleMount").then((m) => m.StoryBibleMount), {
+  ssr: false,
+});
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(

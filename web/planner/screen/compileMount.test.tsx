@@ -151,7 +151,8 @@ describe("Compile for Review", () => {
     render(<PlannerRoute />);
     await waitFor(() => expect(screen.getByText("Welcome to Talewright")).toBeTruthy());
     menu("native-file-new");
-    fireEvent.click(screen.getByRole("button", { name: "Create Project" }));
+    // The dialog loads when first opened.
+    fireEvent.click(await screen.findByRole("button", { name: "Create Project" }));
     await waitFor(() => expect(document.querySelector("[data-track-lane]")).toBeTruthy());
     menu("native-file-compile-review");
     await waitFor(() => expect(screen.getByText("Save your project first")).toBeTruthy());

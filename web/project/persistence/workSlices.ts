@@ -2,8 +2,11 @@
 // their turn between them. A slice ends once it has run its length; work that finishes sooner
 // never waits.
 
-/** About a third of a frame: a slice and the page's own turn both fit in one. */
-export const SLICE_MS = 6;
+/**
+ * A quarter of a frame: a slice, the page's own turn and the painting of a frame fit in one
+ * even when two slices run back to back.
+ */
+export const SLICE_MS = 4;
 
 export interface Slicer {
   /** The current slice has run its length. */
@@ -17,10 +20,28 @@ export function createSlicer(sliceMs = SLICE_MS, now = () => performance.now()):
   return {
     due: () => now() - since >= sliceMs,
     async turn() {
-      await new Promise<void>((resolve) => setTimeout(resolve, 0));
+      await nextTask();
       since = now();
     },
   };
+}
+
+/**
+ * Resolves in a task of its own, queued behind the tasks the page already has waiting. A posted
+ * message, not a zero timeout: the engine runs a chain of zero timeouts ahead of the page's
+ * other tasks (input among them), and at least 4 ms apart.
+ */
+export function nextTask(): Promise<void> {
+  if (typeof MessageChannel === "undefined")
+    return new Promise<void>((resolve) => setTimeout(resolve, 0));
+  return new Promise<void>((resolve) => {
+    const { port1, port2 } = new MessageChannel();
+    port1.onmessage = () => {
+      port1.close();
+      resolve();
+    };
+    port2.postMessage(null);
+  });
 }
 
 /** Runs `steps` to the end, giving the page a turn whenever a slice has run its length. */

@@ -1,0 +1,90 @@
+// The colour emoji faces in the real engine: the program's own emoji (a scene card's location
+// pin) come from the small face cut at build time, and the whole emoji font is fetched only for
+// an emoji of the writer's that the small face lacks, which it then draws in colour.
+import assert from "node:assert/strict";
+import { readFileSync, rmSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+
+import { ROOT } from "./harness.mjs";
+import {
+  boardShown,
+  freshHome,
+  pastWhatsNew,
+  withApp,
+  writeProjectFile,
+} from "./plannerSteps.mjs";
+
+// A red emoji that no text of the program's uses, so the small face lacks it.
+const programEmoji = readFileSync(
+  path.join(ROOT, "web", "generated", "fonts", "ui-emoji.woff2.codepoints"),
+  "utf8",
+)
+  .replace(/^\d+:/, "")
+  .split(",");
+const WRITERS = ["\u{1F34E}", "\u{1F353}", "\u{1F352}", "\u{1F339}"].find(
+  (ch) => !programEmoji.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
+);
+
+const loadedFaces = (app) =>
+  app.execute(
+    `return [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family)`,
+  );
+
+// Red pixels of one character drawn in a family on a canvas: the pin and the writer's emoji are
+// red in colour, and no face draws them in red without their colour glyphs.
+const RED_PIXELS = `
+  await document.fonts.load('40px "' + a[1] + '"', a[0]);
+  const c = document.createElement("canvas");
+  c.width = c.height = 60;
+  const g = c.getContext("2d");
+  g.font = '40px "' + a[1] + '"';
+  g.textBaseline = "top";
+  g.fillText(a[0], 4, 4);
+  const px = g.getImageData(0, 0, 60, 60).data;
+  let red = 0;
+  for (let i = 0; i < px.length; i += 4) if (px[i] > 150 && px[i + 1] < 110 && px[i + 2] < 110) red++;
+  return red;`;
+
+test("a board's pins come from the program's emoji face; a writer's other emoji loads the whole font, in colour", async () => {
+  const home = freshHome();
+  const file = writeProjectFile(home, "Harbour.tlwp", {
+    slotLocations: ["Harbour", null, null],
+  });
+  try {
+    await withApp({ home, args: [file] }, async (app) => {
+      await pastWhatsNew(app);
+      await boardShown(app);
+      await app.waitFor(`return document.body.innerText.includes("\u{1F4CD}")`);
+      // Whatever the board draws has been laid out and painted.
+      await app.run(
+        "await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 300)));",
+      );
+      const faces = await loadedFaces(app);
+      assert.ok(faces.includes("Talewright Emoji"), faces.join(", "));
+      assert.ok(!faces.includes("Noto Color Emoji"), faces.join(", "));
+      assert.ok(
+        (await app.run(RED_PIXELS, "\u{1F4CD}", "Talewright Emoji")) > 40,
+        "the pin is drawn in colour",
+      );
+
+      assert.ok((await app.run(RED_PIXELS, WRITERS, "Talewright Emoji")) < 5);
+      await app.execute(
+        `const s = document.createElement("span");
+         s.textContent = arguments[0];
+         s.style.fontFamily = "var(--font-inter)";
+         document.body.appendChild(s);`,
+        WRITERS,
+      );
+      await app.waitFor(
+        `return [...document.fonts].some((f) => f.family === "Noto Color Emoji" && f.status === "loaded")`,
+      );
+      assert.ok(
+        (await app.run(RED_PIXELS, WRITERS, "Noto Color Emoji")) > 40,
+        "the whole font draws the writer's emoji in colour",
+      );
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
