@@ -32,7 +32,15 @@ if (existsSync(data)) {
   }
 }
 // Debian's interpreter, which holds the font tools the build installs.
-execFileSync("/usr/bin/python3", [path.join(web, "scripts", "ui-emoji-face.py"), web], {
-  stdio: "inherit",
-});
+try {
+  execFileSync("/usr/bin/python3", [path.join(web, "scripts", "ui-emoji-face.py"), web], {
+    stdio: "inherit",
+  });
+} catch (err) {
+  console.error(
+    "Could not cut the program's emoji face: it needs Debian's python3-fonttools and " +
+      "python3-brotli (`make deps` installs them).",
+  );
+  throw err;
+}
 console.log("static files prepared");
