@@ -19,11 +19,10 @@ import {
 const programEmoji = readFileSync(
   path.join(ROOT, "web", "generated", "fonts", "ui-emoji.woff2.codepoints"),
   "utf8",
-)
-  .replace(/^\d+:/, "")
-  .split(",");
+).split(",");
 const WRITERS = ["\u{1F34E}", "\u{1F353}", "\u{1F352}", "\u{1F339}"].find(
-  (ch) => !programEmoji.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
+  (ch) =>
+    !programEmoji.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
 );
 
 const loadedFaces = (app) =>

@@ -3,7 +3,7 @@
 // when its first character is laid out, the engine draws with the next family meanwhile, and so
 // fetches and decodes the whole emoji font (megabytes, on the page's thread) for a scene card's
 // pin.
-export const PROGRAM_EMOJI_FAMILY = "Talewright Emoji";
+const PROGRAM_EMOJI_FAMILY = "Talewright Emoji";
 /** One of the face's characters: the location pin of the scene cards. */
 const PIN = "\u{1F4CD}";
 

@@ -5,7 +5,7 @@ that the program's own texts use, and the style sheet declaring it and the whole
 The whole font is megabytes of woff2 that the engine fetches and decodes, on the page's thread,
 for the first character in a face's unicode-range that an earlier font lacks, whether or not
 the face has that character. So each face's range is exactly the characters it holds: the cut
-face (a few dozen kilobytes) serves the scene cards and the rest of the program, and the whole
+face (a couple of hundred kilobytes) serves the scene cards and the rest of the program, and the whole
 font is loaded only for other emoji, such as those in a writer's own text.
 
 Usage: ui-emoji-face.py WEB_DIR
@@ -53,8 +53,6 @@ for root, dirs, files in os.walk(web):
             found.update(ord(ch) for ch in f.read() if ord(ch) >= 0x2000)
 codepoints = sorted(c for c in found if c in cmap)
 wanted = ",".join("U+%04X" % c for c in codepoints)
-# Bumped when the way the face is cut changes, so a face cut the old way is cut again.
-CUT = "3"
 
 def ranges(points):
     """`U+…` ranges of a sorted list of code points."""
@@ -90,27 +88,32 @@ def write_css():
         f.write(text)
 
 def up_to_date():
-    if not (os.path.exists(out) and os.path.exists(listed) and os.path.exists(css)):
+    """The face was cut from this font, by this script, for these emoji."""
+    if not (os.path.exists(out) and os.path.exists(listed)):
         return False
     with open(listed, encoding="utf-8") as f:
-        return f.read() == CUT + ":" + wanted and os.path.getmtime(out) >= os.path.getmtime(source)
+        same = f.read() == wanted
+    return same and os.path.getmtime(out) >= max(
+        os.path.getmtime(source), os.path.getmtime(os.path.abspath(__file__))
+    )
+
+def cut():
+    options = subset.Options()
+    options.layout_features = ["*"]  # keeps the joined and keycap sequences
+    # The SVG glyphs stay: they are what the engine draws (it leaves the COLR copies undrawn).
+    options.flavor = "woff2"
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=codepoints)
+    subsetter.subset(font)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    subset.save_font(font, out, options)
+    with open(listed, "w", encoding="utf-8") as f:
+        f.write(wanted)
 
 if up_to_date():
-    write_css()
     print(f"ui emoji face up to date ({len(codepoints)} emoji)")
-    sys.exit(0)
-
-options = subset.Options()
-options.layout_features = ["*"]  # keeps the joined and keycap sequences
-# The SVG glyphs stay: they are what the engine draws (it leaves the COLR copies undrawn).
-options.flavor = "woff2"
-font = subset.load_font(source, options)
-subsetter = subset.Subsetter(options)
-subsetter.populate(unicodes=codepoints)
-subsetter.subset(font)
-os.makedirs(os.path.dirname(out), exist_ok=True)
-subset.save_font(font, out, options)
-with open(listed, "w", encoding="utf-8") as f:
-    f.write(CUT + ":" + wanted)
+else:
+    cut()
+    print(f"ui emoji face: {len(codepoints)} emoji, {os.path.getsize(out)} bytes")
 write_css()
-print(f"ui emoji face: {len(codepoints)} emoji, {os.path.getsize(out)} bytes")
