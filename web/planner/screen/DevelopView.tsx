@@ -42,7 +42,7 @@ import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
 import { LANE_ROW, useProgressiveCells } from "./useProgressiveCells";
-import { CellPlaceholder } from "./CellPlaceholder";
+import { CellPlaceholder, type PlaceholderDrop } from "./CellPlaceholder";
 import { BoardTrackHeader, type TrackHeaderProps } from "./trackHeaderMount";
 import type { BoardDrag } from "./useBoardDrag";
 import type { BeatMatch } from "@/planner/model/beatFilter";
@@ -186,6 +186,16 @@ export function DevelopView(p: DevelopViewProps) {
       markers.drop(slot);
     } else drag?.dropOnSlot(e, slot, stackPos);
   };
+  // Placeholders keep one drop object; it reaches this render's drag and markers.
+  const dropNow = useRef<PlaceholderDrop | null>(null);
+  dropNow.current = {
+    over: (e, slot) => (markers.active ? e.preventDefault() : drag?.overSlot(e, slot)),
+    drop: (e, slot) => cellDrop(e, slot),
+  };
+  const placeholderDrop = useRef<PlaceholderDrop>({
+    over: (e, slot) => dropNow.current?.over(e, slot),
+    drop: (e, slot) => dropNow.current?.drop(e, slot),
+  }).current;
 
   useEffect(() => {
     const el = scroller.current;
@@ -241,14 +251,7 @@ export function DevelopView(p: DevelopViewProps) {
     return (
       <Fragment key={slot}>
         {cellLead(slot)}
-        <CellPlaceholder
-          slot={slot}
-          size={size}
-          onDragOver={
-            drag && ((e) => (markers.active ? e.preventDefault() : drag.overSlot(e, slot)))
-          }
-          onDrop={drag && ((e) => cellDrop(e, slot))}
-        />
+        <CellPlaceholder slot={slot} size={size} drop={drag ? placeholderDrop : null} />
       </Fragment>
     );
   };
