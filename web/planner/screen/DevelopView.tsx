@@ -200,11 +200,17 @@ export function DevelopView(p: DevelopViewProps) {
   useEffect(() => {
     const el = scroller.current;
     if (!el) return;
-    const publish = () => el.style.setProperty("--board-vw", `${el.clientWidth}px`);
-    publish();
-    const ro = typeof ResizeObserver !== "undefined" ? new ResizeObserver(publish) : null;
-    ro?.observe(el);
-    return () => ro?.disconnect();
+    // Read as the engine reports the scroller's size, after it has laid the page out: read at
+    // once, the width made the engine lay out the whole new board inside this effect.
+    let shown = "";
+    const publish = () => {
+      const width = `${el.clientWidth}px`;
+      if (width !== shown) el.style.setProperty("--board-vw", (shown = width));
+    };
+    if (typeof ResizeObserver === "undefined") return publish();
+    const ro = new ResizeObserver(publish);
+    ro.observe(el);
+    return () => ro.disconnect();
   }, []);
 
   const cells = useProgressiveCells(
