@@ -234,12 +234,15 @@ export function sceneCardPropsEqual(
   prev: Record<string, unknown>,
   next: Record<string, unknown>,
 ): boolean {
-  const keys = new Set([...Object.keys(prev), ...Object.keys(next)]);
-  for (const k of keys) {
+  // Every drawn card is compared on each render of the board: no key set is built for it.
+  const same = (k: string) => {
     const a = prev[k];
     const b = next[k];
-    if (typeof a === "function" && typeof b === "function") continue;
-    if (!sameValue(a, b, THREAD_LISTS.has(k))) return false;
-  }
+    return (
+      (typeof a === "function" && typeof b === "function") || sameValue(a, b, THREAD_LISTS.has(k))
+    );
+  };
+  for (const k of Object.keys(prev)) if (!same(k)) return false;
+  for (const k of Object.keys(next)) if (!Object.hasOwn(prev, k) && !same(k)) return false;
   return true;
 }

@@ -42,7 +42,7 @@ import { markersAt } from "@/planner/model/storyMarkers";
 import { MarkerDropZone, MarkerTool, StoryMarkerChip } from "./StoryMarkers";
 import { useMarkerControls } from "./useMarkerControls";
 import { LANE_ROW, useProgressiveCells } from "./useProgressiveCells";
-import { CellPlaceholder } from "./CellPlaceholder";
+import { CellPlaceholder, type PlaceholderDrop } from "./CellPlaceholder";
 import { BoardTrackHeader, type TrackHeaderProps } from "./trackHeaderMount";
 import type { BoardDrag } from "./useBoardDrag";
 import type { BeatMatch } from "@/planner/model/beatFilter";
@@ -186,15 +186,31 @@ export function DevelopView(p: DevelopViewProps) {
       markers.drop(slot);
     } else drag?.dropOnSlot(e, slot, stackPos);
   };
+  // Placeholders keep one drop object; it reaches this render's drag and markers.
+  const dropNow = useRef<PlaceholderDrop | null>(null);
+  dropNow.current = {
+    over: (e, slot) => (markers.active ? e.preventDefault() : drag?.overSlot(e, slot)),
+    drop: (e, slot) => cellDrop(e, slot),
+  };
+  const placeholderDrop = useRef<PlaceholderDrop>({
+    over: (e, slot) => dropNow.current?.over(e, slot),
+    drop: (e, slot) => dropNow.current?.drop(e, slot),
+  }).current;
 
   useEffect(() => {
     const el = scroller.current;
     if (!el) return;
-    const publish = () => el.style.setProperty("--board-vw", `${el.clientWidth}px`);
-    publish();
-    const ro = typeof ResizeObserver !== "undefined" ? new ResizeObserver(publish) : null;
-    ro?.observe(el);
-    return () => ro?.disconnect();
+    // Read as the engine reports the scroller's size, after it has laid the page out: read at
+    // once, the width made the engine lay out the whole new board inside this effect.
+    let shown = "";
+    const publish = () => {
+      const width = `${el.clientWidth}px`;
+      if (width !== shown) el.style.setProperty("--board-vw", (shown = width));
+    };
+    if (typeof ResizeObserver === "undefined") return publish();
+    const ro = new ResizeObserver(publish);
+    ro.observe(el);
+    return () => ro.disconnect();
   }, []);
 
   const cells = useProgressiveCells(
@@ -241,14 +257,7 @@ export function DevelopView(p: DevelopViewProps) {
     return (
       <Fragment key={slot}>
         {cellLead(slot)}
-        <CellPlaceholder
-          slot={slot}
-          size={size}
-          onDragOver={
-            drag && ((e) => (markers.active ? e.preventDefault() : drag.overSlot(e, slot)))
-          }
-          onDrop={drag && ((e) => cellDrop(e, slot))}
-        />
+        <CellPlaceholder slot={slot} size={size} drop={drag ? placeholderDrop : null} />
       </Fragment>
     );
   };

@@ -118,8 +118,6 @@ export function usePlannerProject() {
   // list change while it runs and must not redraw the board. The recent files show only on the
   // start screen.
   const startScreen = model.screen.noProjectOpen;
-  const fileName = usePersistenceValue(p, (s) => s.fileName);
-  const isDemo = usePersistenceValue(p, (s) => s.isDemo);
   const hasFile = usePersistenceValue(p, (s) => !!s.filePath);
   const recentFiles = usePersistenceValue(p, (s) => (startScreen ? s.recentFiles : NO_RECENTS));
   const missingRecent = usePersistenceValue(p, (s) =>
@@ -153,14 +151,22 @@ export function usePlannerProject() {
 
   // The window title and the Save road follow the open file and the example-story flag, also
   // after a restore or install put a project into the page (which clears both on the screen).
-  const { fileName: shownName, isDemo: shownDemo } = model.screen;
+  // Copied as either store changes, in the same turn, so the page draws once for both.
   useEffect(() => {
-    if (shownName === fileName && shownDemo === isDemo) return;
-    store.update((m) => ({
-      ...m,
-      screen: { ...m.screen, fileName, isDemo },
-    }));
-  }, [store, fileName, isDemo, shownName, shownDemo]);
+    const follow = () => {
+      const { fileName, isDemo } = p.store.get();
+      const shown = store.get().screen;
+      if (shown.fileName === fileName && shown.isDemo === isDemo) return;
+      store.update((m) => ({ ...m, screen: { ...m.screen, fileName, isDemo } }));
+    };
+    follow();
+    const stopFile = p.store.subscribe(follow);
+    const stopPage = store.subscribe(follow);
+    return () => {
+      stopFile();
+      stopPage();
+    };
+  }, [store, p]);
 
   // The start screen's recent-file details are read again while it shows: once the list has
   // loaded and whenever it changes.

@@ -2,6 +2,7 @@
 // Compact mode of the toolbar: measured on every size change of the bar and after each render
 // that may change what its first row holds.
 import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { flushSync } from "react-dom";
 import { inlinePanelCount, nextCompact, rowRoom } from "./toolbarRules";
 
 /**
@@ -19,6 +20,8 @@ export function useCompactMode(
   const [noWrap, setNoWrap] = useState(false);
   const foldedAt = useRef<number | null>(null);
   const [tick, setTick] = useState(0);
+  const now = useRef({ compact, inline, noWrap });
+  now.current = { compact, inline, noWrap };
   useEffect(() => {
     const el = bar.current;
     if (!el || typeof ResizeObserver === "undefined") return;
@@ -28,22 +31,26 @@ export function useCompactMode(
     if (more.current) ro.observe(more.current);
     return () => ro.disconnect();
   }, [compact]);
-  useLayoutEffect(() => {
+
+  /** One step of the fit; false once nothing changed. */
+  const step = (): boolean => {
     const el = bar.current;
-    if (!el) return;
+    if (!el) return false;
+    const s = now.current;
     const width = el.clientWidth;
     const first = el.firstElementChild as HTMLElement | null;
-    if (!compact) {
+    if (!s.compact) {
       const iconsTop = icons.current?.offsetTop ?? 0;
       const r = nextCompact(false, width, foldedAt.current, iconsTop - (first?.offsetTop ?? 0));
       foldedAt.current = r.foldedAt;
-      if (r.compact) setCompact(true);
-      return;
+      if (!r.compact) return false;
+      flushSync(() => setCompact(true));
+      return true;
     }
     const r = nextCompact(true, width, foldedAt.current, 0);
     if (!r.compact) {
-      setCompact(false);
-      return;
+      flushSync(() => setCompact(false));
+      return true;
     }
     const kids = [...el.children].filter(
       (c) => (c as HTMLElement).dataset.rowItem != null && (c as HTMLElement).offsetParent !== null,
@@ -53,10 +60,32 @@ export function useCompactMode(
       rowRoom(width, more.current?.offsetWidth ?? 0),
       used,
       Math.max(0, kids.length - 1),
-      inline,
+      s.inline,
     );
-    if (fit.count !== inline) setInline(fit.count);
-    if (fit.noWrap !== noWrap) setNoWrap(fit.noWrap);
-  }, [tick, compact, inline, noWrap, ...also]);
+    if (fit.count === s.inline && fit.noWrap === s.noWrap) return false;
+    flushSync(() => {
+      setInline(fit.count);
+      setNoWrap(fit.noWrap);
+    });
+    return true;
+  };
+  // The bar is measured just before the next frame is drawn, when the renders of the page's
+  // current task are done and laid out in one go. Measured inside each commit, it made the engine
+  // lay out the whole page there and again after the renders that followed: about 100 ms of an
+  // open of a large project. A fold and the icons it leaves inline settle before that frame.
+  const frame = useRef(0);
+  const fitSoon = () => {
+    if (frame.current) return;
+    const run = () => {
+      // The renders of a step lay the bar out anew; the next step measures that at once.
+      frame.current = -1;
+      for (let i = 0; i < 4 && step(); i++);
+      frame.current = 0;
+    };
+    if (typeof requestAnimationFrame === "undefined") return run();
+    frame.current = requestAnimationFrame(run);
+  };
+  useEffect(() => () => cancelAnimationFrame(frame.current), []);
+  useLayoutEffect(fitSoon, [tick, compact, inline, noWrap, ...also]);
   return { compact, inline, noWrap };
 }

@@ -22,6 +22,7 @@ import {
   joinPath,
   lastSegment,
 } from "./pathNames";
+import { writePartsOf, writeStep } from "./writeParts";
 
 export interface SavedFile {
   name: string;
@@ -210,13 +211,25 @@ export async function nativeFileModifiedMs(path: string): Promise<number | null>
   }
 }
 
-/** Writes `content` atomically at `path`: null once written, else the shell's reason. */
+/**
+ * Writes `content` (a text, or the parts of one in order) atomically at `path`: null once
+ * written, else the shell's reason.
+ */
 export async function nativeWriteToPathOrReason(
-  content: string,
+  content: string | readonly string[],
   path: string,
 ): Promise<string | null> {
   try {
-    await invoke("save_file_atomic", { path, content });
+    const parts = writePartsOf(content);
+    if (parts.length === 1) await invoke("save_file_atomic", { path, content: parts[0] });
+    // The shell holds the parts and writes the whole text, atomically, with the last of them.
+    else
+      for (let i = 0; i < parts.length; i++)
+        await invoke("save_file_part", {
+          path,
+          content: parts[i],
+          step: writeStep(i, parts.length),
+        });
     return null;
   } catch (err) {
     log("Native write to path error:", err);
@@ -225,7 +238,10 @@ export async function nativeWriteToPathOrReason(
   }
 }
 
-export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
+export async function nativeWriteToPath(
+  content: string | readonly string[],
+  path: string,
+): Promise<boolean> {
   return (await nativeWriteToPathOrReason(content, path)) === null;
 }
 

@@ -33,11 +33,13 @@ type Obj = Record<string, unknown>;
 
 export function noteWords(html: unknown): number {
   if (typeof html !== "string") return 0;
-  const text = html
-    .replace(/<[^>]*>/g, " ")
-    .replace(/&[^;\s]{1,8};/g, " ")
-    .trim();
-  return text ? text.split(/\s+/).length : 0;
+  const text = html.replace(/<[^>]*>/g, " ").replace(/&[^;\s]{1,8};/g, " ");
+  // The runs between white space, counted without making a list of them: a whole project's
+  // words are counted after each open and save.
+  const run = /\S+/g;
+  let n = 0;
+  while (run.test(text)) n++;
+  return n;
 }
 
 /** The summary of a project document or its text; undefined when it holds no boards. */

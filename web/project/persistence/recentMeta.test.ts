@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { recentMetaInSlices, recentMetaOf } from "./recentFiles";
+import { noteWords, recentMetaInSlices, recentMetaOf } from "./recentFiles";
 import type { Slicer } from "./workSlices";
 
 const board = {
@@ -44,3 +44,17 @@ describe("the recent-file summary", () => {
     if (expected) expect(slicer.turns).toBeGreaterThan(4);
   });
 });
+
+describe("a note's words in the summary", () => {
+  it.each([
+    ["<p>Three <b>short</b> words</p>", 3],
+    ["  spaced\u00a0out\u3000words\n", 3],
+    ["one&amp;two &nbsp; three", 3],
+    ["an <unclosed tag stays text", 5],
+    ["<p></p>&nbsp;", 0],
+    ["", 0],
+  ])("%j has %i", (html, n) => {
+    expect(noteWords(html)).toBe(n);
+  });
+});
+
