@@ -1,13 +1,10 @@
 #include "safety/safety_commands.h"
 
-#include <memory>
-
 #include "build_settings.h"
 #include "safety/atomic_save.h"
 #include "safety/backups.h"
 #include "safety/locks.h"
 #include "safety/release_notice.h"
-#include "safety/staged_write.h"
 
 namespace tw::safety {
 
@@ -91,15 +88,6 @@ void add_project_file_commands(app::CommandTable& table) {
              main,
              [](shell::Application&, const shell::CommandCall& call) {
                return done(save_file_atomic(text(call, "path"), call.args.at("content").get_ref<const std::string&>()));
-             }});
-  // The parts of one write come from the one main window, one after another.
-  auto staged = std::make_shared<StagedWrites>();
-  table.add({"save_file_part",
-             {{"path", ArgType::Text}, {"content", ArgType::Text}, {"step", ArgType::Text}},
-             main,
-             [staged](shell::Application&, const shell::CommandCall& call) {
-               return done(staged->add(text(call, "path"), call.args.at("content").get_ref<const std::string&>(),
-                                       text(call, "step")));
              }});
   table.add({"project_lock_acquire", {{"path", ArgType::Text}}, main, acquire});
   table.add({"project_lock_refresh",

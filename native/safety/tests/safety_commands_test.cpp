@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "safety/file_ops.h"
-#include "safety/staged_write.h"
 #include "safety/tests/temp_dir.h"
 
 namespace tw::safety {
@@ -39,7 +38,7 @@ struct SafetyCommandsTest : ::testing::Test {
 TEST_F(SafetyCommandsTest, FileCommandsAnswerOnlyTheMainWindow) {
   const std::string project = root / "Novel.tlwp";
   for (const char* name :
-       {"save_file_atomic", "save_file_part", "rotate_tlwp_backup", "list_backups", "backups_summary", "delete_project_backups",
+       {"save_file_atomic", "rotate_tlwp_backup", "list_backups", "backups_summary", "delete_project_backups",
         "project_lock_acquire", "project_lock_refresh", "project_lock_release", "project_locks_clear"}) {
     const auto outcome = call(name, {{"path", project}, {"content", "x"}}, "dashboard");
     EXPECT_EQ(outcome.error, std::string("command ") + name + " not allowed on window \"dashboard\"");
@@ -90,42 +89,6 @@ TEST_F(SafetyCommandsTest, ArgumentsAreCheckedBeforeAnyFileIsTouched) {
   EXPECT_EQ(call("save_file_atomic", {{"path", root / "Notes.txt"}, {"content", "x"}}).error,
             "refused: this command only handles .tlwp project files");
   EXPECT_FALSE(read_file(root / "Notes.txt"));
-}
-
-TEST_F(SafetyCommandsTest, APartedWriteReachesTheDiskOnlyWithItsLastPart) {
-  const std::string project = root / "Novel.tlwp";
-  ASSERT_TRUE(call("save_file_atomic", {{"path", project}, {"content", "old text"}}).ok);
-  const auto part = [&](const char* content, const char* step) {
-    return call("save_file_part", {{"path", project}, {"content", content}, {"step", step}});
-  };
-  EXPECT_EQ(part("x", "more").error, "no write of this file was started");
-  EXPECT_EQ(part("x", "last").error, "no write of this file was started");
-  EXPECT_EQ(part("x", "middle").error, "invalid step \"middle\": expected first, more or last");
-
-  // A write begun again (a save after one the page gave up on) starts from nothing.
-  ASSERT_TRUE(part("stale ", "first").ok);
-  ASSERT_TRUE(part("chapter ", "first").ok);
-  ASSERT_TRUE(part("one, ", "more").ok);
-  EXPECT_EQ(slurp(project), "old text");
-  const auto last = part("chapter two", "last");
-  ASSERT_TRUE(last.ok) << last.error;
-  EXPECT_EQ(slurp(project), "chapter one, chapter two");
-  EXPECT_EQ(part("x", "more").error, "no write of this file was started");
-
-  EXPECT_EQ(call("save_file_part", {{"path", root / "Notes.txt"}, {"content", "x"}, {"step", "first"}}).error,
-            "refused: this command only handles .tlwp project files");
-  EXPECT_EQ(call("save_file_part", {{"path", project}, {"content", "x"}}).error,
-            "invalid args `step` for command `save_file_part`: command save_file_part missing required key step");
-}
-
-TEST(StagedWrites, TooMuchTextDropsTheParts) {
-  TempDir root;
-  const std::string project = root / "Novel.tlwp";
-  StagedWrites staged(8);
-  ASSERT_EQ(staged.add(project, "12345", "first"), "");
-  EXPECT_EQ(staged.add(project, "6789", "more"), "the file is too large to write");
-  EXPECT_FALSE(staged.pending(project));
-  EXPECT_FALSE(read_file(project));
 }
 
 TEST_F(SafetyCommandsTest, LockCommandsUseThisProcess) {

@@ -2,7 +2,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setBridgeBackend } from "./bridgeBackend";
 import * as bridge from "./desktopBridge";
 import { createMemoryShell, type MemoryShell } from "./memoryBackend";
-import { WRITE_PART_UNITS } from "./writeParts";
 
 let shell: MemoryShell;
 let restore: () => void;
@@ -129,21 +128,6 @@ describe("project files and native commands", () => {
       { stem: "N", count: 2, bytes: 10, newestTs: 7 },
     ]);
     expect(await bridge.nativeDeleteProjectBackups("N")).toBe(3);
-  });
-
-  it("hands a large text over in parts that the shell writes as one", async () => {
-    const written: unknown[] = [];
-    shell.commands = { save_file_atomic: (a) => void written.push(a.content) };
-    // An emoji across the first cut must reach the file whole.
-    const text = "x".repeat(WRITE_PART_UNITS - 1) + "😀" + "y".repeat(WRITE_PART_UNITS + 5);
-    expect(await bridge.nativeWriteToPath(text, "/p/N.tlwp")).toBe(true);
-    const parts = shell.calls.filter((c) => c.name === "save_file_part");
-    expect(parts.map((c) => c.args.step)).toEqual(["first", "more", "last"]);
-    expect(parts.every((c) => String(c.args.content).length <= WRITE_PART_UNITS)).toBe(true);
-    expect(written).toEqual([text]);
-
-    shell.failures.set("save_file_atomic", "disk full");
-    expect(await bridge.nativeWriteToPathOrReason(text, "/p/N.tlwp")).toBe("disk full");
   });
 
   it("turns every failure into its neutral value with the fixed log prefix", async () => {

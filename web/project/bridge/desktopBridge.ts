@@ -22,7 +22,6 @@ import {
   joinPath,
   lastSegment,
 } from "./pathNames";
-import { writePartsOf, writeStep } from "./writeParts";
 
 export interface SavedFile {
   name: string;
@@ -211,25 +210,13 @@ export async function nativeFileModifiedMs(path: string): Promise<number | null>
   }
 }
 
-/**
- * Writes `content` (a text, or the parts of one in order) atomically at `path`: null once
- * written, else the shell's reason.
- */
+/** Writes `content` atomically at `path`: null once written, else the shell's reason. */
 export async function nativeWriteToPathOrReason(
-  content: string | readonly string[],
+  content: string,
   path: string,
 ): Promise<string | null> {
   try {
-    const parts = writePartsOf(content);
-    if (parts.length === 1) await invoke("save_file_atomic", { path, content: parts[0] });
-    // The shell holds the parts and writes the whole text, atomically, with the last of them.
-    else
-      for (let i = 0; i < parts.length; i++)
-        await invoke("save_file_part", {
-          path,
-          content: parts[i],
-          step: writeStep(i, parts.length),
-        });
+    await invoke("save_file_atomic", { path, content });
     return null;
   } catch (err) {
     log("Native write to path error:", err);
@@ -238,10 +225,7 @@ export async function nativeWriteToPathOrReason(
   }
 }
 
-export async function nativeWriteToPath(
-  content: string | readonly string[],
-  path: string,
-): Promise<boolean> {
+export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
   return (await nativeWriteToPathOrReason(content, path)) === null;
 }
 

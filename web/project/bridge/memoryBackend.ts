@@ -37,7 +37,6 @@ export function createMemoryShell(appDataDir = "/data/app"): MemoryShell {
     },
   };
   const str = (v: unknown) => String(v);
-  const staged = new Map<string, string>();
   const needFile = (path: string) => {
     const v = shell.files.get(path);
     if (v === undefined) throw `No such file or directory: ${path}`;
@@ -115,22 +114,6 @@ export function createMemoryShell(appDataDir = "/data/app"): MemoryShell {
       case "plugin:window|set_theme":
         needWindow(a.label);
         return null;
-      case "save_file_part": {
-        // As the native side: the parts are held, and the last writes the whole text as one
-        // save_file_atomic would.
-        const path = str(a.path);
-        if (a.step === "first") staged.set(path, "");
-        else if (!staged.has(path)) throw "no write of this file was started";
-        const text = staged.get(path) + str(a.content);
-        if (a.step !== "last") {
-          staged.set(path, text);
-          return null;
-        }
-        staged.delete(path);
-        const fail = shell.failures.get("save_file_atomic");
-        if (fail !== undefined) throw fail;
-        return handle("save_file_atomic", { path, content: text });
-      }
       default: {
         const cmd = shell.commands[name];
         if (!cmd) throw `unknown command: ${name}`;

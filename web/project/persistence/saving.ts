@@ -14,7 +14,7 @@ import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
 import { recentMetaInSlices } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
-import { partsInSlices } from "./workSlices";
+import { joinInSlices } from "./workSlices";
 
 export const UNTAGGED_KEEP = 10;
 const IDLE_SAVE_MS = 3000;
@@ -39,12 +39,9 @@ export function createSavingPart(
   const { store, host, queue } = core;
   let answerSaveCopy: ((removed: string[] | null) => void) | null = null;
 
-  /**
-   * The file's text in parts, made in slices so the page keeps its turn (joined, the same text as
-   * `projectFileText`).
-   */
+  /** The file's text, made in slices so the page keeps its turn (the same text as `projectFileText`). */
   const textInSlices = (file: ProjectFile, slicer = core.slicer()) =>
-    partsInSlices(projectFileTextPieces(file), slicer);
+    joinInSlices(projectFileTextPieces(file), slicer);
 
   const withCollaboration = (file: ProjectFile): ProjectFile => {
     const { collaborator, baseSnapshot } = store.get();
@@ -65,10 +62,10 @@ export function createSavingPart(
         const stamp = store.get().lastChangeAt;
         const slicer = core.slicer();
         const file = withCollaboration(host.buildProjectFile());
-        const parts = await textInSlices(file, slicer);
+        const text = await textInSlices(file, slicer);
         const spacing = store.get().autosave.backupSpacingMin;
         await nativeRotateTlwpBackup(path, { keep: UNTAGGED_KEEP, minGapMs: 60000 * spacing });
-        const ok = await nativeWriteToPath(parts, path);
+        const ok = await nativeWriteToPath(text, path);
         if (!ok) {
           core.setStatus("failed");
           return false;

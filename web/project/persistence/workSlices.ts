@@ -52,21 +52,15 @@ export async function runInSlices(steps: Iterator<unknown>, slicer: Slicer): Pro
   }
 }
 
-/**
- * The pieces read in slices, each slice's joined into one part: the text is the parts in order.
- * Left in parts, a whole project's text is never copied into one string on the page's thread.
- */
-export async function partsInSlices(pieces: Iterator<string>, slicer: Slicer): Promise<string[]> {
-  const parts: string[] = [];
-  let run: string[] = [];
-  for (let p = pieces.next(); !p.done; p = pieces.next()) {
-    run.push(p.value);
-    if (slicer.due()) {
-      parts.push(run.join(""));
-      run = [];
-      await slicer.turn();
+/** The pieces joined, read in slices. */
+export async function joinInSlices(pieces: Iterator<string>, slicer: Slicer): Promise<string> {
+  const out: string[] = [];
+  const steps = (function* () {
+    for (let p = pieces.next(); !p.done; p = pieces.next()) {
+      out.push(p.value);
+      yield;
     }
-  }
-  if (run.length > 0 || parts.length === 0) parts.push(run.join(""));
-  return parts;
+  })();
+  await runInSlices(steps, slicer);
+  return out.join("");
 }
