@@ -19,19 +19,8 @@ export function useCompactMode(
   const [inline, setInline] = useState(0);
   const [noWrap, setNoWrap] = useState(false);
   const foldedAt = useRef<number | null>(null);
-  const [tick, setTick] = useState(0);
   const now = useRef({ compact, inline, noWrap });
   now.current = { compact, inline, noWrap };
-  useEffect(() => {
-    const el = bar.current;
-    if (!el || typeof ResizeObserver === "undefined") return;
-    const ro = new ResizeObserver(() => setTick((t) => t + 1));
-    ro.observe(el);
-    // "More panels" widens with its badge: the row makes room again.
-    if (more.current) ro.observe(more.current);
-    return () => ro.disconnect();
-  }, [compact]);
-
   /** One step of the fit; false once nothing changed. */
   const step = (): boolean => {
     const el = bar.current;
@@ -86,6 +75,15 @@ export function useCompactMode(
     frame.current = requestAnimationFrame(run);
   };
   useEffect(() => () => cancelAnimationFrame(frame.current), []);
-  useLayoutEffect(fitSoon, [tick, compact, inline, noWrap, ...also]);
+  useEffect(() => {
+    const el = bar.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const ro = new ResizeObserver(fitSoon);
+    ro.observe(el);
+    // "More panels" widens with its badge: the row makes room again.
+    if (more.current) ro.observe(more.current);
+    return () => ro.disconnect();
+  }, [compact]);
+  useLayoutEffect(fitSoon, [compact, inline, noWrap, ...also]);
   return { compact, inline, noWrap };
 }
