@@ -4,6 +4,8 @@ import {
   ARCHIVE_TOO_LARGE,
   declaresEntities,
   readArchiveEntries,
+  TOO_DEEP,
+  TOO_MANY_PARTS,
   tooLargeToImport,
 } from "./importLimits";
 
@@ -14,6 +16,11 @@ async function zipOf(files: Record<string, string | Uint8Array>) {
 }
 
 describe("import limits", () => {
+  it("word the part and depth refusals with the limits", () => {
+    expect(TOO_MANY_PARTS).toBe("That file has too many parts to import (more than 50,000).");
+    expect(TOO_DEEP).toBe("That file is nested too deeply to import (more than 64 levels).");
+  });
+
   it("inflates named entries under the running byte count", async () => {
     const data = await zipOf({ "word/document.xml": "<w:document/>", "other.xml": "x" });
     const out = await readArchiveEntries(data, ["word/document.xml", "missing.xml"]);

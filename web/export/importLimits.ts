@@ -14,7 +14,9 @@ export const MAX_INFLATED_BYTES = 64 * 1_048_576;
 
 export const tooLargeToImport = (bytes: number) =>
   `That file is too large to import (${formatMegabytesOf(bytes)}).`;
-export const TOO_MANY_PARTS = `That file has too many parts to import (more than ${MAX_IMPORT_PARTS.toLocaleString("en-US")}).`;
+// Grouped by hand: the number formatter's first use costs the page's start several milliseconds.
+const grouped = (n: number) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
+export const TOO_MANY_PARTS = `That file has too many parts to import (more than ${grouped(MAX_IMPORT_PARTS)}).`;
 export const TOO_DEEP = `That file is nested too deeply to import (more than ${MAX_IMPORT_DEPTH} levels).`;
 export const ARCHIVE_TOO_LARGE = "Could not read that document. It is too large to import.";
 

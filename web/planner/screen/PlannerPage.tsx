@@ -104,7 +104,7 @@ export interface PlannerPageProps {
   restoreWorkingCopy?: () => Promise<PlannerState | null>;
   recentFiles?: RecentFile[];
   missingRecentPaths?: string[];
-  examples?: ExampleCard[];
+  examples?: readonly ExampleCard[];
   openRecentFile?: (path: string) => void;
   removeRecentFile?: (path: string) => void;
   savedViewCount?: number;

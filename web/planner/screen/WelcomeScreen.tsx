@@ -19,7 +19,7 @@ export interface ExampleCard {
 export interface WelcomeScreenProps {
   recentFiles: RecentFile[];
   missingRecentPaths: ReadonlySet<string> | string[];
-  examples: ExampleCard[];
+  examples: readonly ExampleCard[];
   examplesOpen: boolean;
   onToggleExamples: () => void;
   onNewProject: () => void;

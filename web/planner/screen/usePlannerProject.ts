@@ -25,10 +25,9 @@ import { createPageStore } from "./pageStore";
 import { createProjectHost, loadDeps } from "./projectHost";
 import { openSavedView } from "./savedViews";
 import { plannerRecord } from "./writingRecordHost";
-import { DEMO_TITLES } from "@/templates/examples/exampleCards";
-import { loadDemoStories, welcomeExampleCards } from "@/templates/examples/loadExamples";
+import { DEMO_TITLES, STORY_EXAMPLE_CARDS } from "@/templates/examples/exampleCards";
+import { loadDemoStories } from "@/templates/examples/loadExamples";
 import { readKey, BOARD_LIST_KEY } from "@/project/workingCopy";
-import type { ExampleCard } from "./WelcomeScreen";
 import { createSavedViewOps } from "./savedViewOps";
 import { createWordReview } from "./wordReview";
 
@@ -174,19 +173,6 @@ export function usePlannerProject() {
     if (startScreen) p.refreshRecentMeta();
   }, [p, startScreen, recentFiles]);
 
-  // The example cards and their counts come with the stories, loaded when the start screen shows.
-  const [examples, setExamples] = useState<ExampleCard[]>([]);
-  useEffect(() => {
-    if (!startScreen || examples.length) return;
-    let live = true;
-    loadDemoStories()
-      .then((m) => live && setExamples(welcomeExampleCards(m.DEMO_STORIES)))
-      .catch((e) => console.error("[examples] could not load the example stories", e));
-    return () => {
-      live = false;
-    };
-  }, [startScreen, examples.length]);
-
   // Leaving the page writes what is pending; unloading it too (only while a project is open).
   useEffect(() => {
     const story = () => store.get().planner?.story;
@@ -259,7 +245,7 @@ export function usePlannerProject() {
       if (readKey(BOARD_LIST_KEY)?.includes('"demo-')) await loadDemoStories().catch(() => null);
       return host.restore().finally(() => p.openHandedOverWhileAway());
     },
-    examples,
+    examples: STORY_EXAMPLE_CARDS,
     recentFiles,
     missingRecentPaths: [...missingRecent],
     openRecentFile: (path) => {

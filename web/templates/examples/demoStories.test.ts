@@ -9,7 +9,7 @@ import { findTemplate } from "@/templates/library/storyTemplates";
 import { countNoteWords } from "@/writer/format";
 import techniques from "@/cards/data/techniques.json";
 import { DEMO_STORIES, demoBoard, exampleBoardById } from "./demoStories";
-import { DEMO_TITLES, exampleCounts, STORY_EXAMPLE_CARDS } from "./exampleCards";
+import { DEMO_TITLES, STORY_EXAMPLE_CARDS } from "./exampleCards";
 import type { DemoStory } from "./demoTypes";
 import { readdirSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
@@ -362,8 +362,24 @@ describe("example cards", () => {
     );
   });
 
-  it("count boards, tracks, scenes, acts and characters", () => {
-    expect(exampleCounts(story("The Glass Key"))).toEqual([
+  it("carry their story's counts: boards; the first board's tracks, scenes, acts; characters", () => {
+    const worded = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
+    const countsOf = (st: DemoStory) => {
+      const first = st.planners[0];
+      const tracks = (first.chapterTitles ?? []).filter((t) => typeof t === "string" && t.trim());
+      const acts = first.actLabels?.length ?? 0;
+      const chars = Object.keys(st.charProfiles).length;
+      return [
+        worded(st.planners.length, "board"),
+        ...(tracks.length > 1 ? [worded(tracks.length, "track")] : []),
+        worded(first.slotIds.length, "scene"),
+        ...(acts > 1 ? [worded(acts, "act")] : []),
+        ...(chars ? [worded(chars, "character")] : []),
+      ];
+    };
+    for (const c of STORY_EXAMPLE_CARDS)
+      expect(c.counts, c.title).toEqual(countsOf(story(c.title)));
+    expect(STORY_EXAMPLE_CARDS.find((c) => c.title === "The Glass Key")!.counts).toEqual([
       "2 boards",
       "6 scenes",
       "3 acts",

@@ -34,6 +34,8 @@ export interface StoryExampleCard {
   form: string;
   image: string;
   byline: string;
+  /** Boards; the first board's tracks, scenes, acts; characters ("4 boards", "20 scenes"…). */
+  counts: string[];
   lead: string;
   explore: { heading: string; body: string }[];
   footer: string;

@@ -1,7 +1,8 @@
 // The welcome screen's example cards and the titles the menu knows: small, so they stay in the
-// page's start bundle while the stories themselves load on demand.
+// page's start bundle while the stories themselves load on demand. Each card carries its story's
+// counts line, so the welcome screen needs no story loaded; a test checks them against the stories.
 import { demoPhoto } from "./demoBuild";
-import type { DemoStory, StoryExampleCard } from "./demoTypes";
+import type { StoryExampleCard } from "./demoTypes";
 
 /** Registry order: the order of File ▸ Story Examples. */
 export const DEMO_TITLES = [
@@ -15,6 +16,7 @@ export const DEMO_TITLES = [
 export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   {
     title: "Hamlet",
+    counts: ["4 boards", "20 scenes", "5 acts", "9 characters"],
     form: "Stage Play",
     image: demoPhoto("hamlet", "characters/hamlet"),
     byline: "William Shakespeare, c. 1600 · Condensed retelling",
@@ -42,6 +44,7 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   },
   {
     title: "The Wizard of Oz",
+    counts: ["4 boards", "24 scenes", "3 acts", "7 characters"],
     form: "Novel",
     image: demoPhoto("Oz", "characters/dorothy"),
     byline: "L. Frank Baum, 1900 · Condensed retelling",
@@ -66,6 +69,7 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   },
   {
     title: "The Adventures of Sherlock Holmes",
+    counts: ["4 boards", "7 tracks", "58 scenes", "3 acts", "4 characters"],
     form: "Season",
     image: demoPhoto("sherlock-holmes", "characters/sherlock-holmes"),
     byline: "Arthur Conan Doyle, 1892 · Six cases, retold",
@@ -87,6 +91,7 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   },
   {
     title: "Dracula",
+    counts: ["3 boards", "40 scenes", "4 acts", "8 characters"],
     form: "Screenplay",
     image: demoPhoto("dracula", "characters/count-dracula"),
     byline: "Bram Stoker, 1897 · Screenplay adaptation",
@@ -111,6 +116,7 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   },
   {
     title: "The Glass Key",
+    counts: ["2 boards", "6 scenes", "3 acts", "4 characters"],
     form: "Short Story",
     image: demoPhoto("the-glass-key", "the-glass-key"),
     byline: "An original noir",
@@ -128,23 +134,3 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
     openLabel: "Open The Glass Key",
   },
 ];
-
-const worded = (n: number, word: string) => `${n.toLocaleString()} ${word}${n === 1 ? "" : "s"}`;
-
-/** The counts line of a story's card: boards; its first board's tracks, scenes, acts; characters. */
-export function exampleCounts(story: DemoStory): string[] {
-  const first = story.planners[0];
-  const out = [worded(story.planners.length, "board")];
-  if (first) {
-    const tracks = (first.chapterTitles ?? []).filter(
-      (t) => typeof t === "string" && t.trim(),
-    ).length;
-    if (tracks > 1) out.push(worded(tracks, "track"));
-    out.push(worded(first.slotIds.length, "scene"));
-    const acts = first.actLabels?.length ?? 0;
-    if (acts > 1) out.push(worded(acts, "act"));
-  }
-  const chars = Object.keys(story.charProfiles).length;
-  if (chars) out.push(worded(chars, "character"));
-  return out;
-}

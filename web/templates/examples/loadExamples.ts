@@ -1,8 +1,6 @@
-// The example stories load on demand, the first time one is opened or the welcome screen's
-// cards are shown; the page's start bundle holds only the cards and the titles.
+// The example stories load on demand, the first time one is opened; the page's start bundle
+// holds only the welcome screen's cards and the titles.
 import { setExampleBoardLookup } from "@/project/workingCopy/exampleBoards";
-import { exampleCounts, STORY_EXAMPLE_CARDS } from "./exampleCards";
-import type { DemoStory, StoryExampleCard } from "./demoTypes";
 
 type Registry = typeof import("./demoStories");
 
@@ -16,14 +14,4 @@ export function loadDemoStories(): Promise<Registry> {
   });
   loading.catch(() => (loading = null));
   return loading;
-}
-
-/** The cards joined to their stories by title, with their counts; a card without a story is left out. */
-export function welcomeExampleCards(
-  stories: readonly DemoStory[],
-): (StoryExampleCard & { counts: string[] })[] {
-  return STORY_EXAMPLE_CARDS.flatMap((c) => {
-    const story = stories.find((s) => s.title === c.title);
-    return story ? [{ ...c, counts: exampleCounts(story) }] : [];
-  });
 }
