@@ -94,11 +94,20 @@ export function useLibraryTemplates(
   useEffect(() => {
     if (!asked) return;
     let live = true;
-    void import("@/templates/library/storyTemplates").then(
-      (lib) => live && setTemplates(lib.searchableTemplates(lib.STORY_TEMPLATES)),
-    );
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    // Only the search reads them, once the writer types: they load after the frame that first
+    // shows the panel (and the board opened with it), not inside the work of drawing it.
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => {
+        void import("@/templates/library/storyTemplates").then(
+          (lib) => live && setTemplates(lib.searchableTemplates(lib.STORY_TEMPLATES)),
+        );
+      }, 0);
+    });
     return () => {
       live = false;
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
     };
   }, [asked]);
   const open = useCallback((t: StoryTemplate) => chooseTemplate(update, t), [update]);
