@@ -55,6 +55,8 @@ test("a command round trip answers, and an unknown command is rejected", async (
 });
 
 test("a link to an outside site is not loaded in the window but handed to the system", async () => {
+  // The start page's own redirect to the planner is not the link's doing: it has landed first.
+  await app.waitFor("return location.pathname === '/planner/'");
   const before = await app.url();
   await app.execute(`
     const a = document.createElement('a');
