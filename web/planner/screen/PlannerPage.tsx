@@ -1,6 +1,7 @@
 "use client";
 import {
   useEffect,
+  useInsertionEffect,
   useMemo,
   useRef,
   useState,
@@ -268,8 +269,10 @@ export function PlannerPage(props: PlannerPageProps) {
     return () => document.removeEventListener("keydown", onKey);
   }, [actions, store, cycleThemeMode, menuKeys]);
 
-  // The document's language follows the spelling language.
-  useEffect(() => {
+  // The document's language follows the spelling language. It is set before the page's first
+  // layout: the language is part of every element's style, so setting it after would lay the
+  // whole page out again before its first frame.
+  useInsertionEffect(() => {
     const apply = () => (document.documentElement.lang = getSettings().general.spellLang);
     apply();
     return subscribeSettings(apply);
