@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { setBridgeBackend } from "@/project/bridge/bridgeBackend";
+import { getSettings, updateSettings } from "@/project/settingsStore";
 import { PlannerPage } from "./PlannerPage";
 
 afterEach(() => {
@@ -20,6 +21,23 @@ function withShell() {
 }
 
 describe("PlannerPage", () => {
+  it("keeps the document's language equal to the spelling language, from its first render on", () => {
+    document.documentElement.lang = "en";
+    const before = getSettings().general.spellLang;
+    render(<PlannerPage />);
+    expect(document.documentElement.lang).toBe(before);
+    try {
+      act(() => {
+        updateSettings((s) => ({ ...s, general: { ...s.general, spellLang: "en-US" } }));
+      });
+      expect(document.documentElement.lang).toBe("en-US");
+    } finally {
+      act(() => {
+        updateSettings((s) => ({ ...s, general: { ...s.general, spellLang: before } }));
+      });
+    }
+  });
+
   it("starts on the welcome screen, makes a blank project, adds scenes and takes a title", () => {
     vi.useFakeTimers();
     const { calls, restore } = withShell();
