@@ -71,19 +71,18 @@ export async function partsInSlices(
   const parts: string[] = [];
   let gathered: string[] = [];
   let length = 0;
-  const steps = (function* () {
-    for (let p = pieces.next(); !p.done; p = pieces.next()) {
-      gathered.push(p.value);
-      length += p.value.length;
-      if (length >= partChars) {
-        parts.push(gathered.join(""));
-        gathered = [];
-        length = 0;
-      }
-      yield;
+  for (;;) {
+    if (slicer.due()) await slicer.turn();
+    const p = pieces.next();
+    if (p.done) break;
+    gathered.push(p.value);
+    length += p.value.length;
+    if (length >= partChars) {
+      parts.push(gathered.join(""));
+      gathered = [];
+      length = 0;
     }
-  })();
-  await runInSlices(steps, slicer);
+  }
   if (gathered.length > 0 || parts.length === 0) parts.push(gathered.join(""));
   return parts;
 }
