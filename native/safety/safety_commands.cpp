@@ -5,6 +5,7 @@
 #include "safety/backups.h"
 #include "safety/locks.h"
 #include "safety/release_notice.h"
+#include "safety/staged_save.h"
 
 namespace tw::safety {
 
@@ -51,6 +52,23 @@ CommandOutcome rotate(shell::Application& app, const shell::CommandCall& call) {
   return answer(rotate_backup(data_dir(app), request, wall_clock_ms()));
 }
 
+// The whole text at once, or (with `part`) one part of it in turn: the file is written when the
+// part marked `last` arrives.
+CommandOutcome save(shell::Application&, const shell::CommandCall& call) {
+  const auto& content = call.args.at("content").get_ref<const std::string&>();
+  const auto part = call.args.find("part");
+  if (part == call.args.end() || part->is_null()) return done(save_file_atomic(text(call, "path"), content));
+  const auto last = call.args.find("last");
+  if (!part->is_number_unsigned() && !(part->is_number_integer() && part->get<std::int64_t>() >= 0))
+    return CommandOutcome::failure(
+        "invalid args `part` for command `save_file_atomic`: expected an unsigned integer or null");
+  if (last != call.args.end() && !last->is_boolean())
+    return CommandOutcome::failure("invalid args `last` for command `save_file_atomic`: expected a boolean");
+  static StagedSaves staged;
+  const bool is_last = last != call.args.end() && last->get<bool>();
+  return done(staged.add(text(call, "path"), part->get<std::uint64_t>(), content, is_last));
+}
+
 CommandOutcome listing(shell::Application& app, const shell::CommandCall& call) {
   Json list = Json::array();
   for (const auto& entry : list_backups(data_dir(app), text(call, "stem"))) list.push_back(to_json(entry));
@@ -83,12 +101,7 @@ CommandOutcome verify(shell::Application&, const shell::CommandCall& call) {
 
 void add_project_file_commands(app::CommandTable& table) {
   const auto& main = app::kMainOnly;
-  table.add({"save_file_atomic",
-             {{"path", ArgType::Text}, {"content", ArgType::Text}},
-             main,
-             [](shell::Application&, const shell::CommandCall& call) {
-               return done(save_file_atomic(text(call, "path"), call.args.at("content").get_ref<const std::string&>()));
-             }});
+  table.add({"save_file_atomic", {{"path", ArgType::Text}, {"content", ArgType::Text}}, main, save});
   table.add({"project_lock_acquire", {{"path", ArgType::Text}}, main, acquire});
   table.add({"project_lock_refresh",
              {{"path", ArgType::Text}},

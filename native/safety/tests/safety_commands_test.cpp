@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "safety/file_ops.h"
 #include "safety/tests/temp_dir.h"
 
@@ -45,6 +47,25 @@ TEST_F(SafetyCommandsTest, FileCommandsAnswerOnlyTheMainWindow) {
   }
   const auto notice = call("verify_release_notice", {{"payloadB64", "YWI="}, {"sigB64", ""}}, "dashboard");
   EXPECT_EQ(notice.error, "signature must be 64 bytes");
+}
+
+TEST_F(SafetyCommandsTest, ASaveInPartsWritesTheFileWithTheLast) {
+  const std::string project = root / "Novel.tlwp";
+  ASSERT_TRUE(call("save_file_atomic", {{"path", project}, {"content", "one, "}, {"part", 0}, {"last", false}}).ok);
+  ASSERT_TRUE(call("save_file_atomic", {{"path", project}, {"content", "two"}, {"part", 1}}).ok);
+  EXPECT_FALSE(std::filesystem::exists(project));
+  const auto saved = call("save_file_atomic", {{"path", project}, {"content", ", three"}, {"part", 2}, {"last", true}});
+  ASSERT_TRUE(saved.ok) << saved.error;
+  EXPECT_TRUE(saved.value.is_null());
+  EXPECT_EQ(slurp(project), "one, two, three");
+
+  EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", -1}}).error,
+            "invalid args `part` for command `save_file_atomic`: expected an unsigned integer or null");
+  EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", 0}, {"last", "yes"}}).error,
+            "invalid args `last` for command `save_file_atomic`: expected a boolean");
+  EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", 3}, {"last", true}}).error,
+            "part 3 of the save arrived where part 0 was expected; the file was not written");
+  EXPECT_EQ(slurp(project), "one, two, three");
 }
 
 TEST_F(SafetyCommandsTest, SaveThenBackUpThenListAndDelete) {

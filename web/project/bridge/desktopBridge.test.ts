@@ -99,6 +99,16 @@ describe("project files and native commands", () => {
     };
     expect(await bridge.nativeWriteToPath("text", "/p/N.tlwp")).toBe(true);
     expect(lastCall("save_file_atomic")).toEqual({ path: "/p/N.tlwp", content: "text" });
+    // A text in parts: one message each, in order, the last marked; one part is a whole text.
+    const before = shell.calls.length;
+    expect(await bridge.nativeWriteToPath(["a", "b", "c"], "/p/N.tlwp")).toBe(true);
+    expect(shell.calls.slice(before).map((c) => c.args)).toEqual([
+      { path: "/p/N.tlwp", content: "a", part: 0, last: false },
+      { path: "/p/N.tlwp", content: "b", part: 1, last: false },
+      { path: "/p/N.tlwp", content: "c", part: 2, last: true },
+    ]);
+    expect(await bridge.nativeWriteToPath(["whole"], "/p/N.tlwp")).toBe(true);
+    expect(lastCall("save_file_atomic")).toEqual({ path: "/p/N.tlwp", content: "whole" });
 
     expect(await bridge.nativeRotateTlwpBackup("/p/N.tlwp")).toBe(true);
     expect(lastCall("rotate_tlwp_backup")).toEqual({

@@ -211,12 +211,29 @@ export async function nativeFileModifiedMs(path: string): Promise<number | null>
 }
 
 /** Writes `content` atomically at `path`: null once written, else the shell's reason. */
+/**
+ * Writes a project file. A text given in parts crosses to the shell one part per message, each
+ * in a task of its own, and the shell writes the file once the last has arrived; joined, the
+ * parts are the file's text.
+ */
 export async function nativeWriteToPathOrReason(
-  content: string,
+  content: string | readonly string[],
   path: string,
 ): Promise<string | null> {
   try {
-    await invoke("save_file_atomic", { path, content });
+    if (typeof content === "string" || content.length < 2)
+      await invoke("save_file_atomic", {
+        path,
+        content: typeof content === "string" ? content : (content[0] ?? ""),
+      });
+    else
+      for (let part = 0; part < content.length; part++)
+        await invoke("save_file_atomic", {
+          path,
+          content: content[part],
+          part,
+          last: part === content.length - 1,
+        });
     return null;
   } catch (err) {
     log("Native write to path error:", err);
@@ -225,7 +242,10 @@ export async function nativeWriteToPathOrReason(
   }
 }
 
-export async function nativeWriteToPath(content: string, path: string): Promise<boolean> {
+export async function nativeWriteToPath(
+  content: string | readonly string[],
+  path: string,
+): Promise<boolean> {
   return (await nativeWriteToPathOrReason(content, path)) === null;
 }
 

@@ -75,13 +75,15 @@ export interface PersistenceOptions {
   mayAutosave?: () => boolean;
   /** How long a save works on the page's thread before giving it a turn (tests pass their own). */
   sliceMs?: number;
+  /** The length of the parts a saved text is handed to the shell in (tests use short ones). */
+  partChars?: number;
 }
 
 export function createPersistence(
   host: PersistenceHost,
   opts: PersistenceOptions = {},
 ): Persistence {
-  const core = createCore(host, opts.now, opts.sliceMs);
+  const core = createCore(host, opts.now, opts.sliceMs, opts.partChars);
   const { store } = core;
   const recents = createRecentsPart(core);
   const saving = createSavingPart(core, recents, opts.mayAutosave);

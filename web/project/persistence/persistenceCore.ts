@@ -8,7 +8,7 @@ import {
   type SaveStatus,
 } from "./persistenceState";
 import type { PersistenceHost } from "./persistenceHost";
-import { createSlicer, SLICE_MS, type Slicer } from "./workSlices";
+import { createSlicer, PART_CHARS, SLICE_MS, type Slicer } from "./workSlices";
 
 export const DIRTY_RESET_MS = 600;
 /** However long a load's own changes keep coming, the reset waits no longer than this. */
@@ -22,6 +22,8 @@ export interface Core {
   now(): number;
   /** A new clock for one save's work on the page's thread (see `workSlices`). */
   slicer(): Slicer;
+  /** The length of the parts a saved text is handed to the shell in. */
+  partChars: number;
   /** A project change: dirty, stamped now, unless no project is open. */
   noteChange(): void;
   /** Beat-writer typing moves the stamp without touching `dirty`. */
@@ -43,6 +45,7 @@ export function createCore(
   host: PersistenceHost,
   now: () => number = () => Date.now(),
   sliceMs = SLICE_MS,
+  partChars = PART_CHARS,
 ): Core {
   const store = createStore(initialPersistenceState());
   let dirtyReset: ReturnType<typeof setTimeout> | null = null;
@@ -82,6 +85,7 @@ export function createCore(
     queue: createSaveQueue(),
     now,
     slicer: () => createSlicer(sliceMs),
+    partChars,
     noteChange() {
       if (store.get().closed) return;
       store.set({ dirty: true, lastChangeAt: nextStamp() });

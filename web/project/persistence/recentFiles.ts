@@ -61,6 +61,10 @@ export async function recentMetaInSlices(
   return counting.meta;
 }
 
+// The words of each note at the last count, by its text: a count after a save reads again only
+// the notes that changed since, and makes no copies of the others.
+let lastCounts = new Map<string, number>();
+
 /** The summary's counts, filled in one note at a time as `steps` runs. */
 function metaCounting(project: unknown): { meta: RecentMeta; steps: Iterator<void> } | null {
   let doc = project;
@@ -74,6 +78,14 @@ function metaCounting(project: unknown): { meta: RecentMeta; steps: Iterator<voi
   if (!isPlainObject(doc) || !Array.isArray(doc.planners) || doc.planners.length === 0) return null;
   const boards: unknown[] = doc.planners;
   const meta: RecentMeta = { tracks: boards.length, chapters: 0, scenes: 0, words: 0 };
+  const counts = new Map<string, number>();
+  const words = (note: unknown) => {
+    if (typeof note !== "string") return 0;
+    let n = counts.get(note) ?? lastCounts.get(note);
+    if (n === undefined) n = noteWords(note);
+    counts.set(note, n);
+    return n;
+  };
   function* steps(): Generator<void> {
     for (const b of boards) {
       if (!isPlainObject(b)) continue;
@@ -85,17 +97,18 @@ function metaCounting(project: unknown): { meta: RecentMeta; steps: Iterator<voi
         if (Array.isArray(stack)) meta.scenes += stack.length;
       }
       for (const n of Array.isArray(b.notes) ? b.notes : []) {
-        meta.words += noteWords(n);
+        meta.words += words(n);
         yield;
       }
       for (const list of Array.isArray(b.stackNotes) ? b.stackNotes : []) {
         if (!Array.isArray(list)) continue;
         for (const n of list) {
-          meta.words += noteWords(n);
+          meta.words += words(n);
           yield;
         }
       }
     }
+    lastCounts = counts;
   }
   return { meta, steps: steps() };
 }

@@ -45,6 +45,16 @@ describe("the recent-file summary", () => {
   });
 });
 
+describe("the summary after the text changes", () => {
+  it("counts the notes as they are now", () => {
+    const doc = (notes: string[]) => ({ planners: [{ slotIds: [1, 2], notes }] });
+    expect(recentMetaOf(doc(["one two", "three"]))?.words).toBe(3);
+    expect(recentMetaOf(doc(["one two four", "three"]))?.words).toBe(4);
+    expect(recentMetaOf(doc(["one two"]))?.words).toBe(2);
+    expect(recentMetaOf(doc(["one two four", "three"]))?.words).toBe(4);
+  });
+});
+
 describe("a note's words in the summary", () => {
   it.each([
     ["<p>Three <b>short</b> words</p>", 3],
@@ -57,4 +67,3 @@ describe("a note's words in the summary", () => {
     expect(noteWords(html)).toBe(n);
   });
 });
-

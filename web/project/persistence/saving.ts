@@ -14,7 +14,7 @@ import { MSG } from "./messages";
 import type { Core } from "./persistenceCore";
 import { recentMetaInSlices } from "./recentFiles";
 import type { RecentsPart } from "./recentsPart";
-import { joinInSlices } from "./workSlices";
+import { partsInSlices } from "./workSlices";
 
 export const UNTAGGED_KEEP = 10;
 const IDLE_SAVE_MS = 3000;
@@ -39,9 +39,12 @@ export function createSavingPart(
   const { store, host, queue } = core;
   let answerSaveCopy: ((removed: string[] | null) => void) | null = null;
 
-  /** The file's text, made in slices so the page keeps its turn (the same text as `projectFileText`). */
+  /**
+   * The file's text, made in slices so the page keeps its turn, in the parts it is handed to the
+   * shell in (joined, the same text as `projectFileText`).
+   */
   const textInSlices = (file: ProjectFile, slicer = core.slicer()) =>
-    joinInSlices(projectFileTextPieces(file), slicer);
+    partsInSlices(projectFileTextPieces(file), slicer, core.partChars);
 
   const withCollaboration = (file: ProjectFile): ProjectFile => {
     const { collaborator, baseSnapshot } = store.get();

@@ -27,8 +27,8 @@ const open = (f: Fixture) =>
   f.p.store.set({ filePath: "/docs/Story.tlwp", fileName: "Story.tlwp" });
 
 /** The fixture's file and recent entry after one save of each kind, without or with turns. */
-async function saveBoth(sliceMs: number) {
-  fx = createFixture({ sliceMs }, boardsFile);
+async function saveBoth(sliceMs: number, partChars?: number) {
+  fx = createFixture({ sliceMs, partChars }, boardsFile);
   open(fx);
   fx.p.markDirty();
   await fx.p.saveProject();
@@ -39,6 +39,7 @@ async function saveBoth(sliceMs: number) {
     writes: fx.writes.map((w) => w.content),
     recent: fx.p.store.get().recentFiles[0]?.meta,
     state: [fx.p.store.get().dirty, fx.p.store.get().saveStatus],
+    parts: fx.shell.calls.filter((c) => c.name === "save_file_atomic").length,
   };
   fx.restore();
   fx = null;
@@ -50,6 +51,11 @@ describe("a save that gives the page turns while it works", () => {
     const whole = await saveBoth(Infinity);
     const sliced = await saveBoth(0);
     expect(sliced).toEqual(whole);
+    expect(whole.parts).toBe(2);
+    // Handed to the shell in short parts, the text written is the same.
+    const inParts = await saveBoth(0, 500);
+    expect(inParts.parts).toBeGreaterThan(10);
+    expect({ ...inParts, parts: 2 }).toEqual(whole);
     expect(whole.writes).toHaveLength(2);
     expect(whole.writes).toEqual([projectFileText(boardsFile(1)), projectFileText(boardsFile(2))]);
     expect(whole.recent).toEqual(recentMetaOf(boardsFile(2)));

@@ -52,15 +52,37 @@ export async function runInSlices(steps: Iterator<unknown>, slicer: Slicer): Pro
   }
 }
 
-/** The pieces joined, read in slices. */
-export async function joinInSlices(pieces: Iterator<string>, slicer: Slicer): Promise<string> {
-  const out: string[] = [];
-  const steps = (function* () {
-    for (let p = pieces.next(); !p.done; p = pieces.next()) {
-      out.push(p.value);
-      yield;
+/**
+ * Characters in each part of a long text handed to the shell. One message carrying a whole
+ * large project stops the page for as long as it takes to encode and copy; a part of this size
+ * takes about a millisecond.
+ */
+export const PART_CHARS = 256 * 1024;
+
+/**
+ * The pieces read in slices and joined into parts of at least `partChars` characters (the last
+ * may be shorter; a text without pieces is one empty part). Joined in order they are the text.
+ */
+export async function partsInSlices(
+  pieces: Iterator<string>,
+  slicer: Slicer,
+  partChars = PART_CHARS,
+): Promise<string[]> {
+  const parts: string[] = [];
+  let gathered: string[] = [];
+  let length = 0;
+  for (;;) {
+    if (slicer.due()) await slicer.turn();
+    const p = pieces.next();
+    if (p.done) break;
+    gathered.push(p.value);
+    length += p.value.length;
+    if (length >= partChars) {
+      parts.push(gathered.join(""));
+      gathered = [];
+      length = 0;
     }
-  })();
-  await runInSlices(steps, slicer);
-  return out.join("");
+  }
+  if (gathered.length > 0 || parts.length === 0) parts.push(gathered.join(""));
+  return parts;
 }

@@ -58,8 +58,18 @@ export function createFixture(
   const backups: Record<string, unknown>[] = [];
   const held: (() => void)[] = [];
   const fx = {} as Fixture;
+  // A text in parts is gathered as the shell gathers it and written with its last part.
+  const parts = new Map<string, string>();
   shell.commands.save_file_atomic = (a) => {
     const path = String(a.path);
+    if (typeof a.part === "number") {
+      const soFar = a.part === 0 ? "" : parts.get(path);
+      if (soFar === undefined) throw `part ${a.part} arrived out of turn`;
+      parts.set(path, soFar + String(a.content));
+      if (!a.last) return null;
+      a = { path, content: parts.get(path) };
+      parts.delete(path);
+    }
     const content = String(a.content);
     const write = () => {
       writes.push({ path, content });
