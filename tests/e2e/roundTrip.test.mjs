@@ -2,10 +2,17 @@
 // reaches the file, and a file that sets every key of the document comes back out of Save
 // unchanged after a visit to another page and after a restart. Each run has its own HOME.
 import assert from "node:assert/strict";
-import { copyFileSync, readFileSync, rmSync } from "node:fs";
+import {
+  copyFileSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
+import { largeProjectText } from "../../bench/lib/largeProject.mjs";
 import { fileDifferences } from "../../web/project/testing/fileDifferences.mjs";
 import { ROOT } from "./harness.mjs";
 import {
@@ -101,6 +108,44 @@ test("a file with every key: open, another page and back through the menu, save;
       await click(app, '.kw-recent-tile[title$="/Every key.tlwp"]');
       await fixtureShown(app);
       assert.deepEqual(differences(await save(app, file)), []);
+    });
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test("a large project crosses to the shell in parts and is written whole", async () => {
+  const home = freshHome();
+  const file = path.join(home, "Documents", "Large.tlwp");
+  const text = largeProjectText();
+  writeFileSync(file, text);
+  const original = JSON.parse(text);
+  try {
+    await withApp({ home, args: [file] }, async (app) => {
+      await pastWhatsNew(app);
+      await app.waitFor(
+        `return document.querySelectorAll("[data-slot]").length > 0`,
+        {
+          timeout: 20000,
+        },
+      );
+      const saved = await save(app, file);
+      assert.ok(
+        readFileSync(file, "utf8").length > 4 * 256 * 1024,
+        "the text is several parts long",
+      );
+      assert.equal(saved.planners.length, original.planners.length);
+      for (const [i, board] of original.planners.entries())
+        assert.deepEqual(
+          saved.planners[i].notes,
+          board.notes,
+          `the beat texts of board ${i + 1}`,
+        );
+      assert.deepEqual(
+        readdirSync(path.dirname(file)).filter((n) => n.startsWith("Large")),
+        ["Large.tlwp"],
+        "no part or temporary file is left beside it",
+      );
     });
   } finally {
     rmSync(home, { recursive: true, force: true });
