@@ -141,6 +141,13 @@ const WATERMARK: Record<number, string> = {
   [-9]: "☰",
 };
 
+// The card's small icon buttons take their look from one rule (`qx-icon-btn` in the base styles)
+// rather than a style of their own: a board draws a dozen on every card, and an element with a
+// style of its own is styled alone by the engine, one property at a time.
+const ICON_BUTTON = "qx-icon-btn";
+
+// The same look as a style, for the buttons whose colour is left to the engine's default for a
+// button when they show nothing counted.
 const iconButton: CSSProperties = {
   border: "none",
   background: "none",
@@ -276,7 +283,7 @@ function EmptyCell(p: SceneCardProps & { openWriter: () => void }) {
                 aria-label="Remove this beat"
                 onMouseDown={stopDown}
                 onClick={p.onDeleteShell}
-                style={iconButton}
+                className={ICON_BUTTON}
               >
                 ✕
               </button>
@@ -539,12 +546,11 @@ function SceneCardView(p: SceneCardProps) {
           {showDuplicate && p.onDuplicate && (
             <button
               type="button"
-              className="qx-hover-show"
+              className={`${ICON_BUTTON} qx-hover-show`}
               title="Duplicate stack"
               aria-label="Duplicate stack"
               onMouseDown={stopDown}
               onClick={p.onDuplicate}
-              style={iconButton}
             >
               ⧉
             </button>
@@ -553,12 +559,11 @@ function SceneCardView(p: SceneCardProps) {
             <button
               ref={moveBtn}
               type="button"
-              className="qx-hover-show"
+              className={`${ICON_BUTTON} qx-hover-show`}
               title="Move to board"
               aria-label="Move to board"
               onMouseDown={stopDown}
               onClick={() => setMoveOpen((v) => !v)}
-              style={iconButton}
             >
               ↑
             </button>
@@ -566,12 +571,11 @@ function SceneCardView(p: SceneCardProps) {
           {p.onRemove && (
             <button
               type="button"
-              className="qx-hover-show"
+              className={`${ICON_BUTTON} qx-hover-show`}
               title="Delete from track"
               aria-label="Delete from track"
               onMouseDown={stopDown}
               onClick={p.onRemove}
-              style={iconButton}
             >
               ✕
             </button>
@@ -700,7 +704,7 @@ function SceneCardView(p: SceneCardProps) {
                   data-tour={tour("btn-bwm-expand")}
                   onMouseDown={stopDown}
                   onClick={() => openWriter()}
-                  style={iconButton}
+                  className={ICON_BUTTON}
                 >
                   {Icon ? (
                     <Icon style={p.beatStyle} alt="Open notes" size={14} />
@@ -714,7 +718,7 @@ function SceneCardView(p: SceneCardProps) {
                   aria-label="Open Beat Writer"
                   onMouseDown={stopDown}
                   onClick={() => openWriter()}
-                  style={iconButton}
+                  className={ICON_BUTTON}
                 >
                   <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
                 </button>
@@ -758,8 +762,8 @@ function SceneCardView(p: SceneCardProps) {
                   data-motivations=""
                   onMouseDown={stopDown}
                   onClick={() => setGoalsOpen(true)}
+                  className={ICON_BUTTON}
                   style={{
-                    ...iconButton,
                     fontSize: 10,
                     display: "flex",
                     gap: 4,
@@ -840,7 +844,8 @@ function SceneCardView(p: SceneCardProps) {
               type="button"
               onMouseDown={stopDown}
               onClick={() => p.onCardModeChange?.("writing")}
-              style={{ ...iconButton, color: "#fff", fontSize: 11 }}
+              className={ICON_BUTTON}
+              style={{ color: "#fff", fontSize: 11 }}
             >
               + Add back
             </button>
@@ -907,7 +912,7 @@ function SceneCardView(p: SceneCardProps) {
                   aria-label="Switch to Research mode"
                   onMouseDown={stopDown}
                   onClick={() => p.onCardModeChange?.("research")}
-                  style={iconButton}
+                  className={ICON_BUTTON}
                 >
                   {/* The magnifier, not the microscope: the engine's first drawing of the colour
                       microscope glyph takes over 100 MB that it never hands back. */}
@@ -962,7 +967,8 @@ function SceneCardView(p: SceneCardProps) {
               title="Open stack popup"
               onMouseDown={stopDown}
               onClick={p.onOpenStack}
-              style={{ ...iconButton, fontSize: 11 }}
+              className={ICON_BUTTON}
+              style={{ fontSize: 11 }}
             >
               View
             </button>
@@ -972,7 +978,8 @@ function SceneCardView(p: SceneCardProps) {
                 title={p.isInlineExpanded ? "Collapse inline view" : "Expand inline in track"}
                 onMouseDown={stopDown}
                 onClick={p.onInlineExpand}
-                style={{ ...iconButton, fontSize: 11 }}
+                className={ICON_BUTTON}
+                style={{ fontSize: 11 }}
               >
                 {p.isInlineExpanded ? "Collapse" : "Expand"}
               </button>

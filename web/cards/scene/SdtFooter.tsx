@@ -12,14 +12,13 @@ const SCALES = [
 
 const DIVIDER = "rgba(100,116,139,0.3)";
 
+// Every card shows nine of these: their shape is one rule of the base styles (`qx-sdt-dots`),
+// and each dot carries only its colour.
 function Dots({ step, color }: { step: number; color: string }) {
   return (
-    <span style={{ display: "inline-flex", flexDirection: "column-reverse", gap: 2 }}>
+    <span className="qx-sdt-dots">
       {[1, 2, 3].map((n) => (
-        <span
-          key={n}
-          style={{ width: 5, height: 5, borderRadius: 3, background: n <= step ? color : DIVIDER }}
-        />
+        <span key={n} style={{ backgroundColor: n <= step ? color : DIVIDER }} />
       ))}
     </span>
   );
