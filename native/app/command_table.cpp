@@ -21,6 +21,10 @@ bool fits(const Json& v, ArgType type) {
       return v.is_null() || v.is_string();
     case ArgType::IntOrNull:
       return v.is_null() || v.is_number_integer();
+    case ArgType::UnsignedOrNull:
+      return v.is_null() || v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+    case ArgType::BoolOrNull:
+      return v.is_null() || v.is_boolean();
     case ArgType::Any:
       return true;
   }
@@ -35,6 +39,8 @@ const char* type_name(ArgType type) {
     case ArgType::Int: return "an integer";
     case ArgType::TextOrNull: return "a string or null";
     case ArgType::IntOrNull: return "an integer or null";
+    case ArgType::UnsignedOrNull: return "an unsigned integer or null";
+    case ArgType::BoolOrNull: return "a boolean or null";
     case ArgType::Any: return "a value";
   }
   return "a value";
@@ -43,7 +49,8 @@ const char* type_name(ArgType type) {
 
 std::string check_arguments(const CommandSpec& spec, const Json& args) {
   for (const auto& p : spec.params) {
-    const bool nullable = p.type == ArgType::TextOrNull || p.type == ArgType::IntOrNull;
+    const bool nullable = p.type == ArgType::TextOrNull || p.type == ArgType::IntOrNull ||
+                          p.type == ArgType::UnsignedOrNull || p.type == ArgType::BoolOrNull;
     auto it = args.is_object() ? args.find(p.key) : args.end();
     if (!args.is_object() || it == args.end()) {
       if (nullable) continue;  // an absent optional reads as null

@@ -15,7 +15,7 @@ namespace tw::app {
 using shell::CommandOutcome;
 using shell::Json;
 
-enum class ArgType { Bool, Text, U32, Int, TextOrNull, IntOrNull, Any };
+enum class ArgType { Bool, Text, U32, Int, TextOrNull, IntOrNull, UnsignedOrNull, BoolOrNull, Any };
 
 struct Param {
   std::string key;

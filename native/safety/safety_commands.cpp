@@ -58,14 +58,9 @@ CommandOutcome save(shell::Application&, const shell::CommandCall& call) {
   const auto& content = call.args.at("content").get_ref<const std::string&>();
   const auto part = call.args.find("part");
   if (part == call.args.end() || part->is_null()) return done(save_file_atomic(text(call, "path"), content));
-  const auto last = call.args.find("last");
-  if (!part->is_number_unsigned() && !(part->is_number_integer() && part->get<std::int64_t>() >= 0))
-    return CommandOutcome::failure(
-        "invalid args `part` for command `save_file_atomic`: expected an unsigned integer or null");
-  if (last != call.args.end() && !last->is_boolean())
-    return CommandOutcome::failure("invalid args `last` for command `save_file_atomic`: expected a boolean");
   static StagedSaves staged;
-  const bool is_last = last != call.args.end() && last->get<bool>();
+  const auto last = call.args.find("last");
+  const bool is_last = last != call.args.end() && last->is_boolean() && last->get<bool>();
   return done(staged.add(text(call, "path"), part->get<std::uint64_t>(), content, is_last));
 }
 
@@ -101,7 +96,13 @@ CommandOutcome verify(shell::Application&, const shell::CommandCall& call) {
 
 void add_project_file_commands(app::CommandTable& table) {
   const auto& main = app::kMainOnly;
-  table.add({"save_file_atomic", {{"path", ArgType::Text}, {"content", ArgType::Text}}, main, save});
+  table.add({"save_file_atomic",
+             {{"path", ArgType::Text},
+              {"content", ArgType::Text},
+              {"part", ArgType::UnsignedOrNull},
+              {"last", ArgType::BoolOrNull}},
+             main,
+             save});
   table.add({"project_lock_acquire", {{"path", ArgType::Text}}, main, acquire});
   table.add({"project_lock_refresh",
              {{"path", ArgType::Text}},

@@ -62,7 +62,7 @@ TEST_F(SafetyCommandsTest, ASaveInPartsWritesTheFileWithTheLast) {
   EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", -1}}).error,
             "invalid args `part` for command `save_file_atomic`: expected an unsigned integer or null");
   EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", 0}, {"last", "yes"}}).error,
-            "invalid args `last` for command `save_file_atomic`: expected a boolean");
+            "invalid args `last` for command `save_file_atomic`: expected a boolean or null");
   EXPECT_EQ(call("save_file_atomic", {{"path", project}, {"content", "x"}, {"part", 3}, {"last", true}}).error,
             "part 3 of the save arrived where part 0 was expected; the file was not written");
   EXPECT_EQ(slurp(project), "one, two, three");

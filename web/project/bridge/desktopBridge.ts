@@ -210,29 +210,25 @@ export async function nativeFileModifiedMs(path: string): Promise<number | null>
   }
 }
 
-/** Writes `content` atomically at `path`: null once written, else the shell's reason. */
 /**
- * Writes a project file. A text given in parts crosses to the shell one part per message, each
- * in a task of its own, and the shell writes the file once the last has arrived; joined, the
- * parts are the file's text.
+ * Writes `content` atomically at `path`: null once written, else the shell's reason. A text given
+ * in parts crosses to the shell one part per message, each in a task of its own, and the shell
+ * writes the file once the last has arrived; joined, the parts are the file's text.
  */
 export async function nativeWriteToPathOrReason(
   content: string | readonly string[],
   path: string,
 ): Promise<string | null> {
+  const parts = typeof content === "string" ? [content] : content;
   try {
-    if (typeof content === "string" || content.length < 2)
-      await invoke("save_file_atomic", {
-        path,
-        content: typeof content === "string" ? content : (content[0] ?? ""),
-      });
+    if (parts.length < 2) await invoke("save_file_atomic", { path, content: parts[0] ?? "" });
     else
-      for (let part = 0; part < content.length; part++)
+      for (let part = 0; part < parts.length; part++)
         await invoke("save_file_atomic", {
           path,
-          content: content[part],
+          content: parts[part],
           part,
-          last: part === content.length - 1,
+          last: part === parts.length - 1,
         });
     return null;
   } catch (err) {
