@@ -38,15 +38,22 @@ const LONGEST_BLOCK = `
     const poll = () => test() ? resolve() : performance.now() > end ? reject(new Error("timed out")) : requestAnimationFrame(poll);
     poll();
   });
-  window.__twPainted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-  // Until the page has gone ms milliseconds without a block over 16 ms: a save is measured on a
-  // page that has finished opening, so the open's own late work is not counted as the save's.
+  // Resolves once the first frame in which test() holds has been painted: test is read in frame
+  // callbacks, and a timeout queued from a frame callback runs after that frame is painted.
+  window.__twPaintedWhen = (test) => new Promise((resolve) => {
+    const poll = () => (test() ? setTimeout(resolve, 0) : requestAnimationFrame(poll));
+    requestAnimationFrame(poll);
+  });
+  // Until the launch splash is gone and the page has gone ms milliseconds without a block over
+  // 16 ms: a save is measured on a page that has finished opening, so the open's own late work is
+  // not counted as the save's. The splash fades out over the whole window two seconds after the
+  // page loads, and without compositing each frame of that fade repaints the board beneath it.
   window.__twQuiet = (ms = 1000, limit = 12000) => new Promise((resolve) => {
     const start = performance.now();
     let last = start, calm = start;
     const tick = () => {
       const now = performance.now();
-      if (now - last > 16) calm = now;
+      if (now - last > 16 || document.querySelector(".launch-splash")) calm = now;
       last = now;
       if (now - calm >= ms || now - start > limit) resolve();
       else setTimeout(tick, 0);
@@ -92,8 +99,7 @@ for (let i = 0; i < runs; i++) {
       await app.run(
         `const t0 = performance.now();
          window.dispatchEvent(new CustomEvent("deep-link-open", { detail: ["file://" + a[0]] }));
-         await window.__twUntil(() => document.querySelectorAll("[data-slot]").length > 0);
-         await window.__twPainted();
+         await window.__twPaintedWhen(() => document.querySelectorAll("[data-slot]").length > 0);
          return performance.now() - t0;`,
         file,
       ),

@@ -68,6 +68,8 @@ describe("linked story elements of a stacked card", () => {
       ["k1", "Confession · Resolved", true],
     ]);
     expect(linkedRows(null, { storyQuestions: [storyQuestion({ cardUid: null })] }).sq).toEqual([]);
+    const untyped = { ...plant({ cardUid: "u1" }), type: undefined } as unknown as PlantPayoff;
+    expect(linkedRows("u1", { plantPayoffs: [untyped] }).pp[0].caption).toBe("Planted");
   });
 
   it("shows the rows on the card at full height, not at compact height, and opens paths", () => {

@@ -94,12 +94,14 @@ export function linkedRows(
   ): LinkedRow => {
     const m = metaOf(meta, el.type);
     const role = roleOf(kind, el, at, names);
+    // An element read from a file without its type shows its role alone, never "undefined".
+    const type = m?.label ?? el.type;
     return {
       kind,
       id: el.id,
       text: el.name,
       color: m?.color ?? FALLBACK,
-      caption: `${m?.label ?? el.type} · ${role}`,
+      caption: type ? `${type} · ${role}` : role,
       tooltip: `${el.name} — ${role}`,
       done: el.status === doneStatus,
       dropped: el.status === "dropped",

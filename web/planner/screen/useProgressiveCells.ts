@@ -25,9 +25,10 @@ function firstCells(): number {
   return Math.min(FIRST, Math.ceil(window.innerWidth / (CARD_WIDTH + CARD_GAP)) + 1);
 }
 
-// Lanes past the first two wait for the steps: a window seldom shows more than two lanes of
-// full cards before it is first measured.
-const SHOWN_LANES = 2;
+// Lanes past the first wait for the steps. A window seldom shows more than one lane of full
+// cards at once, and the first step after the first paint measures the board and draws at once
+// every cell in view, so a second lane in a tall window is drawn a frame later, not cells later.
+const SHOWN_LANES = 1;
 
 /** Marks a lane's row for the measuring; its cells and placeholders carry their slot. */
 export const LANE_ROW = "data-lane-row";
