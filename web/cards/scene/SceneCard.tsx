@@ -146,17 +146,9 @@ const WATERMARK: Record<number, string> = {
 // style of its own is styled alone by the engine, one property at a time.
 const ICON_BUTTON = "qx-icon-btn";
 
-// The same look as a style, for the buttons whose colour is left to the engine's default for a
-// button when they show nothing counted.
-const iconButton: CSSProperties = {
-  border: "none",
-  background: "none",
-  cursor: "pointer",
-  padding: 2,
-  color: "inherit",
-  fontSize: 12,
-  lineHeight: 1,
-};
+// The same look with the colour left to the engine's default for a button, for the buttons that
+// show nothing counted in it.
+const PLAIN_ICON_BUTTON = "qx-icon-btn-plain";
 
 function frameState(p: SceneCardProps, dark: boolean): CSSProperties {
   if (p.isDraggingThis)
@@ -870,8 +862,8 @@ function SceneCardView(p: SceneCardProps) {
                 threadAnchorRef.current = e.currentTarget.getBoundingClientRect();
                 setThreadPopup((v) => (v === "plants" ? null : "plants"));
               }}
+              className={PLAIN_ICON_BUTTON}
               style={{
-                ...iconButton,
                 fontSize: 11,
                 color: plants || threadPopup === "plants" ? "#0d9488" : undefined,
                 textAlign: "left",
@@ -887,8 +879,8 @@ function SceneCardView(p: SceneCardProps) {
                 threadAnchorRef.current = e.currentTarget.getBoundingClientRect();
                 setThreadPopup((v) => (v === "questions" ? null : "questions"));
               }}
+              className={PLAIN_ICON_BUTTON}
               style={{
-                ...iconButton,
                 fontSize: 11,
                 color: questions || threadPopup === "questions" ? "#365690" : undefined,
                 textAlign: "left",
@@ -901,7 +893,8 @@ function SceneCardView(p: SceneCardProps) {
                 type="button"
                 onMouseDown={stopDown}
                 onClick={() => openWriter({ openNotes: true, newNote: notes === 0 })}
-                style={{ ...iconButton, fontSize: 11, color: notes ? "#ca8a04" : undefined }}
+                className={PLAIN_ICON_BUTTON}
+                style={{ fontSize: 11, color: notes ? "#ca8a04" : undefined }}
               >
                 🗒 {notesLabel(notes)}
               </button>
