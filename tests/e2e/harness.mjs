@@ -13,6 +13,16 @@ export const ARTIFACTS = path.join(ROOT, "test-artifacts");
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** Whether the process `pid` is still running. */
+export const alive = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const srv = net.createServer();
@@ -165,6 +175,11 @@ export class App {
     } catch {
       // the program may have quit already
     }
+    // The program's helper processes write out what its pages stored (local storage) as they
+    // end, a second or more after the window closes on a busy machine. Killed sooner, a restart
+    // could miss what the last run stored; so they are given the time a writer's quit gives them.
+    const end = Date.now() + 5000;
+    while (leftovers.some(alive) && Date.now() < end) await sleep(50);
     this.driver.kill("SIGTERM");
     await sleep(200);
     for (const pid of [...leftovers, ...descendants(this.driver.pid)]) {
@@ -198,6 +213,10 @@ export async function startApp({ home, env = {}, args = [], cwd } = {}) {
       // without a GPU) can wait for ever, so the runs composite; bench/idle.mjs starts the
       // program with the machine's own choice.
       TALEWRIGHT_COMPOSITING: "on",
+      // Mesa's software GL, the one a machine without a GPU has, now and then crashes the web
+      // process when WebKit paints layers with it on its GPU painting threads, and the session
+      // ends with it. Layers are painted on the CPU here; GL is left to the compositor.
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1",
       ...env,
     },
     stdio: ["ignore", "ignore", "pipe"],

@@ -12,7 +12,7 @@ import {
 import os from "node:os";
 import path from "node:path";
 
-import { startApp } from "./harness.mjs";
+import { alive, startApp } from "./harness.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -207,15 +207,6 @@ export function programPid(app) {
 }
 
 export { text as pageText };
-
-const alive = (pid) => {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-};
 
 /** Runs `body` with an app started in `home`; afterwards the program and its driver are gone. */
 export async function withApp(opts, body) {
