@@ -65,7 +65,10 @@ describe("the planner's snapshots", () => {
     sender.requestState();
     expect(first).not.toHaveBeenCalled();
     expect(second).toHaveBeenCalledTimes(1);
-    expect(posted).toEqual([{ ...a, targetWordCount: 5 }, { ...a, targetWordCount: 5 }]);
+    expect(posted).toEqual([
+      { ...a, targetWordCount: 5 },
+      { ...a, targetWordCount: 5 },
+    ]);
   });
 
   it("carry the project's id and the displayed slots, with a mask of the filled ones", () => {
