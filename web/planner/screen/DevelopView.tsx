@@ -1,6 +1,7 @@
 "use client";
 import {
   Fragment,
+  memo,
   useEffect,
   useRef,
   type ComponentType,
@@ -145,8 +146,7 @@ export function AddTile({
   );
 }
 
-/** The Develop view: the Orphan Scenes lane on top, then one lane of cells per track. */
-export function DevelopView(p: DevelopViewProps) {
+function DevelopBoard(p: DevelopViewProps) {
   useEffect(() => markFirstPaint("board"), []);
   const { planner, edit } = p;
   const b = planner.board;
@@ -520,6 +520,12 @@ export function DevelopView(p: DevelopViewProps) {
     </div>
   );
 }
+
+/**
+ * The Develop view: the Orphan Scenes lane on top, then one lane of cells per track. Drawn again
+ * only when one of its props changed: the page redraws for much the board does not show.
+ */
+export const DevelopView = memo(DevelopBoard);
 
 /** The add tile of a lane: the lead-in inserts before the next track, a titled track appends to itself. */
 function addToLane(s: PlannerState, g: TrackGroup, idx: number, blank: boolean): PlannerState {

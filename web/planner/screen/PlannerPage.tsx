@@ -1,5 +1,6 @@
 "use client";
 import {
+  useCallback,
   useEffect,
   useInsertionEffect,
   useMemo,
@@ -10,7 +11,6 @@ import {
   type ReactNode,
 } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
-import { trackGroupsOf } from "@/planner/model/slotOps";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { getSettings, subscribeSettings } from "@/project/settingsStore";
 import { nativeOpenDashboard, openGuideWindow } from "@/project/bridge/desktopBridge";
@@ -52,10 +52,9 @@ import { PlannerChaptersView } from "./chapters/ChaptersView";
 import { PlannerManuscript } from "./manuscriptMount";
 import { useBoardDrag } from "./useBoardDrag";
 import { PlannerNotesDrawer } from "@/planner/notes/notesDrawerMount";
-import { trackStyleEdit } from "./trackStyleEdit";
 import { useBeatMatch, useOrphanFilter } from "./filterMount";
 import { publishBoardScroll } from "./boardScroll";
-import { askMoveCard, askRemoveCard } from "./dialogs/cardRequests";
+import { developCallbacks } from "./developCallbacks";
 import {
   PlannerLibraryPanel,
   PlannerStarterBar,
@@ -296,8 +295,11 @@ export function PlannerPage(props: PlannerPageProps) {
   const libraryShown = !!p && area !== "welcome" && !s.templatesOpen && !s.noProjectOpen;
   const libraryTemplates = useLibraryTemplates(store.update, libraryShown);
   const detached = headerDetached(s);
-  const edit = (op: (pl: PlannerState) => PlannerState) =>
-    store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm));
+  const edit = useCallback(
+    (op: (pl: PlannerState) => PlannerState) =>
+      store.update((mm) => (mm.planner ? { ...mm, planner: op(mm.planner) } : mm)),
+    [store],
+  );
   const writer = useMemo(
     () => ({
       openBeatWriter: (r: BeatWriterRequest) => setWriterRequest(r),
@@ -312,6 +314,14 @@ export function PlannerPage(props: PlannerPageProps) {
   const libraryDrag = m.libraryDrag ?? drag.library;
   const beatMatch = useBeatMatch(model);
   const orphanFilter = useOrphanFilter(model, store.update);
+  // The Develop view's callbacks stay the same objects, so a change elsewhere on the page (a
+  // file name, a panel) does not draw the board again.
+  const boardCalls = useMemo(() => developCallbacks(store, edit, hover), [store, edit]);
+  const renderFanCard = m.renderFanCard;
+  const fanCard = useMemo(
+    () => (renderFanCard ? (slot: number, k: number) => renderFanCard(model, slot, k) : undefined),
+    [renderFanCard, model],
+  );
 
   return (
     <BeatWriterContext.Provider value={writer}>
@@ -407,45 +417,12 @@ export function PlannerPage(props: PlannerPageProps) {
                 orphanSlotPasses={orphanFilter?.passes}
                 onWaveformScroll={publishBoardScroll}
                 edit={edit}
-                onOpenStack={(slot) =>
-                  edit((pl) => ({
-                    ...pl,
-                    view: {
-                      ...pl.view,
-                      stackPopupSlot: slot,
-                      fannedSlots: pl.view.fannedSlots.filter((x) => x !== slot),
-                    },
-                  }))
-                }
-                onHoverSlot={(slot) => (hover.current = slot)}
+                {...boardCalls}
                 onOpenCard={preview.openCardPreview}
                 parts={cardParts}
                 TrackHeader={m.TrackHeader}
                 drag={drag}
-                onRemoveTrack={(gi, trackTitle) =>
-                  store.update((mm) => ({
-                    ...mm,
-                    screen: {
-                      ...mm.screen,
-                      dialogs: {
-                        ...mm.screen.dialogs,
-                        removeTrack: {
-                          chapterIdx: trackGroupsOf(p)[gi]?.chapterIdx ?? null,
-                          gi,
-                          trackTitle,
-                        },
-                      },
-                    },
-                  }))
-                }
-                onRemoveCard={(slot) => store.update((mm) => askRemoveCard(mm, slot))}
-                onMoveToBoard={(slot, id) => store.update((mm) => askMoveCard(mm, slot, id))}
-                onTrackStyle={(title, style) =>
-                  store.update((mm) => trackStyleEdit(mm, title, style))
-                }
-                renderFanCard={
-                  m.renderFanCard ? (slot, k) => m.renderFanCard!(model, slot, k) : undefined
-                }
+                renderFanCard={fanCard}
               />
             )}
           </div>

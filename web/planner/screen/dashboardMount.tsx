@@ -41,13 +41,14 @@ function DashboardSync({ model, update }: PlannerHostProps) {
 
   const p = model.planner;
   const filters = model.screen.filters;
+  // Built when it is sent, not on each change: a board with hundreds of scenes takes a while.
   const message = useMemo(
     () =>
       p && p.projectId
-        ? {
+        ? () => ({
             ...buildStateMessage(p, { chars: filters.selChars, location: filters.locationFilter }),
             ack,
-          }
+          })
         : null,
     // The snapshot's inputs: the story records, the active board, the board's filters, the ack.
     // eslint-disable-next-line react-hooks/exhaustive-deps

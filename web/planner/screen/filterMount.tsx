@@ -31,7 +31,10 @@ export function useBeatMatch(model: PageModel): BeatMatch | undefined {
 export const setFilters = (update: Update, filters: BeatFilterState) =>
   update((m) => ({ ...m, screen: { ...m.screen, filters } }));
 
-/** The orphan bar with what it lets through, for the lane or the shelf. */
+/**
+ * The orphan bar with what it lets through, for the lane or the shelf. The same object while the
+ * board, the filter and the options stay, so a view drawn from it need not be drawn again.
+ */
 export function useOrphanFilter(
   model: PageModel,
   update: Update,
@@ -39,25 +42,28 @@ export function useOrphanFilter(
 ): { bar: ReactNode; passes: (slot: number) => boolean; recentFirst: boolean } | null {
   const p = model.planner;
   const state = model.screen.orphanFilter;
+  const { withRecent, placeholder } = opts;
   const lists = useMemo(() => (p ? { chars: allChars(p), locations: allLocations(p) } : null), [p]);
-  if (!p || !lists) return null;
-  const onChange = (orphanFilter: OrphanFilterState) =>
-    update((m) => ({ ...m, screen: { ...m.screen, orphanFilter } }));
-  return {
-    bar: (
-      <OrphanFilterBar
-        state={state}
-        onChange={onChange}
-        acts={orphanActOptions(p.board)}
-        characters={lists.chars}
-        locations={lists.locations}
-        withRecent={opts.withRecent}
-        placeholder={opts.placeholder}
-      />
-    ),
-    passes: (slot) => orphanSlotPasses(p.board, state, slot),
-    recentFirst: state.recentFirst,
-  };
+  return useMemo(() => {
+    if (!p || !lists) return null;
+    const onChange = (orphanFilter: OrphanFilterState) =>
+      update((m) => ({ ...m, screen: { ...m.screen, orphanFilter } }));
+    return {
+      bar: (
+        <OrphanFilterBar
+          state={state}
+          onChange={onChange}
+          acts={orphanActOptions(p.board)}
+          characters={lists.chars}
+          locations={lists.locations}
+          withRecent={withRecent}
+          placeholder={placeholder}
+        />
+      ),
+      passes: (slot: number) => orphanSlotPasses(p.board, state, slot),
+      recentFirst: state.recentFirst,
+    };
+  }, [p, lists, state, update, withRecent, placeholder]);
 }
 
 /** "Filter beats", shown while the page's dialog flag is set. */

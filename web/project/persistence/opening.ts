@@ -74,15 +74,16 @@ export function createOpeningPart(
       install: async (project, source) => {
         await host.installProject(project, source);
         installed = true;
+        // One change for all of it: each change draws the page again before its first paint.
         store.set({
           collaborator: project.collaborator,
           baseSnapshot: project.baseSnapshot,
           closed: false,
+          ...(opts.adoptPath && { filePath: path, fileName: name, isDemo: false }),
         });
         core.armDirtyReset();
       },
     });
-    if (installed && opts.adoptPath) store.set({ filePath: path, fileName: name, isDemo: false });
     return installed;
   };
 

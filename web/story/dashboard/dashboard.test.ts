@@ -50,6 +50,27 @@ describe("the planner's snapshots", () => {
     expect(posted).toHaveLength(2);
   });
 
+  it("build a snapshot given as a function only when it is posted, and only once", () => {
+    const posted: unknown[] = [];
+    const sender = createSnapshotSender({ postMessage: (m) => posted.push(m) });
+    const a = buildStateMessage(project());
+    const first = vi.fn(() => a);
+    const second = vi.fn(() => ({ ...a, targetWordCount: 5 }));
+    sender.update(first);
+    sender.update(second);
+    vi.advanceTimersByTime(199);
+    expect(first).not.toHaveBeenCalled();
+    expect(second).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    sender.requestState();
+    expect(first).not.toHaveBeenCalled();
+    expect(second).toHaveBeenCalledTimes(1);
+    expect(posted).toEqual([
+      { ...a, targetWordCount: 5 },
+      { ...a, targetWordCount: 5 },
+    ]);
+  });
+
   it("carry the project's id and the displayed slots, with a mask of the filled ones", () => {
     const s = project();
     const msg = buildStateMessage({

@@ -9,28 +9,40 @@ export interface Poster {
 export const SNAPSHOT_DELAY_MS = 200;
 export const EDIT_DELAY_MS = 600;
 
+/**
+ * A snapshot, or how to build one: built only when it is posted, once, so a burst of changes
+ * (or an open with no dashboard listening yet) costs the page nothing until it is quiet.
+ */
+export type Snapshot = StateMessage | (() => StateMessage);
+
 /** The planner's end: keeps the last snapshot and posts one per burst of changes. */
 export function createSnapshotSender(channel: Poster, delayMs = SNAPSHOT_DELAY_MS) {
-  let last: StateMessage | null = null;
+  let last: Snapshot | null = null;
   let timer: ReturnType<typeof setTimeout> | null = null;
   const cancel = () => {
     if (timer) clearTimeout(timer);
     timer = null;
   };
+  const built = (): StateMessage | null => {
+    if (typeof last === "function") last = last();
+    return last;
+  };
   return {
     /** A new snapshot, or null when no project is open (the old one is forgotten). */
-    update(message: StateMessage | null) {
+    update(message: Snapshot | null) {
       cancel();
       last = message;
       if (!message) return;
       timer = setTimeout(() => {
         timer = null;
-        channel.postMessage(message);
+        const m = built();
+        if (m) channel.postMessage(m);
       }, delayMs);
     },
     /** A dashboard asked: the last snapshot at once, if there is one. */
     requestState() {
-      if (last) channel.postMessage(last);
+      const m = built();
+      if (m) channel.postMessage(m);
     },
     dispose: cancel,
   };
