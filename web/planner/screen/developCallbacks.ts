@@ -1,8 +1,8 @@
 // The Develop view's callbacks that reach the page's store: made once per store, so the view is
 // not drawn again merely because the page was.
-import type { PlannerState } from "@/planner/model/boardTypes";
 import { trackGroupsOf } from "@/planner/model/slotOps";
 import type { WritingStyle } from "@/writer/format";
+import type { PlannerEdit } from "./beatRequests";
 import { askMoveCard, askRemoveCard } from "./dialogs/cardRequests";
 import type { PageStore } from "./pageStore";
 import { trackStyleEdit } from "./trackStyleEdit";
@@ -10,7 +10,7 @@ import { trackStyleEdit } from "./trackStyleEdit";
 /** The Develop view's own callbacks, made once for the page's store. */
 export function developCallbacks(
   store: PageStore,
-  edit: (op: (pl: PlannerState) => PlannerState) => void,
+  edit: PlannerEdit,
   hover: { current: number | null },
 ) {
   return {
