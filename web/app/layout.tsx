@@ -6,7 +6,6 @@ import "@fontsource/courier-prime/400.css";
 import "@fontsource/courier-prime/400-italic.css";
 import "@fontsource/courier-prime/700.css";
 import "@fontsource/courier-prime/700-italic.css";
-import "@fontsource/noto-sans-symbols-2/400.css";
 import "@/guides/library/symbolFonts.css";
 import "@/frame/styles/fonts.css";
 import "@/frame/styles/theme.css";

@@ -1,7 +1,7 @@
 import { serveFromCatalogue } from "@/cards/catalogue/serveFromCatalogue";
 import { APP_KEY, SERVICE_BASE } from "./buildSettings";
 import { outsideLinkTarget } from "./outsideLinks";
-import { loadProgramEmojiFace } from "./programEmoji";
+import { loadProgramFaces } from "./programFaces";
 import { createServiceFetch } from "./serviceFetch";
 import { openExternal, startWindowDrag } from "./shell";
 import { installTextEditKeys } from "./textEditKeys";
@@ -20,7 +20,7 @@ export function installDesktopBootstrap(win: BootWindow = window as BootWindow):
   if (win.__desktopInitialised) return;
   win.__desktopInitialised = true;
   const doc = win.document;
-  loadProgramEmojiFace(doc);
+  loadProgramFaces(doc);
 
   doc.addEventListener("contextmenu", (e) => e.preventDefault());
   installTextEditKeys(doc);

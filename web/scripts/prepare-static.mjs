@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Places the files the pages load at run time before the export: the spelling dictionaries and
-// the card and names catalogues into public/, and the face of the program's own emoji into
-// generated/ (its style sheet refers to it there).
+// the card and names catalogues into public/, and the faces of the program's own symbols and
+// emoji into generated/ (their style sheet refers to them there).
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readdirSync } from "node:fs";
 import path from "node:path";
@@ -33,12 +33,12 @@ if (existsSync(data)) {
 }
 // Debian's interpreter, which holds the font tools the build installs.
 try {
-  execFileSync("/usr/bin/python3", [path.join(web, "scripts", "ui-emoji-face.py"), web], {
+  execFileSync("/usr/bin/python3", [path.join(web, "scripts", "ui-symbol-faces.py"), web], {
     stdio: "inherit",
   });
 } catch (err) {
   console.error(
-    "Could not cut the program's emoji face: it needs Debian's python3-fonttools and " +
+    "Could not cut the program's symbol and emoji faces: it needs Debian's python3-fonttools and " +
       "python3-brotli (`make deps` installs them).",
   );
   throw err;

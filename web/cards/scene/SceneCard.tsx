@@ -544,7 +544,7 @@ function SceneCardView(p: SceneCardProps) {
               onMouseDown={stopDown}
               onClick={p.onDuplicate}
             >
-              ⧉
+              ❐
             </button>
           )}
           {p.onMoveToBoard && (p.otherPlanners?.length ?? 0) > 0 && (

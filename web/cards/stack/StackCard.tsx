@@ -206,7 +206,7 @@ function StackCardView(p: StackCardProps) {
             <StageMarker status={p.status ?? null} onSet={p.onSetStatus} variant="block" hideWhenEmpty cardMode={p.cardMode} onSetMode={p.onCardModeChange} />
           )}
           <span style={{ flex: 1 }} />
-          {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>⧉</button>}
+          {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>❐</button>}
           {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
         </div>
         <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} subType={p.tech.id === -8 ? readTimeCraftNote(p.note).subType : undefined} />

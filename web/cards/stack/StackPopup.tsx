@@ -146,7 +146,7 @@ export function StackPopup(p: StackPopupProps) {
                       />
                     )}
                     <span style={{ flex: 1 }} />
-                    {p.onDuplicate && <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>⧉</button>}
+                    {p.onDuplicate && <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>❐</button>}
                     {!c.isPrimary && p.onRemove && <button title="Remove" onClick={() => p.onRemove!(i)}>✕</button>}
                   </div>
                   <input placeholder="beat title…" value={c.title ?? ""} onChange={(e) => p.onTitleChange?.(i, e.target.value)} />

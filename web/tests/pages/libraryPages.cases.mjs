@@ -315,11 +315,13 @@ export function defineLibraryPageCases(h) {
       return [
         await loaded('16px "Noto Color Emoji"', "🎯"),
         ...(await Promise.all(
-          ["⊞", "☰", "≡", "✕", "▸", "▾"].map((c) => loaded('16px "Noto Sans Symbols 2"', c)),
+          ["☰", "✕", "▸", "▾"].map((c) => loaded('16px "Talewright Symbols"', c)),
         )),
+        // The bundled fonts have no ⊞ or ≡: no face is fetched for them.
+        await loaded('16px "Noto Sans Symbols 2"', "⊞≡"),
       ];
     });
-    expectEqual(faces, [true, true, true, true, true, true, true], "faces loaded");
+    expectEqual(faces, [true, true, true, true, true, false], "faces loaded");
     expectEqual(page.outsideRequests, [], "requests outside loopback");
   });
 }

@@ -1,6 +1,7 @@
-// The colour emoji faces in the real engine: the program's own emoji (a scene card's location
-// pin) come from the small face cut at build time, and the whole emoji font is fetched only for
-// an emoji of the writer's that the small face lacks, which it then draws in colour.
+// The symbol and colour emoji faces in the real engine: the program's own symbols and emoji (a
+// scene card's location pin) come from the small faces cut at build time, and a whole font is
+// fetched only for a character of the writer's that the small faces lack, which it then draws
+// (an emoji in colour).
 import assert from "node:assert/strict";
 import { readFileSync, rmSync } from "node:fs";
 import path from "node:path";
@@ -25,6 +26,26 @@ const WRITERS = ["\u{1F34E}", "\u{1F353}", "\u{1F352}", "\u{1F339}"].find(
     !programEmoji.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
 );
 
+// A symbol the bundled symbols font holds that no text of the program's uses.
+const programSymbols = readFileSync(
+  path.join(ROOT, "web", "generated", "fonts", "ui-symbols-symbols.woff2.codepoints"),
+  "utf8",
+).split(",");
+const WRITERS_SYMBOL = ["\u265E", "\u2657", "\u2656", "\u2658"].find(
+  (ch) =>
+    !programSymbols.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
+);
+
+/** Text of the writer's, in the program's own font stack. */
+const writeInProgramFont = (app, text) =>
+  app.execute(
+    `const s = document.createElement("span");
+     s.textContent = arguments[0];
+     s.style.fontFamily = "var(--font-inter)";
+     document.body.appendChild(s);`,
+    text,
+  );
+
 const loadedFaces = (app) =>
   app.execute(
     `return [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family)`,
@@ -45,7 +66,7 @@ const RED_PIXELS = `
   for (let i = 0; i < px.length; i += 4) if (px[i] > 150 && px[i + 1] < 110 && px[i + 2] < 110) red++;
   return red;`;
 
-test("a board's pins come from the program's emoji face; a writer's other emoji loads the whole font, in colour", async () => {
+test("a board's symbols and pins come from the program's faces; a writer's other symbol or emoji loads the whole font, an emoji in colour", async () => {
   const home = freshHome();
   const file = writeProjectFile(home, "Harbour.tlwp", {
     slotLocations: ["Harbour", null, null],
@@ -62,21 +83,22 @@ test("a board's pins come from the program's emoji face; a writer's other emoji 
       const faces = await loadedFaces(app);
       assert.ok(faces.includes("Talewright Emoji"), faces.join(", "));
       assert.ok(!faces.includes("Noto Color Emoji"), faces.join(", "));
+      // The board's own symbols (its menus' ▾, say) need none of the whole symbols font.
+      assert.ok(faces.includes("Talewright Symbols"), faces.join(", "));
+      assert.ok(!faces.includes("Noto Sans Symbols 2"), faces.join(", "));
       assert.ok(
         (await app.run(RED_PIXELS, "\u{1F4CD}", "Talewright Emoji")) > 40,
         "the pin is drawn in colour",
       );
 
       assert.ok((await app.run(RED_PIXELS, WRITERS, "Talewright Emoji")) < 5);
-      await app.execute(
-        `const s = document.createElement("span");
-         s.textContent = arguments[0];
-         s.style.fontFamily = "var(--font-inter)";
-         document.body.appendChild(s);`,
-        WRITERS,
-      );
+      await writeInProgramFont(app, WRITERS);
       await app.waitFor(
         `return [...document.fonts].some((f) => f.family === "Noto Color Emoji" && f.status === "loaded")`,
+      );
+      await writeInProgramFont(app, WRITERS_SYMBOL);
+      await app.waitFor(
+        `return [...document.fonts].some((f) => f.family === "Noto Sans Symbols 2" && f.status === "loaded")`,
       );
       assert.ok(
         (await app.run(RED_PIXELS, WRITERS, "Noto Color Emoji")) > 40,
