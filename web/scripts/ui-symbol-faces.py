@@ -13,7 +13,6 @@ bundled faces are hundreds of kilobytes (the symbols) to megabytes (the emoji) o
 
 Usage: ui-symbol-faces.py WEB_DIR
 """
-import glob
 import os
 import re
 import sys
