@@ -16,25 +16,21 @@ import {
   writeProjectFile,
 } from "./plannerSteps.mjs";
 
-// A red emoji that no text of the program's uses, so the small face lacks it.
-const programEmoji = readFileSync(
-  path.join(ROOT, "web", "generated", "fonts", "ui-emoji.woff2.codepoints"),
-  "utf8",
-).split(",");
-const WRITERS = ["\u{1F34E}", "\u{1F353}", "\u{1F352}", "\u{1F339}"].find(
-  (ch) =>
-    !programEmoji.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
-);
+/** The first of `candidates` that the program's cut face `face` lacks. */
+function notInCut(face, candidates) {
+  const held = readFileSync(
+    path.join(ROOT, "web", "generated", "fonts", `${face}.woff2.codepoints`),
+    "utf8",
+  ).split(",");
+  return candidates.find(
+    (ch) => !held.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
+  );
+}
 
+// A red emoji that no text of the program's uses, so the small face lacks it.
+const WRITERS = notInCut("ui-emoji", ["\u{1F34E}", "\u{1F353}", "\u{1F352}", "\u{1F339}"]);
 // A symbol the bundled symbols font holds that no text of the program's uses.
-const programSymbols = readFileSync(
-  path.join(ROOT, "web", "generated", "fonts", "ui-symbols-symbols.woff2.codepoints"),
-  "utf8",
-).split(",");
-const WRITERS_SYMBOL = ["\u265E", "\u2657", "\u2656", "\u2658"].find(
-  (ch) =>
-    !programSymbols.includes(`U+${ch.codePointAt(0).toString(16).toUpperCase()}`),
-);
+const WRITERS_SYMBOL = notInCut("ui-symbols-symbols", ["\u265E", "\u2657", "\u2656", "\u2658"]);
 
 /** Text of the writer's, in the program's own font stack. */
 const writeInProgramFont = (app, text) =>

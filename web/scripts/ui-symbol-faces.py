@@ -96,7 +96,7 @@ def cut(source, out, points, keep_layout):
             same = f.read() == wanted
         newest = max(os.path.getmtime(source), os.path.getmtime(os.path.abspath(__file__)))
         if same and os.path.getmtime(out) >= newest:
-            return False
+            return
     options = subset.Options()
     if keep_layout:
         options.layout_features = ["*"]  # keeps the joined and keycap sequences
@@ -110,7 +110,6 @@ def cut(source, out, points, keep_layout):
     subset.save_font(font, out, options)
     with open(listed, "w", encoding="utf-8") as f:
         f.write(wanted)
-    return True
 
 
 def symbol_subsets():
