@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Places the files the pages load at run time before the export: the spelling dictionaries and
-// the card and names catalogues into public/, and the faces of the program's own symbols and
-// emoji into generated/ (their style sheet refers to them there).
+// the card and names catalogues into public/, and the style sheet of the program's own symbol
+// and emoji faces into generated/ (it holds the symbol faces and refers to the emoji face there).
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readdirSync } from "node:fs";
 import path from "node:path";
