@@ -30,6 +30,20 @@ std::optional<std::string> read_all(const std::string& path, std::string& error)
     error = "failed to open file at path: " + path + " with error: " + std::strerror(errno);
     return std::nullopt;
   }
+  // Read in one piece where the size is known: a stream copy costs a large project's file
+  // several milliseconds on every open.
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  if (const auto size = in.tellg(); size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    if (in.gcount() == size && in.peek() == std::char_traits<char>::eof()) return bytes;
+    in.clear();
+  }
+  // A file whose size the system does not give (or that changed while read): read to its end.
+  in.clear();
+  in.seekg(0);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -112,7 +126,8 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     if (op == "read_text_file" || op == "read_file") {
       auto bytes = read_all(path, error);
       if (!bytes) return CommandOutcome::failure(error);
-      return CommandOutcome::success(op == "read_file" ? to_base64(*bytes) : *bytes);
+      if (op == "read_file") return CommandOutcome::success(to_base64(*bytes));
+      return CommandOutcome::success(std::move(*bytes));
     }
     if (op == "write_text_file" || op == "write_file") {
       const char* key = op == "write_file" ? "data" : "contents";

@@ -14,6 +14,7 @@ import "@/frame/styles/scrolling.css";
 import "@/frame/styles/utilities.css";
 import "@/frame/styles/help.css";
 import "@/frame/styles/frame.css";
+import "@/cards/cardLooks.css";
 import { DEFAULT_DESCRIPTION } from "@/frame/pageMeta";
 import { RootFrame } from "@/frame/RootFrame";
 

@@ -17,6 +17,7 @@
 #include "bridge_js.h"
 #include "shell/application.h"
 #include "shell/compositing.h"
+#include "shell/reply_text.h"
 #include "shell/gtk/gtk_dialogs.h"
 #include "shell/gtk/gtk_menu.h"
 #include "shell/gtk/gtk_window.h"
@@ -43,12 +44,6 @@ struct PendingMessage {
   JSCValue* value;
   WebKitScriptMessageReply* reply;
 };
-
-std::string reply_text(const CommandOutcome& outcome) {
-  json answer = outcome.ok ? json{{"ok", true}, {"value", outcome.value}} : json{{"ok", false}, {"error", outcome.error}};
-  // Text from files may hold invalid UTF-8; it is replaced rather than dropping the answer.
-  return answer.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 // The page bridge with this window's label written in.
 std::string bridge_script_for(const std::string& label) {

@@ -44,11 +44,11 @@ function Section(props: {
 }) {
   if (!props.rows.length) return null;
   return (
-    <div data-thread-list={props.kind} style={{ display: "flex", flexDirection: "column", gap: 2 }}>
-      <div style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 9, fontWeight: 700 }}>
-        <i style={{ width: 6, height: 6, background: props.color, borderRadius: 1 }} />
+    <div data-thread-list={props.kind} className="qx-tl-section">
+      <div className="qx-tl-head">
+        <i className="qx-tl-key" style={{ background: props.color }} />
         {props.label}
-        <span style={{ opacity: 0.6 }}>{props.rows.length}</span>
+        <span className="qx-tl-quiet">{props.rows.length}</span>
       </div>
       {props.rows.map((r) => {
         const quiet = r.done || r.dropped;
@@ -60,34 +60,22 @@ function Section(props: {
             title={r.tooltip}
             onMouseDown={stopDown}
             onClick={() => props.onOpen?.(r.element)}
+            className="qx-tl-row"
             style={{
-              display: "flex",
-              gap: 4,
-              alignItems: "flex-start",
-              textAlign: "left",
               border: tint ? "none" : "1px solid rgba(100,116,139,0.25)",
               borderLeft: props.tinted ? `3px solid ${r.color}` : undefined,
-              borderRadius: 5,
               background: tint ? `${r.color}${props.dark ? "18" : "10"}` : "transparent",
-              color: "inherit",
-              padding: "2px 4px",
               cursor: props.onOpen ? "pointer" : "default",
-              fontSize: 10,
             }}
           >
-            <span style={{ flex: 1, minWidth: 0 }}>
+            <span className="qx-tl-words">
               <span
-                style={{
-                  display: "-webkit-box",
-                  WebkitLineClamp: 2,
-                  WebkitBoxOrient: "vertical",
-                  overflow: "hidden",
-                  textDecoration: r.dropped ? "line-through" : undefined,
-                }}
+                className="qx-tl-text"
+                style={r.dropped ? { textDecoration: "line-through" } : undefined}
               >
                 {r.text}
               </span>
-              <span style={{ display: "block", fontSize: 8, opacity: 0.6 }}>{r.caption}</span>
+              <span className="qx-tl-caption">{r.caption}</span>
             </span>
             {quiet && (
               <span style={{ color: r.done ? "#10b981" : "#94a3b8" }}>{r.done ? "✓" : "–"}</span>
@@ -102,7 +90,7 @@ function Section(props: {
 export function ThreadLists(p: ThreadListsProps) {
   const rows = sceneThreadRows(p);
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 4 }}>
+    <div className="qx-tl">
       {p.storyQuestions && (
         <Section
           kind="sq"

@@ -174,21 +174,14 @@ export function ChapterRow({
 }) {
   const word = GROUP_LABEL[style ?? "book"]?.one ?? GROUP_LABEL.book.one;
   return (
-    <div style={{ fontSize: 11, display: "flex", gap: 4, alignItems: "center" }}>
+    <div className="qx-sc-chapter-row">
       {c.chapterTag ? (
         <>
           <button
             type="button"
             onMouseDown={stopDown}
             onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())}
-            style={{
-              border: "none",
-              background: "none",
-              cursor: "pointer",
-              color: "inherit",
-              padding: 0,
-              fontSize: 11,
-            }}
+            className="qx-sc-plain qx-sc-small"
           >
             CH: {c.chapterTag}
           </button>
@@ -197,13 +190,7 @@ export function ChapterRow({
             aria-label="Clear chapter"
             onMouseDown={stopDown}
             onClick={() => c.onChapterTagChange(null)}
-            style={{
-              border: "none",
-              background: "none",
-              cursor: "pointer",
-              color: "inherit",
-              padding: 0,
-            }}
+            className="qx-sc-plain"
           >
             ✕
           </button>
@@ -213,15 +200,7 @@ export function ChapterRow({
           type="button"
           onMouseDown={stopDown}
           onClick={(e) => onOpen(e.currentTarget.getBoundingClientRect())}
-          style={{
-            border: "none",
-            background: "none",
-            cursor: "pointer",
-            color: "inherit",
-            padding: 0,
-            fontSize: 11,
-            opacity: 0.7,
-          }}
+          className="qx-sc-plain qx-sc-small qx-sc-faint"
         >
           + {word.toLowerCase()}
         </button>

@@ -66,20 +66,17 @@ export function CharacterRows(p: CharacterRowsProps) {
           if (p.povOnRightClick) p.onPovCharChange(isPov ? null : name);
           else setMenu(name);
         }}
+        className="qx-sc-chip"
         style={{
-          display: "inline-flex",
-          alignItems: "center",
-          gap: 3,
-          padding: isPov ? "3px 8px" : "1px 6px",
-          borderRadius: 10,
           background: bg,
           color: chipTextColor(bg),
-          opacity: mine ? 1 : 0.45,
-          fontSize: isPov ? 12 : 11,
-          width: isPov ? "100%" : undefined,
-          outline: isPov ? `2px solid ${bg}` : undefined,
-          outlineOffset: 1,
-          position: "relative",
+          ...(mine ? {} : { opacity: 0.45 }),
+          ...(isPov && {
+            padding: "3px 8px",
+            fontSize: 12,
+            width: "100%",
+            outline: `2px solid ${bg}`,
+          }),
         }}
       >
         {isPov ? `POV: ${name}` : name}
@@ -89,13 +86,7 @@ export function CharacterRows(p: CharacterRowsProps) {
             aria-label={`Remove ${name}`}
             onMouseDown={stopDown}
             onClick={() => removeOwn(name)}
-            style={{
-              border: "none",
-              background: "none",
-              color: "inherit",
-              cursor: "pointer",
-              padding: 0,
-            }}
+            className="qx-sc-plain"
           >
             ✕
           </button>
@@ -155,11 +146,11 @@ export function CharacterRows(p: CharacterRowsProps) {
   };
 
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 4, fontSize: 11 }}>
+    <div className="qx-sc-rows">
       {p.onCharsChange && (
-        <div style={{ display: "flex", flexWrap: "wrap", gap: 3, alignItems: "center" }}>
+        <div className="qx-sc-chips">
           {shown.map(chip)}
-          <span style={{ position: "relative" }}>
+          <span className="qx-sc-rel">
             <input
               aria-label="Add character"
               value={typed}
@@ -176,14 +167,7 @@ export function CharacterRows(p: CharacterRowsProps) {
                 else if (e.key === "Backspace" && !typed && own.length) setOwn(own.slice(0, -1));
                 else if (e.key === "Escape") setTyped("");
               }}
-              style={{
-                width: 70,
-                fontSize: 11,
-                border: "none",
-                background: "transparent",
-                outline: "none",
-                color: "inherit",
-              }}
+              className="qx-sc-add"
             />
             {offers.length > 0 && <OfferList offers={offers} onPick={add} keepInside />}
           </span>
@@ -191,15 +175,7 @@ export function CharacterRows(p: CharacterRowsProps) {
       )}
       {p.beforeLocation}
       {p.onLocationChange && (
-        <div
-          style={{
-            display: "flex",
-            flexWrap: "wrap",
-            gap: 3,
-            alignItems: "center",
-            position: "relative",
-          }}
-        >
+        <div className="qx-sc-chips qx-sc-rel">
           {editingLoc ? (
             <>
               <input
@@ -264,14 +240,7 @@ export function CharacterRows(p: CharacterRowsProps) {
                 setLocText(p.location ?? "");
                 setEditingLoc(true);
               }}
-              style={{
-                border: "none",
-                background: "none",
-                cursor: "pointer",
-                color: "inherit",
-                fontSize: 11,
-                padding: 0,
-              }}
+              className="qx-sc-plain qx-sc-small"
             >
               📍 {p.location || "+ location"}
             </button>

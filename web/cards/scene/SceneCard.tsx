@@ -403,33 +403,22 @@ function SceneCardView(p: SceneCardProps) {
     kind === "timeCraft" ? parts.TimeCraftBody : kind === "noteList" ? parts.NoteListBody : null;
 
   return (
-    <div
-      style={{
-        position: "relative",
-        width: CARD_WIDTH,
-        opacity: p.dimmed ? 0.18 : 1,
-        transition: "opacity 0.25s",
-      }}
-    >
+    <div className="qx-sc-wrap" style={{ width: CARD_WIDTH, opacity: p.dimmed ? 0.18 : 1 }}>
       {Array.from({ length: ghosts }, (_, g) => (
         <div
           key={g}
           aria-hidden
           data-ghost-card=""
+          className="qx-sc-ghost"
           style={{
-            position: "absolute",
             top: -4 - g * 3,
-            left: 6,
-            right: 6,
-            height: 68,
-            borderRadius: 12,
             background: dark ? (g ? "#1a1d30" : "#222538") : g ? "#c8c8c8" : "#e0e0e0",
             transform: `rotate(${g ? -1.8 : 1.4}deg)`,
           }}
         />
       ))}
       <div
-        className="qx-card-cv"
+        className="qx-card-cv qx-sc-card"
         data-scene-card=""
         data-display={mode}
         draggable
@@ -439,21 +428,12 @@ function SceneCardView(p: SceneCardProps) {
         onDragLeave={p.onDragLeave}
         onDrop={p.onDrop}
         style={{
-          position: "relative",
           width: CARD_WIDTH,
-          boxSizing: "border-box",
-          padding: 4,
-          paddingTop: stackCount > 1 ? 13 : 4,
+          paddingTop: stackCount > 1 ? 13 : undefined,
           minHeight: full || kind === "noteList" ? MIN_CARD_HEIGHT : undefined,
           maxHeight: maxH,
-          overflow: "hidden",
-          borderRadius: 12,
-          border: "1px solid rgba(100,116,139,0.25)",
           background: face.background,
           color: face.color,
-          display: "flex",
-          flexDirection: "column",
-          gap: 4,
           ...(spec?.mode === "accent" && !p.chapterTag
             ? { borderTop: `3px solid ${spec.hex}` }
             : {}),
@@ -469,6 +449,7 @@ function SceneCardView(p: SceneCardProps) {
             title={`Chapter: ${p.chapterTag} — click to change`}
             onMouseDown={stopDown}
             onClick={(e) => setChapterAnchor(e.currentTarget.getBoundingClientRect())}
+            className="qx-sc-band"
             style={(() => {
               const band = chapterBandColor(
                 p.colorLabel,
@@ -478,44 +459,28 @@ function SceneCardView(p: SceneCardProps) {
               );
               return {
                 height: full ? 22 : 18,
-                margin: "-4px -4px 0",
-                border: "none",
                 background: band,
                 color: isLightColor(band) ? "#1b1e28" : "#ffffff",
-                fontSize: 10,
-                fontWeight: 700,
-                letterSpacing: 0.5,
-                textTransform: "uppercase",
-                cursor: "pointer",
-                borderRadius: "12px 12px 0 0",
               } as CSSProperties;
             })()}
           >
             {p.chapterTag}
           </button>
         )}
-        <div
-          className="qx-card-header"
-          style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11 }}
-        >
-          <span style={{ fontWeight: 700 }} data-scene-label="">
+        <div className="qx-card-header">
+          <span className="qx-sc-bold" data-scene-label="">
             {sceneLabelText(p.sceneLabel, p.index)}
           </span>
           {p.onColorChange && (
             <button
               ref={dotRef}
               type="button"
-              className="qx-hover-show"
+              className="qx-hover-show qx-sc-dot"
               title="Set colour label"
               aria-label="Set colour label"
               onMouseDown={stopDown}
               onClick={() => setColorOpen((v) => !v)}
               style={{
-                width: 12,
-                height: 12,
-                borderRadius: 6,
-                border: "1px solid rgba(0,0,0,0.2)",
-                cursor: "pointer",
                 background: colorDotBackground(
                   p.colorLabel,
                   "conic-gradient(red, yellow, lime, aqua, blue, magenta, red)",
@@ -534,7 +499,7 @@ function SceneCardView(p: SceneCardProps) {
               onDark={face.color === "#ffffff"}
             />
           )}
-          <span style={{ flex: 1 }} />
+          <span className="qx-sc-fill" />
           {showDuplicate && p.onDuplicate && (
             <button
               type="button"
@@ -645,21 +610,7 @@ function SceneCardView(p: SceneCardProps) {
               onDragStart={(e) => e.preventDefault()}
               onChange={(e) => setTitle(singleLine(e.currentTarget.value))}
               onKeyDown={(e) => e.key === "Enter" && (e.preventDefault(), e.currentTarget.blur())}
-              style={
-                {
-                  resize: "none",
-                  border: "none",
-                  background: "transparent",
-                  font: "inherit",
-                  fontSize: 15,
-                  fontWeight: 600,
-                  color: "inherit",
-                  outline: "none",
-                  minHeight: 66,
-                  maxHeight: 116,
-                  fieldSizing: "content",
-                } as CSSProperties
-              }
+              className="qx-sc-title"
             />
             {mode === "mini" && !p.isOrphanLane && charsShown.length > 0 && (
               <div
@@ -685,11 +636,8 @@ function SceneCardView(p: SceneCardProps) {
                 {charsShown.length > 3 && <span>+{charsShown.length - 3}</span>}
               </div>
             )}
-            <div
-              data-tour={tour("scene-note")}
-              style={{ display: "flex", flexDirection: "column", gap: 2 }}
-            >
-              <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
+            <div data-tour={tour("scene-note")} className="qx-sc-note">
+              <div className="qx-sc-note-tools">
                 <button
                   type="button"
                   title="Expand notes"
@@ -845,16 +793,7 @@ function SceneCardView(p: SceneCardProps) {
         )}
 
         {bar && (
-          <div
-            className="qx-card-bottom"
-            style={{
-              display: "grid",
-              gridTemplateColumns: "1fr 1fr",
-              gap: 3,
-              fontSize: 11,
-              marginTop: "auto",
-            }}
-          >
+          <div className="qx-card-bottom">
             <button
               type="button"
               onMouseDown={stopDown}
@@ -888,7 +827,7 @@ function SceneCardView(p: SceneCardProps) {
             >
               {countLabel(questions, "Question")}
             </button>
-            <span style={{ display: "flex", gap: 4, alignItems: "center", gridColumn: "1 / -1" }}>
+            <span className="qx-sc-bottom-row">
               <button
                 type="button"
                 onMouseDown={stopDown}
@@ -922,15 +861,10 @@ function SceneCardView(p: SceneCardProps) {
                   onMouseDown={stopDown}
                   onDragStart={(e) => e.preventDefault()}
                   onChange={(e) => p.onWordCountChange?.(parseWordTarget(e.currentTarget.value))}
+                  className="qx-sc-target"
                   style={{
-                    width: 48,
-                    fontSize: 11,
-                    marginLeft: "auto",
-                    border: "none",
-                    background: "transparent",
                     color: p.wordCount ? "#10b981" : "inherit",
                     opacity: research ? 0.4 : 1,
-                    textAlign: "right",
                   }}
                 />
               )}
@@ -943,18 +877,9 @@ function SceneCardView(p: SceneCardProps) {
         )}
 
         {stackCount > 1 && (
-          <div
-            style={{
-              display: "flex",
-              gap: 6,
-              alignItems: "center",
-              fontSize: 11,
-              borderTop: "1px solid rgba(100,116,139,0.2)",
-              paddingTop: 3,
-            }}
-          >
+          <div className="qx-sc-stack-row">
             <span data-stack-count="">×{stackCount} cards</span>
-            <span style={{ flex: 1 }} />
+            <span className="qx-sc-fill" />
             <button
               type="button"
               title="Open stack popup"

@@ -81,13 +81,9 @@ export function ScrollingNoteField({
       onKeyDown={(e) => e.key === "Enter" && (onOpen ? onOpen() : onChange && setEditing(true))}
       onMouseEnter={() => setHover(true)}
       onMouseLeave={() => setHover(false)}
+      className="qx-sc-synopsis"
       style={{
-        position: "relative",
-        overflow: "hidden",
         maxHeight,
-        minHeight: 36,
-        cursor: "text",
-        fontSize: 12,
         WebkitMaskImage: fade,
         maskImage: fade,
         paddingBottom: over ? "1.2rem" : undefined,
@@ -95,8 +91,8 @@ export function ScrollingNoteField({
     >
       <div
         ref={inner}
+        className="qx-sc-synopsis-text"
         style={{
-          whiteSpace: "pre-wrap",
           opacity: text ? 1 : 0.4,
           transform: hover && over ? `translateY(-${overflow}px)` : "translateY(0)",
           transition:

@@ -71,19 +71,10 @@ export function SdtFooter({
   const category = kind === "blank" ? "manual" : builtin ? "" : card.categoryName;
   const rect = dotsRef.current?.getBoundingClientRect();
   return (
-    <div
-      style={{
-        display: "flex",
-        justifyContent: "space-between",
-        alignItems: "flex-end",
-        gap: 6,
-        fontSize: 11,
-        marginTop: 4,
-      }}
-    >
-      <div style={{ minWidth: 0 }}>
+    <div className="qx-sdt-footer">
+      <div className="qx-sdt-kind">
         <div data-card-kind="">{kindLine}</div>
-        {category && <div style={{ opacity: 0.6, fontSize: 10 }}>{category}</div>}
+        {category && <div className="qx-sdt-category">{category}</div>}
       </div>
       {columns.length > 0 && (
         <button
@@ -92,14 +83,8 @@ export function SdtFooter({
           title={builtin ? "Speed / Demand / Tension — click to edit" : undefined}
           onMouseDown={stopDown}
           onClick={() => builtin && setEditing((v) => !v)}
-          style={{
-            display: "flex",
-            gap: 3,
-            border: "none",
-            background: "none",
-            cursor: builtin ? "pointer" : "default",
-            padding: 2,
-          }}
+          className="qx-sdt-button"
+          style={builtin ? undefined : { cursor: "default" }}
         >
           {columns.map((s) => (
             <Dots key={s.key} step={steps[s.field]} color={s.color} />

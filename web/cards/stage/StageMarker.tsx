@@ -40,7 +40,7 @@ export function StageMarker(p: StageMarkerProps) {
         title="Set stage"
         data-tour={p.dataTour}
         data-stage-pill=""
-        className={!st && p.hideWhenEmpty ? "qx-hover-show" : undefined}
+        className={!st && p.hideWhenEmpty ? "qx-stage-pill qx-hover-show" : "qx-stage-pill"}
         onMouseDown={(e) => e.stopPropagation()}
         onClick={(e) => {
           e.stopPropagation();
@@ -48,13 +48,7 @@ export function StageMarker(p: StageMarkerProps) {
         }}
         style={{
           fontSize: block ? 11 : 9,
-          fontWeight: 600,
-          lineHeight: 1.3,
           padding: p.bare ? 0 : block ? "2px 8px" : "0 5px",
-          borderRadius: 999,
-          background: "transparent",
-          cursor: "pointer",
-          whiteSpace: "nowrap",
           ...face,
         }}
       >

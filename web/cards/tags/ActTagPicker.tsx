@@ -45,14 +45,8 @@ export function ActTagPicker(p: ActTagPickerProps) {
           if (at) close();
           else setAt(e.currentTarget.getBoundingClientRect());
         }}
+        className="qx-act-button"
         style={{
-          alignSelf: "flex-start",
-          border: "none",
-          background: "none",
-          cursor: "pointer",
-          padding: 0,
-          fontSize: 11,
-          color: "inherit",
           fontStyle: p.actInherited ? "italic" : undefined,
           opacity: act ? (p.actInherited ? 0.55 : 0.9) : 0.7,
         }}
