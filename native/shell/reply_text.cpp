@@ -5,60 +5,59 @@
 namespace tw::shell {
 namespace {
 
-// True when `s` is well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF), the only input the fast writer below takes.
-bool valid_utf8(const std::string& s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto* end = p + s.size();
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    // The lead byte gives the number of continuation bytes and the least code point that
-    // needs them.
-    std::size_t n = 0;
-    std::uint32_t min = 0;
-    std::uint32_t c = 0;
-    if ((*p & 0xE0) == 0xC0) {
-      n = 1, min = 0x80, c = *p & 0x1F;
-    } else if ((*p & 0xF0) == 0xE0) {
-      n = 2, min = 0x800, c = *p & 0x0F;
-    } else if ((*p & 0xF8) == 0xF0) {
-      n = 3, min = 0x10000, c = *p & 0x07;
-    } else {
-      return false;
-    }
-    if (static_cast<std::size_t>(end - p) <= n) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      if ((p[k] & 0xC0) != 0x80) return false;
-      c = (c << 6) | (p[k] & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    p += n + 1;
+// The length of the well-formed UTF-8 sequence of two to four bytes at `p` (no overlong form,
+// surrogate or code point past U+10FFFF), or 0.
+std::size_t sequence_length(const unsigned char* p, std::size_t left) {
+  // The lead byte gives the number of continuation bytes and the least code point that
+  // needs them.
+  std::size_t n = 0;
+  std::uint32_t min = 0;
+  std::uint32_t c = 0;
+  if ((*p & 0xE0) == 0xC0) {
+    n = 1, min = 0x80, c = *p & 0x1F;
+  } else if ((*p & 0xF0) == 0xE0) {
+    n = 2, min = 0x800, c = *p & 0x0F;
+  } else if ((*p & 0xF8) == 0xF0) {
+    n = 3, min = 0x10000, c = *p & 0x07;
+  } else {
+    return 0;
   }
-  return true;
+  if (left <= n) return 0;
+  for (std::size_t k = 1; k <= n; ++k) {
+    if ((p[k] & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (p[k] & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return n + 1;
 }
 
-}  // namespace
-
-void append_json_string(std::string& out, const std::string& text) {
-  // The library's own writer goes byte by byte through a UTF-8 decoder, which costs a large
-  // project's file about 15 ms on every read. Well-formed text is written here in runs; the
-  // rest (whose replacement characters the library places) still goes through the library.
-  if (!valid_utf8(text)) {
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return;
-  }
+// Writes well-formed text as a JSON string, copying the runs between the characters JSON
+// escapes. Returns false, with `out` as it was, at the first byte that is not UTF-8.
+bool append_well_formed(std::string& out, const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out.reserve(out.size() + text.size() + 2);
+  const std::size_t start = out.size();
+  out.reserve(start + text.size() + 2);
   out += '"';
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char c = s[i];
+    if (c >= 0x80) {
+      const std::size_t n = sequence_length(s + i, size - i);
+      if (n == 0) {
+        out.resize(start);
+        return false;
+      }
+      i += n;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
     out.append(text, run, i - run);
-    run = i + 1;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -86,9 +85,20 @@ void append_json_string(std::string& out, const std::string& text) {
         out += kHex[c >> 4];
         out += kHex[c & 0xF];
     }
+    run = ++i;
   }
   out.append(text, run, std::string::npos);
   out += '"';
+  return true;
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, const std::string& text) {
+  // The library's own writer goes byte by byte through a UTF-8 decoder, which costs a large
+  // project's file about 15 ms on every read. Well-formed text is written here in runs; the
+  // rest (whose replacement characters the library places) still goes through the library.
+  if (!append_well_formed(out, text)) out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string reply_text(const CommandOutcome& outcome) {
