@@ -39,7 +39,6 @@ std::optional<std::string> read_all(const std::string& path, std::string& error)
     in.seekg(0);
     in.read(bytes.data(), size);
     if (in.gcount() == size && in.peek() == std::char_traits<char>::eof()) return bytes;
-    in.clear();
   }
   // A file whose size the system does not give (or that changed while read): read to its end.
   in.clear();

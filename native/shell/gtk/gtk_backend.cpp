@@ -17,11 +17,11 @@
 #include "bridge_js.h"
 #include "shell/application.h"
 #include "shell/compositing.h"
-#include "shell/reply_text.h"
 #include "shell/gtk/gtk_dialogs.h"
 #include "shell/gtk/gtk_menu.h"
 #include "shell/gtk/gtk_window.h"
 #include "shell/gtk/instance_socket.h"
+#include "shell/reply_text.h"
 #include "shell/scoped_environment.h"
 
 namespace tw::shell {

@@ -174,7 +174,7 @@ export function ChapterRow({
 }) {
   const word = GROUP_LABEL[style ?? "book"]?.one ?? GROUP_LABEL.book.one;
   return (
-    <div className="qx-sc-chapter-row">
+    <div className="qx-sc-line">
       {c.chapterTag ? (
         <>
           <button

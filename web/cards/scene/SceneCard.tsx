@@ -827,7 +827,7 @@ function SceneCardView(p: SceneCardProps) {
             >
               {countLabel(questions, "Question")}
             </button>
-            <span className="qx-sc-bottom-row">
+            <span className="qx-sc-line qx-sc-across">
               <button
                 type="button"
                 onMouseDown={stopDown}

@@ -45,7 +45,7 @@ export function ActTagPicker(p: ActTagPickerProps) {
           if (at) close();
           else setAt(e.currentTarget.getBoundingClientRect());
         }}
-        className="qx-act-button"
+        className="qx-sc-plain qx-sc-small qx-act-button"
         style={{
           fontStyle: p.actInherited ? "italic" : undefined,
           opacity: act ? (p.actInherited ? 0.55 : 0.9) : 0.7,
