@@ -1,9 +1,9 @@
 "use client";
 // The guided tour on the planner page: shown while the screen's tour flag is up, each step's
 // action carried out through the page's own state, and the tour's end handed to the action map.
-import { useRef, type ComponentType } from "react";
+import { useRef } from "react";
 import type { PlannerState } from "@/planner/model/boardTypes";
-import type { PlannerHostProps, PlannerMounts } from "@/planner/screen/PlannerPage";
+import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import { buildBeatRequest } from "@/planner/screen/beatRequests";
 import { usePlannerSprint } from "@/planner/screen/sprintMount";
 import { useBeatWriter } from "@/writer/editor/BeatWriterContext";
@@ -46,16 +46,4 @@ export function TourMount({ model, update, actions }: PlannerHostProps) {
       writingStyle={model.planner?.board.writingStyle ?? "book"}
     />
   );
-}
-
-/** The page's mounts with the guided tour added over the given overlays. */
-export function withGuidedTour(mounts: PlannerMounts = {}): PlannerMounts {
-  const Given = mounts.Overlays;
-  const Overlays: ComponentType<PlannerHostProps> = (host) => (
-    <>
-      {Given && <Given {...host} />}
-      <TourMount {...host} />
-    </>
-  );
-  return { ...mounts, Overlays };
 }

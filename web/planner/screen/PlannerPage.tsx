@@ -44,7 +44,7 @@ import { WelcomeScreen, type ExampleCard } from "./WelcomeScreen";
 import type { RecentFile } from "./welcomeText";
 import { LoadingOverlay } from "./LoadingOverlay";
 import { createPageStore, type PageStore } from "./pageStore";
-import { PlannerBeatWriter } from "./beatWriterMount";
+import { LazyBeatWriter } from "./lazyBeatWriter";
 import { PlannerStackPopup, type StackPopupMountProps } from "./stackMount";
 import { boardCardParts } from "./boardCardParts";
 import { HeaderViewSwitch } from "./ViewSwitch";
@@ -448,7 +448,7 @@ export function PlannerPage(props: PlannerPageProps) {
             />
           )}
           {p && s.manuscriptView && m.ManuscriptView && <m.ManuscriptView {...host} />}
-          <PlannerBeatWriter
+          <LazyBeatWriter
             planner={p}
             request={writerRequest}
             setRequest={setWriterRequest}

@@ -8,7 +8,6 @@ import { LivePersistenceDialogs } from "@/project/persistence/ui/PersistenceDial
 import { LiveRevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
 import { clearStartFreshStores, StorageFullNotice } from "@/project/workingCopy";
 import { projectFileText } from "@/project/projectFile";
-import { CollaborationDialogs } from "@/export/collab/CollaborationDialogs";
 import { ImportDialogs } from "@/export/import/ui/ImportDialogs";
 import { PlannerPage, type PlannerMounts } from "./PlannerPage";
 import { loadDeps } from "./projectHost";
@@ -19,6 +18,7 @@ import { withMotivationMatrix } from "@/story/host/matrixMount";
 import type { DialogState } from "./screenState";
 import { ApplyTemplateMount, templatesPanel } from "./templatesMount";
 import { usePlannerProject } from "./usePlannerProject";
+import { useLatch } from "./useLatch";
 import { withSprintTimer } from "./sprintMount";
 import { withOverviews } from "./overviewsMount";
 import { ArcNoteEditor } from "@/story/threads/ArcNoteEditor";
@@ -33,7 +33,7 @@ import { PageDialogs } from "./dialogs/PageDialogs";
 import { SharedCopyBanner } from "./dialogs/SharedCopyBanner";
 import { nativeOpenDashboard } from "@/project/bridge/desktopBridge";
 import { specialCardParts } from "@/cards/kinds/cardKindParts";
-import { withGuidedTour } from "@/guides/tour/tourMount";
+import { withGuidedTour } from "@/guides/tour/tourOverlay";
 
 // Dialogs that no start and no open needs load when first opened: they hold the compile,
 // export and story-bible writers, the starters' texts and the archive reader.
@@ -50,6 +50,13 @@ const ExportMount = dynamic(() => import("./exportMount").then((m) => m.ExportMo
 const StoryBibleMount = dynamic(() => import("./storyBibleMount").then((m) => m.StoryBibleMount), {
   ssr: false,
 });
+
+// The collaboration dialogs and their merge load when either is first opened, and stay mounted
+// after: what the save dialog was given stays as it was between openings.
+const CollaborationDialogs = dynamic(
+  () => import("@/export/collab/CollaborationDialogs").then((m) => m.CollaborationDialogs),
+  { ssr: false },
+);
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
 const WritingRecordExplainer = dynamic(
@@ -110,6 +117,7 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
   const ingredients = useBoardIngredients(store);
   const dialogs = model.screen.dialogs;
   const [explainer, setExplainer] = useState(false);
+  const collabWanted = useLatch(dialogs.saveCollab || dialogs.merge);
   const setDialog = (
     flag:
       "newProject" | "history" | "compile" | "exportBoard" | "storyBible" | "saveCollab" | "merge",
@@ -139,16 +147,18 @@ export function PlannerRoute({ mounts }: { mounts?: PlannerMounts }) {
       <StorageFullNotice />
       <ImportDialogs imports={imports} />
       <WordReviewMount review={wordReview} dark={dark} />
-      <CollaborationDialogs
-        p={p}
-        buildProjectFile={host.buildProjectFile}
-        firstBoardName={host.firstBoardName}
-        alert={alert}
-        loadDeps={loadDeps}
-        saveOpen={dialogs.saveCollab && !!model.planner}
-        mergeOpen={dialogs.merge && !!model.planner}
-        setDialog={setDialog}
-      />
+      {collabWanted && (
+        <CollaborationDialogs
+          p={p}
+          buildProjectFile={host.buildProjectFile}
+          firstBoardName={host.firstBoardName}
+          alert={alert}
+          loadDeps={loadDeps}
+          saveOpen={dialogs.saveCollab && !!model.planner}
+          mergeOpen={dialogs.merge && !!model.planner}
+          setDialog={setDialog}
+        />
+      )}
       {dialogs.newProject && (
         <NewProjectDialog
           isDark={dark}

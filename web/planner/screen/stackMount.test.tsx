@@ -79,14 +79,15 @@ describe("stacked beats on the planner board", () => {
     expect(fan()).toHaveLength(2);
   });
 
-  it("a stack card opens its beat in the writer; removing the last one unfans the scene", () => {
+  it("a stack card opens its beat in the writer; removing the last one unfans the scene", async () => {
     const { store, lane, slot } = pageWithScene();
     menu("native-add-beat-to-stack");
     const fanCard = () => lane().querySelector("[data-fan-card]");
     fireEvent.click(
       within(fanCard() as HTMLElement).getByRole("button", { name: "Open beat writer" }),
     );
-    expect(screen.getByTestId("beat-writer")).toBeTruthy();
+    // The writer's code loads when a beat is first opened.
+    expect(await screen.findByTestId("beat-writer")).toBeTruthy();
     fireEvent.click(screen.getByTestId("writer-close"));
     expect(screen.queryByTestId("beat-writer")).toBeNull();
 

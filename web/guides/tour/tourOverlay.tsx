@@ -1,0 +1,20 @@
+"use client";
+// The guided tour over the planner page's overlays. Its steps and cards load when the tour is
+// first started; the tour draws nothing while closed, so it is mounted only while open.
+import type { ComponentType } from "react";
+import dynamic from "next/dynamic";
+import type { PlannerHostProps, PlannerMounts } from "@/planner/screen/PlannerPage";
+
+const TourMount = dynamic(() => import("./tourMount").then((m) => m.TourMount), { ssr: false });
+
+/** The page's mounts with the guided tour added over the given overlays. */
+export function withGuidedTour(mounts: PlannerMounts = {}): PlannerMounts {
+  const Given = mounts.Overlays;
+  const Overlays: ComponentType<PlannerHostProps> = (host) => (
+    <>
+      {Given && <Given {...host} />}
+      {host.model.screen.dialogs.guidedTour && <TourMount {...host} />}
+    </>
+  );
+  return { ...mounts, Overlays };
+}
