@@ -2,7 +2,7 @@
 // The planner route: the page joined to its project, with the dialogs of saving, opening,
 // backups, new projects and revision history that belong to that project.
 import { useMemo, useState } from "react";
-import dynamic from "next/dynamic";
+import { lazyPart } from "@/frame/lazyPart";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { LivePersistenceDialogs } from "@/project/persistence/ui/PersistenceDialogs";
 import { LiveRevisionHistoryPopover } from "@/project/persistence/ui/RevisionHistoryPopover";
@@ -37,31 +37,22 @@ import { withGuidedTour } from "@/guides/tour/tourOverlay";
 
 // Dialogs that no start and no open needs load when first opened: they hold the compile,
 // export and story-bible writers, the starters' texts and the archive reader.
-const NewProjectDialog = dynamic(
-  () => import("@/templates/starters/NewProjectDialog").then((m) => m.NewProjectDialog),
-  { ssr: false },
+const NewProjectDialog = lazyPart(() =>
+  import("@/templates/starters/NewProjectDialog").then((m) => m.NewProjectDialog),
 );
-const CompileMount = dynamic(() => import("./compileMount").then((m) => m.CompileMount), {
-  ssr: false,
-});
-const ExportMount = dynamic(() => import("./exportMount").then((m) => m.ExportMount), {
-  ssr: false,
-});
-const StoryBibleMount = dynamic(() => import("./storyBibleMount").then((m) => m.StoryBibleMount), {
-  ssr: false,
-});
+const CompileMount = lazyPart(() => import("./compileMount").then((m) => m.CompileMount));
+const ExportMount = lazyPart(() => import("./exportMount").then((m) => m.ExportMount));
+const StoryBibleMount = lazyPart(() => import("./storyBibleMount").then((m) => m.StoryBibleMount));
 
 // The collaboration dialogs and their merge load when either is first opened, and stay mounted
 // after: what the save dialog was given stays as it was between openings.
-const CollaborationDialogs = dynamic(
-  () => import("@/export/collab/CollaborationDialogs").then((m) => m.CollaborationDialogs),
-  { ssr: false },
+const CollaborationDialogs = lazyPart(() =>
+  import("@/export/collab/CollaborationDialogs").then((m) => m.CollaborationDialogs),
 );
 
 // Opened from the New Project dialog only: its example record view loads when first asked for.
-const WritingRecordExplainer = dynamic(
-  () => import("@/reports/views/WritingRecordExplainer").then((m) => m.WritingRecordExplainer),
-  { ssr: false },
+const WritingRecordExplainer = lazyPart(() =>
+  import("@/reports/views/WritingRecordExplainer").then((m) => m.WritingRecordExplainer),
 );
 
 const UNREADABLE_TEMPLATE = "This template's board could not be read, so no board was added.";

@@ -1,7 +1,8 @@
 "use client";
 // The arcs overview on the planner page: shown while the arcs flag is set, fed from the project's
 // story records and the active board, loaded the first time it opens.
-import { lazy, Suspense, useMemo } from "react";
+import { useMemo } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { cardPositionByUid, slotStyle } from "@/planner/model/boardState";
 import { allChars } from "@/planner/model/storyOps";
@@ -13,8 +14,8 @@ import { buildBeatRequest } from "./beatRequests";
 import type { PlannerHostProps } from "./PlannerPage";
 import { openArcInPanel } from "@/story/host/threadPage";
 
-const ArcsOverview = lazy(() =>
-  import("@/overviews/arcs/ArcsOverview").then((m) => ({ default: m.ArcsOverview })),
+const ArcsOverview = lazyPart(() =>
+  import("@/overviews/arcs/ArcsOverview").then((m) => m.ArcsOverview),
 );
 
 export function ArcsMount({
@@ -44,28 +45,26 @@ export function ArcsMount({
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
   const close = () => update((m) => ({ ...m, screen: { ...m.screen, arcsOpen: false } }));
   return (
-    <Suspense fallback={null}>
-      <ArcsOverview
-        storyQuestions={p.story.storyQuestions}
-        plantPayoffs={p.story.plantPayoffs}
-        knowledgeItems={p.story.knowledgeItems}
-        {...inputs}
-        charColors={p.story.charColors}
-        initialView={model.screen.arcsInitialView}
-        tourViewTick={model.screen.tourViewTick}
-        beatStyleOf={(slot, stack) => slotStyle(p.board, slot, stack)}
-        NoteEditor={NoteEditor}
-        onClose={close}
-        onOpenBeat={(slot, stack) => {
-          const r = buildBeatRequest(p, edit, slot, stack ?? -1);
-          if (r) writer?.openBeatWriter(r);
-        }}
-        onUpdateArcNote={(kind, id, slot, note) =>
-          edit((s) => ({ ...s, story: withArcNote(s.story, kind, id, slot, note) }))
-        }
-        onBuildArcStep={(kind, id, step) => edit((s) => buildArcStep(s, kind, id, step))}
-        onEditArc={(kind, id) => update((m) => openArcInPanel(m, kind, id))}
-      />
-    </Suspense>
+    <ArcsOverview
+      storyQuestions={p.story.storyQuestions}
+      plantPayoffs={p.story.plantPayoffs}
+      knowledgeItems={p.story.knowledgeItems}
+      {...inputs}
+      charColors={p.story.charColors}
+      initialView={model.screen.arcsInitialView}
+      tourViewTick={model.screen.tourViewTick}
+      beatStyleOf={(slot, stack) => slotStyle(p.board, slot, stack)}
+      NoteEditor={NoteEditor}
+      onClose={close}
+      onOpenBeat={(slot, stack) => {
+        const r = buildBeatRequest(p, edit, slot, stack ?? -1);
+        if (r) writer?.openBeatWriter(r);
+      }}
+      onUpdateArcNote={(kind, id, slot, note) =>
+        edit((s) => ({ ...s, story: withArcNote(s.story, kind, id, slot, note) }))
+      }
+      onBuildArcStep={(kind, id, step) => edit((s) => buildArcStep(s, kind, id, step))}
+      onEditArc={(kind, id) => update((m) => openArcInPanel(m, kind, id))}
+    />
   );
 }

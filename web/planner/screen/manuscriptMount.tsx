@@ -5,7 +5,7 @@
 // shown under its toolbar.
 import { useMemo } from "react";
 import { readKey, writeKey } from "@/project/workingCopy/store";
-import dynamic from "next/dynamic";
+import { lazyPart } from "@/frame/lazyPart";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { useAppSettings } from "@/project/useAppSettings";
 import { updateSettings } from "@/project/settingsStore";
@@ -28,9 +28,8 @@ import { SprintBar } from "@/reports/sprint/SprintBar";
 import { anyThreadPathShown } from "@/story/host/threadPage";
 import { manuscriptTagTools, useManuscriptSceneInfo } from "./manuscriptSceneInfo";
 
-const ManuscriptDocumentView = dynamic(
-  () => import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
-  { ssr: false },
+const ManuscriptDocumentView = lazyPart(() =>
+  import("@/writer/manuscript/ManuscriptDocumentView").then((m) => m.ManuscriptDocumentView),
 );
 
 const MODE_KEY = "doc-view-mode";

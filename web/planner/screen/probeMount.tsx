@@ -1,7 +1,8 @@
 "use client";
 // Probe on the planner page: every board's scenes (the active board's live arrays, the others'
 // records as the page holds them) and the characters' entries; toggled by Ctrl+K and the menu.
-import { lazy, Suspense, useMemo } from "react";
+import { useMemo } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import { boardStateFromRecord } from "@/planner/model/boardState";
 import { defaultResolver } from "@/planner/model/boards";
 import type { BoardState } from "@/planner/model/boardTypes";
@@ -11,8 +12,8 @@ import { jumpToSlot } from "./boardSwitch";
 import type { PlannerHostProps } from "./PlannerPage";
 import { openSidePanel } from "./screenState";
 
-const ProbeSearch = lazy(() =>
-  import("@/overviews/probe/ProbeSearch").then((m) => ({ default: m.ProbeSearch })),
+const ProbeSearch = lazyPart(() =>
+  import("@/overviews/probe/ProbeSearch").then((m) => m.ProbeSearch),
 );
 
 const view = (b: BoardState, motivations?: BoardState["slotCharMotivations"]): ProbeBoard => ({
@@ -68,30 +69,28 @@ export function ProbeMount({ model, update }: PlannerHostProps) {
   const st = p.story;
   const close = () => update((m) => ({ ...m, screen: { ...m.screen, probeOpen: false } }));
   return (
-    <Suspense fallback={null}>
-      <ProbeSearch
-        open
-        onClose={close}
-        boards={boards}
-        storyQuestions={st.storyQuestions}
-        charProfiles={st.charProfiles}
-        charFacts={st.charFacts}
-        charBackstory={st.charBackstory}
-        onNavigate={(boardId, slot) =>
-          jumpToSlot(update, () => model, boardId, slot, { openStack: true })
-        }
-        onOpenChar={(name) =>
-          update((m) => ({
-            ...m,
-            screen: {
-              ...openSidePanel(m.screen, "char"),
-              charEngineState: "full",
-              focusChar: name,
-              probeOpen: false,
-            },
-          }))
-        }
-      />
-    </Suspense>
+    <ProbeSearch
+      open
+      onClose={close}
+      boards={boards}
+      storyQuestions={st.storyQuestions}
+      charProfiles={st.charProfiles}
+      charFacts={st.charFacts}
+      charBackstory={st.charBackstory}
+      onNavigate={(boardId, slot) =>
+        jumpToSlot(update, () => model, boardId, slot, { openStack: true })
+      }
+      onOpenChar={(name) =>
+        update((m) => ({
+          ...m,
+          screen: {
+            ...openSidePanel(m.screen, "char"),
+            charEngineState: "full",
+            focusChar: name,
+            probeOpen: false,
+          },
+        }))
+      }
+    />
   );
 }

@@ -1,7 +1,8 @@
 "use client";
 // The reports hub on the planner page: shown while the screen's reports flag is set, fed from the
 // active board and the project's story records, printing through the desktop bridge.
-import { lazy, Suspense, useMemo, type ComponentType } from "react";
+import { useMemo, type ComponentType } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { allChars } from "@/planner/model/storyOps";
 import { useTheme } from "@/frame/providers/ThemeProvider";
@@ -17,8 +18,8 @@ import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import { plannerRecord, usePlannerRecord } from "./writingRecordHost";
 
 // The hub and its views load the first time it opens, not with the planner.
-const StoryReportsHub = lazy(() =>
-  import("@/reports/hub/StoryReportsHub").then((m) => ({ default: m.StoryReportsHub })),
+const StoryReportsHub = lazyPart(() =>
+  import("@/reports/hub/StoryReportsHub").then((m) => m.StoryReportsHub),
 );
 
 const curveOf = (v: unknown): (number | null)[] | null =>
@@ -92,24 +93,22 @@ export function ReportsHubMount({ model, update }: PlannerHostProps) {
   const edit = (op: (p: PlannerState) => PlannerState) =>
     update((m) => (m.planner ? { ...m, planner: op(m.planner) } : m));
   return (
-    <Suspense fallback={null}>
-      <StoryReportsHub
-        {...inputs}
-        initialView={model.screen.reportsView}
-        writingRecord={record.record}
-        trackWritingRecord={record.tracking}
-        recordFailing={record.failing}
-        onToggleTracking={(on) => plannerRecord.setTracking(on)}
-        isDark={dark}
-        topInset={IS_DESKTOP ? 28 : 0}
-        onClose={close}
-        onOpenBeat={(slot) => {
-          const r = buildBeatRequest(planner, edit, slot, -1);
-          if (r) writer?.openBeatWriter(r);
-        }}
-        onPrint={(html) => nativeExportHtmlAndPrint(html, "report")}
-      />
-    </Suspense>
+    <StoryReportsHub
+      {...inputs}
+      initialView={model.screen.reportsView}
+      writingRecord={record.record}
+      trackWritingRecord={record.tracking}
+      recordFailing={record.failing}
+      onToggleTracking={(on) => plannerRecord.setTracking(on)}
+      isDark={dark}
+      topInset={IS_DESKTOP ? 28 : 0}
+      onClose={close}
+      onOpenBeat={(slot) => {
+        const r = buildBeatRequest(planner, edit, slot, -1);
+        if (r) writer?.openBeatWriter(r);
+      }}
+      onPrint={(html) => nativeExportHtmlAndPrint(html, "report")}
+    />
   );
 }
 

@@ -1,12 +1,13 @@
 "use client";
 // The Settings dialog on the planner page, loaded the first time it opens so the page's start
 // bundle stays lean.
-import { lazy, Suspense, type ComponentType } from "react";
+import type { ComponentType } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerHostProps, PlannerMounts } from "./PlannerPage";
 import type { SettingsTab } from "./screenState";
 
-const SettingsDialog = lazy(() =>
-  import("@/settings/SettingsDialog").then((m) => ({ default: m.SettingsDialog })),
+const SettingsDialog = lazyPart(() =>
+  import("@/settings/SettingsDialog").then((m) => m.SettingsDialog),
 );
 
 export function SettingsMount({ model, actions, update }: PlannerHostProps) {
@@ -15,17 +16,15 @@ export function SettingsMount({ model, actions, update }: PlannerHostProps) {
   const show = (settingsTab: SettingsTab) =>
     update((m) => ({ ...m, screen: { ...m.screen, settingsTab } }));
   return (
-    <Suspense fallback={null}>
-      <SettingsDialog
-        tab={tab}
-        onTabChange={show}
-        onClose={() => show(null)}
-        onRestoreBackups={() => {
-          show(null);
-          actions.restoreBackup();
-        }}
-      />
-    </Suspense>
+    <SettingsDialog
+      tab={tab}
+      onTabChange={show}
+      onClose={() => show(null)}
+      onRestoreBackups={() => {
+        show(null);
+        actions.restoreBackup();
+      }}
+    />
   );
 }
 

@@ -2,7 +2,7 @@
 // The templates panel and the apply dialog joined to the page: the panel lists the library and
 // the project's custom templates; a chosen template becomes page state until the dialog's choice
 // runs the board operation.
-import { lazy, Suspense } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import { useTheme } from "@/frame/providers/ThemeProvider";
 import { newBoardFromTemplate } from "@/planner/model/boards";
 import type { PlannerState } from "@/planner/model/boardTypes";
@@ -53,31 +53,31 @@ function customTemplateViews(list: StoredCustomTemplate[]): CustomTemplateView[]
 }
 
 // The browser and the library it shows load when the panel first opens.
-const LibraryBrowser = lazy(() => import("@/templates/browser/LibraryBrowser"));
+const LibraryBrowser = lazyPart(() =>
+  import("@/templates/browser/LibraryBrowser").then((m) => m.default),
+);
 
 export function templatesPanel(ops: CustomTemplateOps = {}) {
   return function TemplatesPanel({ model, update }: PlannerHostProps) {
     const dark = useTheme().theme === "obsidian";
     return (
-      <Suspense fallback={null}>
-        <LibraryBrowser
-          onSelect={(t) => chooseTemplate(update, t)}
-          onClose={() => closePanel(update)}
-          customTemplates={customTemplateViews(ops.list?.() ?? readCustomTemplates())}
-          onDeleteCustomTemplate={ops.remove}
-          onSaveTemplate={ops.save}
-          onSelectCustomTemplate={(c) => {
-            if (c.includesCards && ops.applyWithCards) {
-              closePanel(update);
-              ops.applyWithCards(c);
-            } else chooseTemplate(update, customAsStructure(c));
-          }}
-          initialTab={model.screen.templatesKind}
-          tourTick={model.screen.tourViewTick}
-          openSaveOnMount={model.screen.templatesSaveMode}
-          isDark={dark}
-        />
-      </Suspense>
+      <LibraryBrowser
+        onSelect={(t) => chooseTemplate(update, t)}
+        onClose={() => closePanel(update)}
+        customTemplates={customTemplateViews(ops.list?.() ?? readCustomTemplates())}
+        onDeleteCustomTemplate={ops.remove}
+        onSaveTemplate={ops.save}
+        onSelectCustomTemplate={(c) => {
+          if (c.includesCards && ops.applyWithCards) {
+            closePanel(update);
+            ops.applyWithCards(c);
+          } else chooseTemplate(update, customAsStructure(c));
+        }}
+        initialTab={model.screen.templatesKind}
+        tourTick={model.screen.tourViewTick}
+        openSaveOnMount={model.screen.templatesSaveMode}
+        isDark={dark}
+      />
     );
   };
 }

@@ -1,7 +1,7 @@
 "use client";
 // The story timeline as a side panel of the planner page, over the active board's dates and the
 // project's date zones.
-import { lazy, Suspense } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { OwnedRecord } from "@/project/boardRecord";
 import type { StoryDateZone } from "@/overviews/timeline/timelineModel";
 import type { PlannerHostProps } from "./PlannerPage";
@@ -9,10 +9,8 @@ import { closeSidePanel } from "./screenState";
 import { sceneNumbers } from "@/planner/model/sceneNumbers";
 import { trackGroupsOf } from "@/planner/model/slotOps";
 
-const StoryTimelinePanel = lazy(() =>
-  import("@/overviews/timeline/StoryTimelinePanel").then((m) => ({
-    default: m.StoryTimelinePanel,
-  })),
+const StoryTimelinePanel = lazyPart(() =>
+  import("@/overviews/timeline/StoryTimelinePanel").then((m) => m.StoryTimelinePanel),
 );
 
 export interface TimelineZones {
@@ -40,43 +38,41 @@ export function TimelineMount({
     sortKey: typeof z.sortKey === "number" ? z.sortKey : 0,
   }));
   return (
-    <Suspense fallback={null}>
-      <StoryTimelinePanel
-        open
-        onClose={() =>
-          update((m) => ({
-            ...m,
-            screen: { ...closeSidePanel(m.screen, "timeline"), timelineOpen: false },
-          }))
-        }
-        zones={list}
-        onZonesChange={(next) => zones?.setZones(next as unknown as OwnedRecord[])}
-        slotDates={b.slotDates}
-        onSlotDatesChange={(next) =>
-          update((m) =>
-            m.planner
-              ? {
-                  ...m,
-                  planner: {
-                    ...m.planner,
-                    board: {
-                      ...m.planner.board,
-                      slotDates: Array.from({ length: n }, (_, i) => next[i] ?? null),
-                    },
+    <StoryTimelinePanel
+      open
+      onClose={() =>
+        update((m) => ({
+          ...m,
+          screen: { ...closeSidePanel(m.screen, "timeline"), timelineOpen: false },
+        }))
+      }
+      zones={list}
+      onZonesChange={(next) => zones?.setZones(next as unknown as OwnedRecord[])}
+      slotDates={b.slotDates}
+      onSlotDatesChange={(next) =>
+        update((m) =>
+          m.planner
+            ? {
+                ...m,
+                planner: {
+                  ...m.planner,
+                  board: {
+                    ...m.planner.board,
+                    slotDates: Array.from({ length: n }, (_, i) => next[i] ?? null),
                   },
-                }
-              : m,
-          )
-        }
-        sceneNumbers={sceneNumbers(trackGroupsOf(p), n)}
-        slotTitles={b.slotTitles}
-        slotNotes={b.slotNotes}
-        slotIds={b.slots.map((c) => c?.id ?? null)}
-        slotDateValues={b.slotDateValues}
-        stackDateValues={b.stackDateValues}
-        stackSlotIds={b.stacks.map((st) => st?.map((c) => c?.id ?? null) ?? null)}
-        stackTitles={b.stackTitles}
-      />
-    </Suspense>
+                },
+              }
+            : m,
+        )
+      }
+      sceneNumbers={sceneNumbers(trackGroupsOf(p), n)}
+      slotTitles={b.slotTitles}
+      slotNotes={b.slotNotes}
+      slotIds={b.slots.map((c) => c?.id ?? null)}
+      slotDateValues={b.slotDateValues}
+      stackDateValues={b.stackDateValues}
+      stackSlotIds={b.stacks.map((st) => st?.map((c) => c?.id ?? null) ?? null)}
+      stackTitles={b.stackTitles}
+    />
   );
 }

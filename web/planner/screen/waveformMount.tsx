@@ -1,7 +1,8 @@
 "use client";
 // The waveform panel under the planner toolbar while the waveform is open (not in the Chapters
 // view or Glance), with the Live Reporting signals of the active board.
-import { lazy, Suspense, useEffect, useMemo } from "react";
+import { useEffect, useMemo } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import { ORPHAN_TRACK } from "@/planner/model/boardState";
 import { trackGroupsOf } from "@/planner/model/slotOps";
 import { senseReading } from "@/reports/model/senseReading";
@@ -17,8 +18,8 @@ import type { PlannerHostProps } from "./PlannerPage";
 import { usePlannerSprint, waveformShown } from "./sprintMount";
 import { GoalFireworks } from "@/reports/sprint/GoalFireworks";
 
-const WaveformPanel = lazy(() =>
-  import("@/overviews/waveform/WaveformPanel").then((m) => ({ default: m.WaveformPanel })),
+const WaveformPanel = lazyPart(() =>
+  import("@/overviews/waveform/WaveformPanel").then((m) => m.WaveformPanel),
 );
 
 export const LIVE_REPORTING_KEY = "qx-live-reporting-v1";
@@ -117,69 +118,67 @@ export function WaveformMount({ model, update }: PlannerHostProps) {
     update((m) => ({ ...m, screen: { ...m.screen, ...over } }));
 
   return (
-    <Suspense fallback={null}>
-      <WaveformPanel
-        wave={{
-          slots: inp.columns.map((c) => c.card),
-          sourceSlots: b.slots,
-          guideCurve: guide ? inp.columns.map((c) => guide[c.slot] ?? null) : null,
-          trackGroups: inp.others,
-          activeTrackIdx: inp.activeIdx,
-          trackInlineOffsets: inp.inlineOffsets,
-          markerXOffsets: inp.columns.map((c) => c.offset),
-          pressureData: pressure ? inp.columns.map((c) => pressure[c.slot] ?? null) : null,
-          senseData: senses
-            ? Object.fromEntries(
-                SENSES.map(([k]) => [
-                  k,
-                  inp.columns.map((c) => senses[k as keyof typeof senses]?.[c.slot] ?? null),
-                ]),
-              )
-            : null,
-        }}
-        heatSlots={b.slots}
-        actMarkers={b.actMarkers}
-        actLabels={b.actLabels}
-        subscribeScroll={subscribeBoardScroll}
-        scrollLeft={boardScrollLeft}
-        heatBandOn={s.heatBandOn}
-        onHeatBand={(on) => setScreen({ heatBandOn: on })}
-        waveVis={s.waveVis}
-        onWaveVis={(v) => setScreen({ waveVis: v })}
-        pacing={pacingCounts(b.slots)}
-        undoDepth={p.undo.length}
-        overlay={
-          <>
-            {s.sprintOpen && sprint.ctx && <SprintClock ctx={sprint.ctx} arcH={140} />}
-            {sprint.fireworks && (
-              <div style={{ position: "absolute", inset: 0, pointerEvents: "none", zIndex: 2 }}>
-                <GoalFireworks onDone={sprint.endFireworks} />
-              </div>
-            )}
-          </>
-        }
-        tracks={
-          tracks.some((t) => t.title != null)
-            ? {
-                title: chosen != null ? tracks[chosen].title : null,
-                allTracks: chosen == null,
-                onPrev: () => choose(stepTrack(tracks, chosen, -1)),
-                onNext: () => choose(stepTrack(tracks, chosen, 1)),
-              }
-            : null
-        }
-        reporting={{
-          on: live,
-          warnings,
-          onToggle: (on) => {
-            writeLiveReporting(on);
-            setScreen({ liveReporting: on });
-          },
-          onJump: (slot) =>
-            scrollToSceneCard(slot, { behavior: "smooth", block: "nearest", inline: "center" }),
-          onDetailed: () => setScreen({ reportsOpen: true, reportsView: "health" }),
-        }}
-      />
-    </Suspense>
+    <WaveformPanel
+      wave={{
+        slots: inp.columns.map((c) => c.card),
+        sourceSlots: b.slots,
+        guideCurve: guide ? inp.columns.map((c) => guide[c.slot] ?? null) : null,
+        trackGroups: inp.others,
+        activeTrackIdx: inp.activeIdx,
+        trackInlineOffsets: inp.inlineOffsets,
+        markerXOffsets: inp.columns.map((c) => c.offset),
+        pressureData: pressure ? inp.columns.map((c) => pressure[c.slot] ?? null) : null,
+        senseData: senses
+          ? Object.fromEntries(
+              SENSES.map(([k]) => [
+                k,
+                inp.columns.map((c) => senses[k as keyof typeof senses]?.[c.slot] ?? null),
+              ]),
+            )
+          : null,
+      }}
+      heatSlots={b.slots}
+      actMarkers={b.actMarkers}
+      actLabels={b.actLabels}
+      subscribeScroll={subscribeBoardScroll}
+      scrollLeft={boardScrollLeft}
+      heatBandOn={s.heatBandOn}
+      onHeatBand={(on) => setScreen({ heatBandOn: on })}
+      waveVis={s.waveVis}
+      onWaveVis={(v) => setScreen({ waveVis: v })}
+      pacing={pacingCounts(b.slots)}
+      undoDepth={p.undo.length}
+      overlay={
+        <>
+          {s.sprintOpen && sprint.ctx && <SprintClock ctx={sprint.ctx} arcH={140} />}
+          {sprint.fireworks && (
+            <div style={{ position: "absolute", inset: 0, pointerEvents: "none", zIndex: 2 }}>
+              <GoalFireworks onDone={sprint.endFireworks} />
+            </div>
+          )}
+        </>
+      }
+      tracks={
+        tracks.some((t) => t.title != null)
+          ? {
+              title: chosen != null ? tracks[chosen].title : null,
+              allTracks: chosen == null,
+              onPrev: () => choose(stepTrack(tracks, chosen, -1)),
+              onNext: () => choose(stepTrack(tracks, chosen, 1)),
+            }
+          : null
+      }
+      reporting={{
+        on: live,
+        warnings,
+        onToggle: (on) => {
+          writeLiveReporting(on);
+          setScreen({ liveReporting: on });
+        },
+        onJump: (slot) =>
+          scrollToSceneCard(slot, { behavior: "smooth", block: "nearest", inline: "center" }),
+        onDetailed: () => setScreen({ reportsOpen: true, reportsView: "health" }),
+      }}
+    />
   );
 }

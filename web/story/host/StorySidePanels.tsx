@@ -1,7 +1,8 @@
 "use client";
 // The planner page's side panels for characters and locations. Each engine is fetched the
 // first time it opens, so neither is part of the planner's start bundle.
-import { lazy, Suspense, useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import {
@@ -34,8 +35,12 @@ import {
 } from "@/planner/model/mentionScan";
 import { CharacterMentionsDialog } from "@/story/characters/CharacterMentionsDialog";
 
-const CharacterEngine = lazy(() => import("@/story/characters/CharacterEngine"));
-const LocationEngine = lazy(() => import("@/story/locations/LocationEngine"));
+const CharacterEngine = lazyPart(() =>
+  import("@/story/characters/CharacterEngine").then((m) => m.default),
+);
+const LocationEngine = lazyPart(() =>
+  import("@/story/locations/LocationEngine").then((m) => m.default),
+);
 
 export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
   const p = model.planner;
@@ -127,76 +132,74 @@ export function StorySidePanels({ model, update, actions }: PlannerHostProps) {
 
   return (
     <>
-      <Suspense fallback={null}>
-        {s.charEngineState !== "closed" && (
-          <CharacterEngine
-            state={s.charEngineState}
-            onStateChange={(v) => setEngine("char", v)}
-            onScanCharacters={() => setMentions(scanCharacterMentions(p, pillOrderedChars(p)))}
-            allChars={pillOrderedChars(p)}
-            charColors={st.charColors}
-            onColorChange={(n, c) => edit((x) => setNamed(x, "charColors", n, c))}
-            charProfiles={st.charProfiles}
-            onProfileChange={(n, l) => edit((x) => setCharEntries(x, "charProfiles", n, l))}
-            charBios={st.charBios}
-            onCharBioChange={(n, bio) => edit((x) => setNamed(x, "charBios", n, bio))}
-            charFacts={st.charFacts}
-            onCharFactsChange={(n, l) => edit((x) => setCharEntries(x, "charFacts", n, l))}
-            charBackstory={st.charBackstory}
-            onCharBackstoryChange={(n, l) => edit((x) => setCharEntries(x, "charBackstory", n, l))}
-            charPhotos={st.charPhotos}
-            onCharPhotosChange={(map) =>
-              edit((x) => ({ ...x, story: { ...x.story, charPhotos: map } }))
-            }
-            activeFilters={charFilter}
-            onToggleFilter={(n) =>
-              setCharFilter((f) => (f.includes(n) ? f.filter((x) => x !== n) : [...f, n]))
-            }
-            onClearFilters={() => setCharFilter(() => [])}
-            slotMotivations={sceneMotivations(p)}
-            {...titles}
-            onNavigateToSlot={navigate}
-            onAddChar={(n) => edit((x) => addExtra(x, "chars", n))}
-            onRename={(from, to) => rename(renameCharacterEverywhere, from, to)}
-            onDeleteChar={(n) => {
-              edit((x) => deleteCharacter(x, n));
-              setCharFilter((f) => f.filter((x) => x !== n));
-            }}
-            onAddOrphanScene={orphan}
-            charOrder={st.charOrder}
-            onCharOrderChange={(o) => edit((x) => ({ ...x, story: { ...x.story, charOrder: o } }))}
-            onCharPillOrderChange={(names) =>
-              edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
-            }
-            openCanvasSignal={s.charCanvasSignal}
-            focusChar={s.focusChar}
-            onFocusCharConsumed={consumeFocus}
-            {...engineNoteProps(p, update, "chars")}
-          />
-        )}
-        {s.locationEngineState !== "closed" && (
-          <LocationEngine
-            state={s.locationEngineState}
-            onStateChange={(v) => setEngine("location", v)}
-            allLocations={allLocations(p)}
-            locationProfiles={st.locationProfiles}
-            onProfileChange={(n, prof) => edit((x) => setLocationProfile(x, n, prof))}
-            slotLocations={b.slotLocations}
-            {...titles}
-            onNavigateToSlot={navigate}
-            activeFilter={locFilter}
-            onToggleFilter={(n) => setLocFilter((l) => (l === n ? null : n))}
-            onAddLocation={(n) => edit((x) => addExtra(x, "locations", n))}
-            onDeleteLocation={(n) => {
-              edit((x) => deleteLocation(x, n));
-              setLocFilter((l) => (l === n ? null : l));
-            }}
-            onRename={(from, to) => rename(renameLocationEverywhere, from, to)}
-            onAddOrphanScene={orphan}
-            {...engineNoteProps(p, update, "locations")}
-          />
-        )}
-      </Suspense>
+      {s.charEngineState !== "closed" && (
+        <CharacterEngine
+          state={s.charEngineState}
+          onStateChange={(v) => setEngine("char", v)}
+          onScanCharacters={() => setMentions(scanCharacterMentions(p, pillOrderedChars(p)))}
+          allChars={pillOrderedChars(p)}
+          charColors={st.charColors}
+          onColorChange={(n, c) => edit((x) => setNamed(x, "charColors", n, c))}
+          charProfiles={st.charProfiles}
+          onProfileChange={(n, l) => edit((x) => setCharEntries(x, "charProfiles", n, l))}
+          charBios={st.charBios}
+          onCharBioChange={(n, bio) => edit((x) => setNamed(x, "charBios", n, bio))}
+          charFacts={st.charFacts}
+          onCharFactsChange={(n, l) => edit((x) => setCharEntries(x, "charFacts", n, l))}
+          charBackstory={st.charBackstory}
+          onCharBackstoryChange={(n, l) => edit((x) => setCharEntries(x, "charBackstory", n, l))}
+          charPhotos={st.charPhotos}
+          onCharPhotosChange={(map) =>
+            edit((x) => ({ ...x, story: { ...x.story, charPhotos: map } }))
+          }
+          activeFilters={charFilter}
+          onToggleFilter={(n) =>
+            setCharFilter((f) => (f.includes(n) ? f.filter((x) => x !== n) : [...f, n]))
+          }
+          onClearFilters={() => setCharFilter(() => [])}
+          slotMotivations={sceneMotivations(p)}
+          {...titles}
+          onNavigateToSlot={navigate}
+          onAddChar={(n) => edit((x) => addExtra(x, "chars", n))}
+          onRename={(from, to) => rename(renameCharacterEverywhere, from, to)}
+          onDeleteChar={(n) => {
+            edit((x) => deleteCharacter(x, n));
+            setCharFilter((f) => f.filter((x) => x !== n));
+          }}
+          onAddOrphanScene={orphan}
+          charOrder={st.charOrder}
+          onCharOrderChange={(o) => edit((x) => ({ ...x, story: { ...x.story, charOrder: o } }))}
+          onCharPillOrderChange={(names) =>
+            edit((x) => ({ ...x, story: { ...x.story, charPillOrder: names } }))
+          }
+          openCanvasSignal={s.charCanvasSignal}
+          focusChar={s.focusChar}
+          onFocusCharConsumed={consumeFocus}
+          {...engineNoteProps(p, update, "chars")}
+        />
+      )}
+      {s.locationEngineState !== "closed" && (
+        <LocationEngine
+          state={s.locationEngineState}
+          onStateChange={(v) => setEngine("location", v)}
+          allLocations={allLocations(p)}
+          locationProfiles={st.locationProfiles}
+          onProfileChange={(n, prof) => edit((x) => setLocationProfile(x, n, prof))}
+          slotLocations={b.slotLocations}
+          {...titles}
+          onNavigateToSlot={navigate}
+          activeFilter={locFilter}
+          onToggleFilter={(n) => setLocFilter((l) => (l === n ? null : n))}
+          onAddLocation={(n) => edit((x) => addExtra(x, "locations", n))}
+          onDeleteLocation={(n) => {
+            edit((x) => deleteLocation(x, n));
+            setLocFilter((l) => (l === n ? null : l));
+          }}
+          onRename={(from, to) => rename(renameLocationEverywhere, from, to)}
+          onAddOrphanScene={orphan}
+          {...engineNoteProps(p, update, "locations")}
+        />
+      )}
       <ThreadSidePanels {...host} />
       {dialog}
       {mentions && (

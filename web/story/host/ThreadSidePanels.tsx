@@ -1,7 +1,8 @@
 "use client";
 // The three story-thread panels and their path pop-ups on the planner page. Each is fetched the
 // first time it opens and stays mounted after, so its filters survive closing.
-import { lazy, Suspense, useMemo, useRef } from "react";
+import { useMemo, useRef } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerHostProps } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { cardPositionByUid, uidAt } from "@/planner/model/boardState";
@@ -21,12 +22,12 @@ import {
 
 const panels = () => import("@/story/threads/ThreadPanels");
 const popups = () => import("@/story/threads/PathPopup");
-const StoryQuestionsPanel = lazy(() => panels().then((m) => ({ default: m.StoryQuestionsPanel })));
-const PlantPayoffPanel = lazy(() => panels().then((m) => ({ default: m.PlantPayoffPanel })));
-const StoryKnowledgePanel = lazy(() => panels().then((m) => ({ default: m.StoryKnowledgePanel })));
-const QuestionPathPopup = lazy(() => popups().then((m) => ({ default: m.QuestionPathPopup })));
-const PlantPathPopup = lazy(() => popups().then((m) => ({ default: m.PlantPathPopup })));
-const KnowledgePathPopup = lazy(() => popups().then((m) => ({ default: m.KnowledgePathPopup })));
+const StoryQuestionsPanel = lazyPart(() => panels().then((m) => m.StoryQuestionsPanel));
+const PlantPayoffPanel = lazyPart(() => panels().then((m) => m.PlantPayoffPanel));
+const StoryKnowledgePanel = lazyPart(() => panels().then((m) => m.StoryKnowledgePanel));
+const QuestionPathPopup = lazyPart(() => popups().then((m) => m.QuestionPathPopup));
+const PlantPathPopup = lazyPart(() => popups().then((m) => m.PlantPathPopup));
+const KnowledgePathPopup = lazyPart(() => popups().then((m) => m.KnowledgePathPopup));
 
 const KINDS: ArcKind[] = ["sq", "pp", "kn"];
 const OPEN = { sq: "sqPanelOpen", pp: "ppPanelOpen", kn: "knPanelOpen" } as const;
@@ -100,7 +101,7 @@ export function ThreadSidePanels({ model, update }: PlannerHostProps) {
   const st = p.story;
 
   return (
-    <Suspense fallback={null}>
+    <>
       {seen.current.has("sq") && (
         <StoryQuestionsPanel
           {...panel("sq")}
@@ -125,6 +126,6 @@ export function ThreadSidePanels({ model, update }: PlannerHostProps) {
       {shown("sq") && <QuestionPathPopup {...popup("sq")} question={shown("sq")} />}
       {shown("pp") && <PlantPathPopup {...popup("pp")} question={shown("pp")} />}
       {shown("kn") && <KnowledgePathPopup {...popup("kn")} item={shown("kn")} />}
-    </Suspense>
+    </>
   );
 }

@@ -1,7 +1,8 @@
 "use client";
 // The motivation matrix over the planner page while the screen has it open. Its code (with the
 // character map) is fetched the first time it opens.
-import { lazy, Suspense, useRef, type ComponentType } from "react";
+import { useRef, type ComponentType } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { PlannerHostProps, PlannerMounts } from "@/planner/screen/PlannerPage";
 import type { PlannerState } from "@/planner/model/boardTypes";
 import { addOrphanScene } from "@/planner/model/slotOps";
@@ -11,7 +12,9 @@ import { scrollToSceneCard } from "@/story/entries/scrollToSceneCard";
 import type { StoryRecords } from "@/story/model/records";
 import { addExtra, pillOrderedChars } from "./pageStory";
 
-const CharacterMotivationMatrix = lazy(() => import("@/story/matrix/CharacterMotivationMatrix"));
+const CharacterMotivationMatrix = lazyPart(() =>
+  import("@/story/matrix/CharacterMotivationMatrix").then((m) => m.default),
+);
 
 export function MatrixMount({ model, update }: PlannerHostProps) {
   const p = model.planner;
@@ -26,44 +29,41 @@ export function MatrixMount({ model, update }: PlannerHostProps) {
   const st = p.story;
   const b = p.board;
   return (
-    <Suspense fallback={null}>
-      <CharacterMotivationMatrix
-        icon="/icons/cmm.png"
-        allChars={pillOrderedChars(p)}
-        charColors={st.charColors}
-        charProfiles={st.charProfiles}
-        onProfileChange={(name, list) =>
-          edit((x) => ({
-            ...x,
-            story: { ...x.story, charProfiles: { ...x.story.charProfiles, [name]: list } },
-          }))
-        }
-        cmmState={st.cmmState}
-        onCmmChange={(cmmState) => setStory({ cmmState })}
-        onClose={close}
-        onAddChar={(n) => edit((x) => addExtra(x, "chars", n))}
-        onAddOrphanScene={(spec) => edit((x) => addOrphanScene(x, spec).state)}
-        slotCharMotivations={sceneMotivations(p)}
-        slotTitles={b.slotTitles}
-        onGoToSlot={(slot) => {
-          close();
-          if (timer.current != null) window.clearTimeout(timer.current);
-          timer.current = window.setTimeout(
-            () =>
-              scrollToSceneCard(slot, { behavior: "smooth", block: "center", inline: "center" }),
-            120,
-          );
-        }}
-        sceneChars={b.slotChars}
-        chapterTitles={b.chapterTitles}
-        relTreeState={st.charRelTree}
-        onRelTreeChange={(charRelTree) => setStory({ charRelTree })}
-        charPhotos={st.charPhotos}
-        onCharPhotosChange={(charPhotos) => setStory({ charPhotos })}
-        onCharPillOrderChange={(charPillOrder) => setStory({ charPillOrder })}
-        requestedView={model.screen.cmmInitialView}
-      />
-    </Suspense>
+    <CharacterMotivationMatrix
+      icon="/icons/cmm.png"
+      allChars={pillOrderedChars(p)}
+      charColors={st.charColors}
+      charProfiles={st.charProfiles}
+      onProfileChange={(name, list) =>
+        edit((x) => ({
+          ...x,
+          story: { ...x.story, charProfiles: { ...x.story.charProfiles, [name]: list } },
+        }))
+      }
+      cmmState={st.cmmState}
+      onCmmChange={(cmmState) => setStory({ cmmState })}
+      onClose={close}
+      onAddChar={(n) => edit((x) => addExtra(x, "chars", n))}
+      onAddOrphanScene={(spec) => edit((x) => addOrphanScene(x, spec).state)}
+      slotCharMotivations={sceneMotivations(p)}
+      slotTitles={b.slotTitles}
+      onGoToSlot={(slot) => {
+        close();
+        if (timer.current != null) window.clearTimeout(timer.current);
+        timer.current = window.setTimeout(
+          () => scrollToSceneCard(slot, { behavior: "smooth", block: "center", inline: "center" }),
+          120,
+        );
+      }}
+      sceneChars={b.slotChars}
+      chapterTitles={b.chapterTitles}
+      relTreeState={st.charRelTree}
+      onRelTreeChange={(charRelTree) => setStory({ charRelTree })}
+      charPhotos={st.charPhotos}
+      onCharPhotosChange={(charPhotos) => setStory({ charPhotos })}
+      onCharPillOrderChange={(charPillOrder) => setStory({ charPillOrder })}
+      requestedView={model.screen.cmmInitialView}
+    />
   );
 }
 

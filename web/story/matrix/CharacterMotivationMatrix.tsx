@@ -1,6 +1,7 @@
 "use client";
 // The full-window "Character Motivation Matrix": the grid, the character map and Perceptions.
-import { lazy, Suspense, useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
+import { lazyPart } from "@/frame/lazyPart";
 import type { CmmLinkEntry, CmmGroup } from "@/story/model/records";
 import { downscaleCharacterPhoto, isAcceptedPhoto } from "@/story/entries/photos";
 import type { RelSort } from "@/story/charmap/mapModel";
@@ -25,7 +26,7 @@ import { NewConnectionDialog } from "./NewConnectionDialog";
 import { PerceptionsView } from "./PerceptionsView";
 import { BarFrame, Pills } from "./CharacterBar";
 
-const CharacterMap = lazy(() => import("@/story/charmap/CharacterMap"));
+const CharacterMap = lazyPart(() => import("@/story/charmap/CharacterMap").then((m) => m.default));
 
 function mapHint(sel: string[]): string {
   if (!sel.length)
@@ -208,40 +209,38 @@ export default function CharacterMotivationMatrix(p: MatrixProps) {
       {bar}
       <div style={{ flex: 1, display: "flex", minHeight: 0 }}>
         {view === "tree" ? (
-          <Suspense fallback={null}>
-            <CharacterMap
-              allChars={p.allChars}
-              charColors={p.charColors}
-              sceneChars={p.sceneChars}
-              slotTitles={p.slotTitles}
-              chapterTitles={p.chapterTitles}
-              onGoToSlot={p.onGoToSlot}
-              relState={p.relTreeState}
-              onRelStateChange={p.onRelTreeChange}
-              onAddOrphanScene={p.onAddOrphanScene}
-              relSort={relSort}
-              charPhotos={p.charPhotos}
-              onCharPhotosChange={p.onCharPhotosChange}
-              onAddChar={p.onAddChar}
-              selectedChars={mapSel}
-              onSelectedCharsChange={setMapSel}
-              canvasHeader={
-                barOn ? (
-                  <BarFrame allChars={p.allChars} onAddChar={p.onAddChar}>
-                    <Pills
-                      names={p.allChars}
-                      colors={p.charColors}
-                      on={(n) => mapSel.includes(n)}
-                      onClick={(n) =>
-                        setMapSel((s) => (s.includes(n) ? s.filter((x) => x !== n) : [...s, n]))
-                      }
-                    />
-                    <span style={{ fontSize: 11, opacity: 0.7 }}>{mapHint(mapSel)}</span>
-                  </BarFrame>
-                ) : null
-              }
-            />
-          </Suspense>
+          <CharacterMap
+            allChars={p.allChars}
+            charColors={p.charColors}
+            sceneChars={p.sceneChars}
+            slotTitles={p.slotTitles}
+            chapterTitles={p.chapterTitles}
+            onGoToSlot={p.onGoToSlot}
+            relState={p.relTreeState}
+            onRelStateChange={p.onRelTreeChange}
+            onAddOrphanScene={p.onAddOrphanScene}
+            relSort={relSort}
+            charPhotos={p.charPhotos}
+            onCharPhotosChange={p.onCharPhotosChange}
+            onAddChar={p.onAddChar}
+            selectedChars={mapSel}
+            onSelectedCharsChange={setMapSel}
+            canvasHeader={
+              barOn ? (
+                <BarFrame allChars={p.allChars} onAddChar={p.onAddChar}>
+                  <Pills
+                    names={p.allChars}
+                    colors={p.charColors}
+                    on={(n) => mapSel.includes(n)}
+                    onClick={(n) =>
+                      setMapSel((s) => (s.includes(n) ? s.filter((x) => x !== n) : [...s, n]))
+                    }
+                  />
+                  <span style={{ fontSize: 11, opacity: 0.7 }}>{mapHint(mapSel)}</span>
+                </BarFrame>
+              ) : null
+            }
+          />
         ) : (
           <>
             <MatrixSidebar

@@ -2,6 +2,7 @@
 // files and given every personal word, plus the language the writer chose.
 import nspell, { type NSpell } from "nspell";
 import { personalWordOf, readPersonalWords, writePersonalWords } from "./personalWords";
+import { createSlicer, runInSlices, type Slicer } from "@/project/persistence/workSlices";
 
 export type SpellLang = "en_GB" | "en_US";
 export const SPELL_LANG_KEY = "sc_lang";
@@ -29,8 +30,49 @@ const fetchDictionary: DictionaryFetch = async (lang) => {
   return { aff, dic };
 };
 
+/** Dictionary lines read in one step of a build: about a millisecond's work. */
+const LINES_PER_STEP = 250;
+
+/**
+ * Reads a dictionary into `s` a few hundred lines at a time. The checker reads its compound rules
+ * again after every file it is given, and only a first reading comes out right: after a second,
+ * the rules match any word at all. So the rules as the affix file gave them are put back before
+ * each part, and the last part reads them with every word's compound flags in place.
+ */
+function* dictionarySteps(s: NSpell, dic: string): Generator<void> {
+  const rules = [...s.compoundRules];
+  const lines = dic.split("\n");
+  // The first line is the word count.
+  // A dictionary of no words still takes one step: that step reads the rules.
+  for (let at = 1; at === 1 || at < lines.length; at += LINES_PER_STEP) {
+    s.compoundRules = [...rules];
+    s.dictionary("\n" + lines.slice(at, at + LINES_PER_STEP).join("\n"));
+    yield;
+  }
+}
+
+/** A checker built at once: for tests and benchmarks, where nothing waits on the thread. */
 export function buildChecker(aff: string, dic: string): Checker {
   const s: NSpell = nspell({ aff, dic });
+  return checkerOf(s);
+}
+
+/**
+ * A checker built in slices: building one from a whole dictionary holds the page for a quarter of
+ * a second, and it is built as the first beat opens. The page paints and takes keys between
+ * slices.
+ */
+export async function buildCheckerInSlices(
+  aff: string,
+  dic: string,
+  slicer: Slicer = createSlicer(),
+): Promise<Checker> {
+  const s: NSpell = nspell({ aff });
+  await runInSlices(dictionarySteps(s, dic), slicer);
+  return checkerOf(s);
+}
+
+function checkerOf(s: NSpell): Checker {
   return {
     correct: (w) => s.correct(w),
     suggest: (w) => s.suggest(w),
@@ -66,8 +108,8 @@ const personalWords = () => (personal ??= readPersonalWords().catch(() => []));
 export function getChecker(lang: SpellLang = storedSpellLang()): Promise<Checker> {
   let p = checkers.get(lang);
   if (!p) {
-    p = Promise.all([source(lang), personalWords()]).then(([{ aff, dic }, words]) => {
-      const c = buildChecker(aff, dic);
+    p = Promise.all([source(lang), personalWords()]).then(async ([{ aff, dic }, words]) => {
+      const c = await buildCheckerInSlices(aff, dic);
       for (const w of words) c.add(w);
       built.set(lang, c);
       return c;

@@ -8,6 +8,7 @@ import { joinPersonalWords, CUSTOM_WORDS_KEY } from "./personalWords";
 import {
   addPersonalWord,
   buildChecker,
+  buildCheckerInSlices,
   getChecker,
   resetSpelling,
   storedSpellLang,
@@ -186,8 +187,14 @@ describe("nspell against hunspell", () => {
     "quickly",
     "analyse",
     "analyze",
+    // Ordinals are built by the affix file's compound rules.
+    "1st",
+    "22nd",
+    "101st",
+    "1nd",
+    "2th",
   ];
-  it.each(["en_GB", "en_US"] as const)("%s", (lang) => {
+  it.each(["en_GB", "en_US"] as const)("%s", async (lang) => {
     const files = dictionaryFiles(lang);
     const dir = mkdtempSync(path.join(tmpdir(), "tw-hunspell-"));
     writeFileSync(path.join(dir, `${lang}.aff`), files.aff);
@@ -197,9 +204,18 @@ describe("nspell against hunspell", () => {
       encoding: "utf8",
     });
     const wrongByHunspell = new Set(out.split("\n").filter(Boolean));
-    const checker = buildChecker(files.aff, files.dic);
-    expect(WORDS.filter((w) => !checker.correct(w))).toEqual(
-      WORDS.filter((w) => wrongByHunspell.has(w)),
-    );
+    const expected = WORDS.filter((w) => wrongByHunspell.has(w));
+    const whole = buildChecker(files.aff, files.dic);
+    expect(WORDS.filter((w) => !whole.correct(w))).toEqual(expected);
+    // The checker the writer uses is read in parts, between which the page gets its turns.
+    let turns = 0;
+    const sliced = await buildCheckerInSlices(files.aff, files.dic, {
+      due: () => true,
+      turn: async () => void turns++,
+    });
+    expect(turns).toBeGreaterThan(100);
+    expect(WORDS.filter((w) => !sliced.correct(w))).toEqual(expected);
+    for (const w of ["teh", "recieve", "definately"])
+      expect(sliced.suggest(w)).toEqual(whole.suggest(w));
   });
 });

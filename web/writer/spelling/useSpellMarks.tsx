@@ -91,6 +91,9 @@ export function useSpellMarks(
   }, []);
   const schedule = useCallback(() => {
     clearTimeout(timer.current);
+    // An edit also sets aside a marking still waiting for its checker (the first is built over a
+    // few hundred milliseconds): marks come after a pause in typing, never during it.
+    run.current++;
     if (liveRef.current) timer.current = setTimeout(markNow, MARK_DELAY_MS);
   }, [markNow]);
 

@@ -1,9 +1,8 @@
 "use client";
 // The Chapters view: act zones side by side holding chapter blocks, the structure-stage strip
 // above them, story markers, and the shelf of scenes that belong to no chapter.
+import { lazyPart } from "@/frame/lazyPart";
 import {
-  lazy,
-  Suspense,
   useMemo,
   useRef,
   useState,
@@ -74,13 +73,8 @@ import type { PageModel } from "../screenState";
 import { useBeatMatch, useOrphanFilter } from "../filterMount";
 
 // The wave over the chapters loads the first time the waveform is opened here.
-const ChaptersWaveform = lazy(() =>
-  import("@/overviews/waveform/ChaptersWaveform").then((m) => ({ default: m.ChaptersWaveform })),
-);
-const LazyWave: ComponentType<{ columns: WaveColumn[]; waveVis: WaveVisibility }> = (props) => (
-  <Suspense fallback={null}>
-    <ChaptersWaveform {...props} />
-  </Suspense>
+const ChaptersWaveform = lazyPart(() =>
+  import("@/overviews/waveform/ChaptersWaveform").then((m) => m.ChaptersWaveform),
 );
 
 const ZONE_END_COLORS = ["#3b82f6", "#f59e0b", "#22c55e", "#ef4444", "#8b5cf6"];
@@ -531,7 +525,7 @@ export function PlannerChaptersView({
       orphanSlotPasses={orphan?.passes}
       recentFirst={orphan?.recentFirst}
       charactersFiltered={model.screen.filters.selChars.length > 0}
-      StructureWaveform={LazyWave}
+      StructureWaveform={ChaptersWaveform}
       waveVis={model.screen.waveVis}
       onWaveVisChange={(waveVis) => update((m) => ({ ...m, screen: { ...m.screen, waveVis } }))}
       boardDrag={drag?.payload}
