@@ -28,7 +28,7 @@ export function homeDirs() {
  * Starts `binary` with `args` (a function of the home, or a list); resolves once its page reports
  * the first paint of `screen`, with the delays from process start in ms: the screen's own mark
  * and, with `withDocument`, the window's first contentful paint, which the page reports with its
- * first screen.
+ * first screen. `later(name)` waits for a mark that comes after, and resolves with its delay.
  */
 export function startUntilPainted(
   binary,
@@ -40,6 +40,31 @@ export function startUntilPainted(
   const child = spawn(binary, typeof args === "function" ? args(home) : args, {
     env,
     stdio: ["ignore", "ignore", "pipe"],
+  });
+  // Every line the page printed, kept for `later`; `out` is what the first wait has not matched.
+  let log = "";
+  const later = (name, timeoutMs = 30000) =>
+    new Promise((resolve, reject) => {
+      const find = () => {
+        const m = log.match(new RegExp(`tw-first-paint ${name} (\\d+)`));
+        if (!m) return false;
+        clearTimeout(timer);
+        child.stderr.off("data", find);
+        resolve(Number(m[1]) - started);
+        return true;
+      };
+      const timer = setTimeout(() => {
+        child.stderr.off("data", find);
+        reject(
+          new Error(
+            `${binary}: no ${name} first-paint mark within ${timeoutMs} ms`,
+          ),
+        );
+      }, timeoutMs);
+      if (!find()) child.stderr.on("data", find);
+    });
+  child.stderr.on("data", (d) => {
+    log += d;
   });
   return new Promise((resolve, reject) => {
     let out = "";
@@ -73,6 +98,7 @@ export function startUntilPainted(
           home,
           firstPaintMs: Number(m[1]) - started,
           documentPaintMs: doc ? Number(doc[1]) - started : null,
+          later,
         });
       }
     });

@@ -4,12 +4,14 @@ import { useEffect, useState } from "react";
 import { APP_VERSION } from "./appInfo";
 import { hideImage } from "./hideImage";
 import { Z } from "./layers";
+import { markFirstPaint } from "./firstPaint";
 import { currentWindowLabel } from "./shell";
+import { documentFirstPaint, splashDelays } from "./splashTiming";
 
-const FADE_AT_MS = 2000;
-const REMOVE_AT_MS = 2400;
-
-/** Logo, name and version over the whole window for two seconds; never in the guide window. */
+/**
+ * Logo, name and version over the window for two seconds from its first paint; never in the
+ * guide window.
+ */
 export function LaunchSplash() {
   // The guide window's page is known before any script runs, so its shell never carries the splash.
   const inGuide = usePathname()?.startsWith("/guide") ?? false;
@@ -20,8 +22,13 @@ export function LaunchSplash() {
       setPhase("gone");
       return;
     }
-    const fade = setTimeout(() => setPhase("fading"), FADE_AT_MS);
-    const remove = setTimeout(() => setPhase("gone"), REMOVE_AT_MS);
+    const delays = splashDelays(performance.now(), documentFirstPaint());
+    const fade = setTimeout(() => {
+      setPhase("fading");
+      // The page below takes clicks from here on.
+      markFirstPaint("uncovered");
+    }, delays.fade);
+    const remove = setTimeout(() => setPhase("gone"), delays.remove);
     return () => {
       clearTimeout(fade);
       clearTimeout(remove);
