@@ -7,12 +7,7 @@
 //   of C, with the same compositing choice, on the same display, in the same run.
 // Run under a display: xvfb-run -a node bench/idle.mjs [runs]
 import { BINARY } from "../tests/e2e/harness.mjs";
-import {
-  BARE,
-  buildBareWindow,
-  startUntilPainted,
-  stop,
-} from "./lib/firstPaintRun.mjs";
+import { BARE, buildBareWindow, startUntilPainted, stop } from "./lib/firstPaintRun.mjs";
 import { compositingChoice, median, pssOfTree } from "./lib/procs.mjs";
 
 const runs = Number(process.argv[2] ?? 5);
@@ -29,10 +24,13 @@ for (let i = 0; i < runs; i++) {
     [program, BINARY, ["--new-instance"]],
     [bare, BARE, policy === "never" ? ["never"] : []],
   ]) {
-    const { child, home, firstPaintMs, documentPaintMs, later } =
-      await startUntilPainted(binary, args, {
+    const { child, home, firstPaintMs, documentPaintMs, later } = await startUntilPainted(
+      binary,
+      args,
+      {
         withDocument: binary === BINARY,
-      });
+      },
+    );
     figures.firstPaint.push(firstPaintMs);
     if (documentPaintMs !== null) figures.documentPaint.push(documentPaintMs);
     const uncovered = binary === BINARY ? later("uncovered") : null;

@@ -194,8 +194,12 @@ console.log(
   `open (hand-over to board painted): median ${ms(open)} (goal ≤ ${GOALS.openMs} ms); ` +
     `read and parse alone ${ms(parse)}: ratio ${(open / parse).toFixed(1)}×`,
 );
-console.log(`longest main-thread block during a manual save: median ${ms(median(figures.manualSave))} (goal ≤ ${GOALS.blockMs} ms)`);
-console.log(`longest main-thread block during an autosave: median ${ms(median(figures.autosave))} (goal ≤ ${GOALS.blockMs} ms)`);
+console.log(
+  `longest main-thread block during a manual save: median ${ms(median(figures.manualSave))} (goal ≤ ${GOALS.blockMs} ms)`,
+);
+console.log(
+  `longest main-thread block during an autosave: median ${ms(median(figures.autosave))} (goal ≤ ${GOALS.blockMs} ms)`,
+);
 console.log(
   `board scrolling: frame p95 ${ms(percentile(frameTimes, 95))}, median ${ms(median(frameTimes))} ` +
     `(goal p95 ≤ ${GOALS.frameP95Ms} ms); ${late} of ${frameTimes.length} frames missed the ` +

@@ -41,5 +41,7 @@ for (let i = 0; i < runs; i++) {
   app.cleanup();
 }
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-console.log(`start-up to first load event: median ${median(times)} ms over ${runs} runs (${times.join(", ")})`);
+console.log(
+  `start-up to first load event: median ${median(times)} ms over ${runs} runs (${times.join(", ")})`,
+);
 console.log(`resident memory of all processes: median ${(median(memory) / 1024).toFixed(1)} MiB`);

@@ -29,7 +29,7 @@ function walk(dir) {
 export function inlineScripts(html) {
   const scripts = [];
   const re = /<script\b([^>]*)>([\s\S]*?)<\/script>/gi;
-  for (let m; (m = re.exec(html)); ) {
+  for (let m; (m = re.exec(html));) {
     if (/\bsrc\s*=/i.test(m[1])) continue;
     if (/\btype\s*=\s*["']?application\/(ld\+)?json/i.test(m[1])) continue;
     scripts.push(m[2]);
@@ -98,7 +98,8 @@ lines.push("const HashList kHashLists[] = {");
 hashLists.forEach((list, i) => lines.push(`  {kHashes${i}, ${list.length}},`));
 if (hashLists.length === 0) lines.push("  {nullptr, 0},");
 lines.push("};", "const AssetRecord kRecords[] = {");
-for (const r of records) lines.push(`  {${cString(r.key)}, ${r.offset}u, ${r.size}u, ${r.raw}u, ${r.hashList}},`);
+for (const r of records)
+  lines.push(`  {${cString(r.key)}, ${r.offset}u, ${r.size}u, ${r.raw}u, ${r.hashList}},`);
 lines.push(
   "};",
   "}  // namespace",

@@ -3,10 +3,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-const web = path.resolve(
-  path.dirname(fileURLToPath(import.meta.url)),
-  "../../web",
-);
+const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../web");
 const esbuild = createRequire(path.join(web, "package.json"))("esbuild");
 
 /** `entry` is a module text of re-exports; resolves the bundled module. */
@@ -21,7 +18,6 @@ export async function importWeb(entry) {
     logLevel: "error",
   });
   return import(
-    "data:text/javascript;base64," +
-      Buffer.from(out.outputFiles[0].text).toString("base64")
+    "data:text/javascript;base64," + Buffer.from(out.outputFiles[0].text).toString("base64")
   );
 }

@@ -12,7 +12,10 @@ export const BARE = path.join(ROOT, "build", "bench_bare_webview");
 export function buildBareWindow() {
   execFileSync(
     "sh",
-    ["-c", `gcc -O2 -o '${BARE}' '${ROOT}/bench/native/bare_webview.c' $(pkg-config --cflags --libs webkit2gtk-4.1)`],
+    [
+      "-c",
+      `gcc -O2 -o '${BARE}' '${ROOT}/bench/native/bare_webview.c' $(pkg-config --cflags --libs webkit2gtk-4.1)`,
+    ],
     { stdio: "inherit" },
   );
 }

@@ -5,7 +5,20 @@ const WORDS = (
   "the harbour light fell across wet stones while she counted the boats and wondered " +
   "whether anyone had seen the letter he left under the door before morning came"
 ).split(" ");
-const CHARACTERS = ["Mara", "Tom", "Iris", "Jonah", "Edda", "Felix", "Noor", "Otto", "Ruth", "Silas", "Tess", "Wren"];
+const CHARACTERS = [
+  "Mara",
+  "Tom",
+  "Iris",
+  "Jonah",
+  "Edda",
+  "Felix",
+  "Noor",
+  "Otto",
+  "Ruth",
+  "Silas",
+  "Tess",
+  "Wren",
+];
 const LOCATIONS = ["Harbour", "Mill", "Inn", "Lighthouse", "Chapel", "Market", "Ferry", "Cliffs"];
 
 export const BOARDS = 3;
@@ -40,8 +53,12 @@ function board(b) {
     slotLocations: per((i) => LOCATIONS[i % 8]),
     slotStacks: per(() => Array(BEATS_PER_SCENE).fill(-1)),
     stackUids: per((i) => Array.from({ length: BEATS_PER_SCENE }, (_, k) => uuid(b, i, k + 1))),
-    stackTitles: per((i) => Array.from({ length: BEATS_PER_SCENE }, (_, k) => `Beat ${k + 1} of scene ${i + 1}`)),
-    stackNotes: per((i) => Array.from({ length: BEATS_PER_SCENE }, (_, k) => prose(seed(i, k + 1)))),
+    stackTitles: per((i) =>
+      Array.from({ length: BEATS_PER_SCENE }, (_, k) => `Beat ${k + 1} of scene ${i + 1}`),
+    ),
+    stackNotes: per((i) =>
+      Array.from({ length: BEATS_PER_SCENE }, (_, k) => prose(seed(i, k + 1))),
+    ),
   };
 }
 
@@ -59,7 +76,9 @@ export function largeProjectText() {
       extraChars: CHARACTERS,
       extraLocations: LOCATIONS,
       charNotes: Object.fromEntries(CHARACTERS.map((c) => [c, `<p>${c} keeps a secret.</p>`])),
-      locationProfiles: Object.fromEntries(LOCATIONS.map((l) => [l, { notes: `<p>${l}</p>`, photo: null, entries: [] }])),
+      locationProfiles: Object.fromEntries(
+        LOCATIONS.map((l) => [l, { notes: `<p>${l}</p>`, photo: null, entries: [] }]),
+      ),
       storyQuestions: Array.from({ length: 60 }, (_, k) => ({
         id: `sq-${k}`,
         text: `Will question ${k} be answered?`,

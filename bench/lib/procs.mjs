@@ -29,5 +29,7 @@ export function compositingChoice() {
   if (process.env.TALEWRIGHT_COMPOSITING === "on") return "always";
   if (process.env.TALEWRIGHT_COMPOSITING === "off") return "never";
   const dri = "/dev/dri";
-  return existsSync(dri) && readdirSync(dri).some((n) => n.startsWith("renderD")) ? "always" : "never";
+  return existsSync(dri) && readdirSync(dri).some((n) => n.startsWith("renderD"))
+    ? "always"
+    : "never";
 }

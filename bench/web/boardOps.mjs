@@ -51,8 +51,7 @@ const ops = {
   "moveSlot (drag)": () => m.moveSlot(state, 10, 590),
   "swapSlots (drag)": () => m.swapSlots(state, 10, 590),
   "stackSlotOnto (drag)": () => m.stackSlotOnto(state, 305, 306),
-  "moveToOtherSlotStack (pile)": () =>
-    m.moveToOtherSlotStack(state, 305, null, 306),
+  "moveToOtherSlotStack (pile)": () => m.moveToOtherSlotStack(state, 305, null, 306),
   reorderPile: () => m.reorderPile(state, 305, 2, 0),
   "deleteCell + undo": () => m.undo(m.deleteCell(state, 300)),
   "anchor upkeep": () => m.syncAnchors(state, state),
@@ -70,7 +69,5 @@ for (const [name, f] of Object.entries(ops)) {
     n++;
   }
   const ms = performance.now() - t0;
-  console.log(
-    `${name.padEnd(30)} ${((n * 1000) / ms).toFixed(0).padStart(8)} ops/s`,
-  );
+  console.log(`${name.padEnd(30)} ${((n * 1000) / ms).toFixed(0).padStart(8)} ops/s`);
 }

@@ -16,15 +16,9 @@ const base = m.fixtureState(N, {
 const names = Array.from({ length: 60 }, (_, k) => `Chapter ${k + 1}`);
 const b = {
   ...base.board,
-  slotChapterTags: base.board.slotChapterTags.map(
-    (_, i) => names[Math.floor(i / 10)],
-  ),
-  stackChapterTags: base.board.stackChapterTags.map(
-    (l) => l && l.map(() => null),
-  ),
-  stackChapterExclude: base.board.stackChapterExclude.map(
-    (l) => l && l.map(() => null),
-  ),
+  slotChapterTags: base.board.slotChapterTags.map((_, i) => names[Math.floor(i / 10)]),
+  stackChapterTags: base.board.stackChapterTags.map((l) => l && l.map(() => null)),
+  stackChapterExclude: base.board.stackChapterExclude.map((l) => l && l.map(() => null)),
   slotModes: base.board.slotModes.map(() => "writing"),
   slotActTags: base.board.slotActTags.map(() => null),
   chapterOrder: names,
@@ -45,9 +39,7 @@ const story = {
   plantPayoffs: [],
   knowledgeItems: [],
 };
-const fanned = Object.fromEntries(
-  names.filter((_, k) => k % 2).map((n) => [n, true]),
-);
+const fanned = Object.fromEntries(names.filter((_, k) => k % 2).map((n) => [n, true]));
 
 const derive = () => {
   const recs = m.chapterRecords(b, fanned);
@@ -63,9 +55,7 @@ const ops = {
   "thread pressure": () => m.threadPressure(story, N),
   "whole view (records … columns)": derive,
 };
-console.log(
-  `board: ${N} slots in ${names.length} chapters, 30 markers, 60 threads`,
-);
+console.log(`board: ${N} slots in ${names.length} chapters, 30 markers, 60 threads`);
 for (const [name, f] of Object.entries(ops)) {
   for (let k = 0; k < 10; k++) f();
   let n = 0;
@@ -75,7 +65,5 @@ for (const [name, f] of Object.entries(ops)) {
     n++;
   }
   const ms = performance.now() - t0;
-  console.log(
-    `${name.padEnd(32)} ${((n * 1000) / ms).toFixed(0).padStart(8)} runs/s`,
-  );
+  console.log(`${name.padEnd(32)} ${((n * 1000) / ms).toFixed(0).padStart(8)} runs/s`);
 }

@@ -20,9 +20,7 @@ const rels = Array.from({ length: 150 }, (_, k) => {
   const third = k % 10 === 0 ? [chars[(b + 7) % 80]] : [];
   return {
     id: `r${k}`,
-    chars: [chars[a], chars[b], ...third].filter(
-      (c, i, l) => l.indexOf(c) === i,
-    ),
+    chars: [chars[a], chars[b], ...third].filter((c, i, l) => l.indexOf(c) === i),
     label: `Relationship number ${k} between them`,
     type: "other",
   };
@@ -33,10 +31,7 @@ const clusters = [0, 1, 2, 3].map((c) => ({
   chars: chars.slice(c * 10, c * 10 + 8),
   color: "#6366f1",
 }));
-const sceneChars = Array.from({ length: 300 }, (_, s) => [
-  chars[s % 80],
-  chars[(s * 7) % 80],
-]);
+const sceneChars = Array.from({ length: 300 }, (_, s) => [chars[s % 80], chars[(s * 7) % 80]]);
 const positions = m.circleLayout(chars, 1400, 900);
 const imp = m.importances(chars, rels, clusters, sceneChars);
 const half = m.halfSizes(imp);

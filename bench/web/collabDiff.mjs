@@ -23,9 +23,7 @@ function board(b, n) {
     chapterTitles: per(n, (i) => (i % 20 === 0 ? `Track ${i / 20}` : null)),
     slotStacks: per(n, (i) => (i % 3 ? per(i % 3, () => -2) : null)),
     stackTitles: per(n, (i) => (i % 3 ? per(i % 3, (k) => `Beat ${k}`) : null)),
-    stackNotes: per(n, (i) =>
-      i % 3 ? per(i % 3, () => "<p>Beat text.</p>") : null,
-    ),
+    stackNotes: per(n, (i) => (i % 3 ? per(i % 3, () => "<p>Beat text.</p>") : null)),
     sceneChars: per(n, (i) => ["Ann", "Bo"].slice(0, i % 3)),
     actMarkers: [Math.round(n / 3), Math.round((2 * n) / 3)],
     stickyNotes: per(10, (k) => ({
@@ -61,8 +59,7 @@ const project = {
 const copy = structuredClone(project);
 copy.baseSnapshot = m.buildProjectFingerprint(project);
 copy.collaborator = { name: "Bench", createdAt: new Date().toISOString() };
-for (const b of copy.planners)
-  for (let i = 0; i < 200; i += 10) b.titles[i] = `Edited ${i}`;
+for (const b of copy.planners) for (let i = 0; i < 200; i += 10) b.titles[i] = `Edited ${i}`;
 
 function time(label, runs, f) {
   for (let i = 0; i < 3; i++) f();
@@ -73,6 +70,4 @@ function time(label, runs, f) {
 time("fingerprint, 600 slots", 20, () => m.buildProjectFingerprint(project));
 time("diff, 600 slots", 20, () => m.diffAgainstFingerprint(copy));
 const items = m.diffAgainstFingerprint(copy).items;
-console.log(
-  `items: ${items.map((i) => `${i.kind} (${i.affected?.length ?? 0})`).join(", ")}`,
-);
+console.log(`items: ${items.map((i) => `${i.kind} (${i.affected?.length ?? 0})`).join(", ")}`);

@@ -71,22 +71,41 @@ const time = async (f) => {
     t.push(performance.now() - t0);
   }
   t.sort((a, b) => a - b);
-  return { ms: t[Math.floor(t.length / 2)], size: typeof r === "string" ? r.length : r?.length ?? 0 };
+  return {
+    ms: t[Math.floor(t.length / 2)],
+    size: typeof r === "string" ? r.length : (r?.length ?? 0),
+  };
 };
 const row = (name, { ms, size }) =>
-  console.log(`${name.padEnd(28)} ${ms.toFixed(0).padStart(7)} ms  ${(size / 1024).toFixed(0).padStart(7)} KiB`);
+  console.log(
+    `${name.padEnd(28)} ${ms.toFixed(0).padStart(7)} ms  ${(size / 1024).toFixed(0).padStart(7)} KiB`,
+  );
 
-for (const [style, html] of [["book", prose], ["script", script]]) {
+for (const [style, html] of [
+  ["book", prose],
+  ["script", script],
+]) {
   const src = source(style, html);
   const g = await time(() => m.compiledChapters(m.buildChapters(src)));
   const chapters = m.compiledChapters(m.buildChapters(src));
-  console.log(`# ${style}: ${m.totalCompiledWords(chapters).toLocaleString("en-US")} words, ${chapters.length} chapters`);
+  console.log(
+    `# ${style}: ${m.totalCompiledWords(chapters).toLocaleString("en-US")} words, ${chapters.length} chapters`,
+  );
   row("gather + word counts", { ms: g.ms, size: 0 });
-  const o = { title: "Night Train", meta: { ...m.emptyCompileMeta(), author: "Ann Writer" }, writingStyle: style, chapters, watermark: null };
-  row("beat ids + snapshot", await time(() => {
-    const e = m.ensureBeatIds(chapters);
-    return JSON.stringify(m.buildExportSnapshot(e.chapters, null, "t", "x", new Date()));
-  }));
+  const o = {
+    title: "Night Train",
+    meta: { ...m.emptyCompileMeta(), author: "Ann Writer" },
+    writingStyle: style,
+    chapters,
+    watermark: null,
+  };
+  row(
+    "beat ids + snapshot",
+    await time(() => {
+      const e = m.ensureBeatIds(chapters);
+      return JSON.stringify(m.buildExportSnapshot(e.chapters, null, "t", "x", new Date()));
+    }),
+  );
   row("Word (.docx)", await time(() => m.compileDocx({ ...o, exportId: "x" })));
   row("EPUB", await time(() => m.compileEpub(o)));
   row("plain text", await time(() => m.compileTxt(o)));

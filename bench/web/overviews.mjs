@@ -11,7 +11,9 @@ export { storyHealthWarnings } from "@/reports/storyAlerts";
 
 const N = 600;
 const BOARDS = 10;
-const WORDS = "harbour lantern storm letter market lighthouse confession return wreck dawn".split(" ");
+const WORDS = "harbour lantern storm letter market lighthouse confession return wreck dawn".split(
+  " ",
+);
 const text = (b, s) =>
   `<p>${Array.from({ length: 120 }, (_, k) => WORDS[(b * 7 + s * 3 + k) % WORDS.length]).join(" ")} scene${b}-${s}</p>`;
 const col = (f) => Array.from({ length: N }, (_, s) => f(s));

@@ -29,10 +29,7 @@ const inputs = m.board(N, {
     m.card(1 + (i % 40), `Card ${i % 40}`, { cognitiveLoad: "High" }),
   ),
   slotTitles: Array.from({ length: N }, (_, i) => `Scene title ${i}`),
-  slotChars: Array.from({ length: N }, (_, i) => [
-    names[i % 5],
-    names[(i + 2) % 5],
-  ]),
+  slotChars: Array.from({ length: N }, (_, i) => [names[i % 5], names[(i + 2) % 5]]),
   slotLocations: Array.from({ length: N }, (_, i) => `Place ${i % 30}`),
   slotDateValues: Array.from(
     { length: N },

@@ -34,11 +34,15 @@ for (const lang of ["en_GB", "en_US"]) {
 }
 
 const SENTENCE =
-  "The harbour lights came on one by one while Mara waited by the rail, and teh gulls wheeled over the colour of the water ".split(" ");
+  "The harbour lights came on one by one while Mara waited by the rail, and teh gulls wheeled over the colour of the water ".split(
+    " ",
+  );
 const PARAS = 1000;
 const div = document.createElement("div");
-div.innerHTML = Array.from({ length: PARAS }, (_, p) =>
-  `<p>${Array.from({ length: 100 }, (_, k) => SENTENCE[(p * 7 + k) % SENTENCE.length] || "and").join(" ")}</p>`,
+div.innerHTML = Array.from(
+  { length: PARAS },
+  (_, p) =>
+    `<p>${Array.from({ length: 100 }, (_, k) => SENTENCE[(p * 7 + k) % SENTENCE.length] || "and").join(" ")}</p>`,
 ).join("");
 
 for (const lang of ["en_GB", "en_US"]) {

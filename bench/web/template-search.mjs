@@ -13,9 +13,7 @@ const m = await importWeb(entry);
 
 const rounds = Number(process.argv[2] ?? 200);
 const queries = ["wedding", "betrayal", "the hero", "zzz"];
-const keystrokes = queries.flatMap((q) =>
-  [...q].map((_, i) => q.slice(0, i + 1)),
-);
+const keystrokes = queries.flatMap((q) => [...q].map((_, i) => q.slice(0, i + 1)));
 const custom = Array.from({ length: 20 }, (_, i) => ({
   id: `ct-${i}`,
   name: `Custom ${i}`,
@@ -35,13 +33,8 @@ for (let r = 0; r < rounds; r++)
   for (const q of keystrokes)
     samples.push(time(() => m.searchTemplates(m.STORY_TEMPLATES, custom, q)));
 samples.sort((a, b) => a - b);
-const at = (p) =>
-  samples[Math.min(samples.length - 1, Math.floor(p * samples.length))].toFixed(
-    3,
-  );
-console.log(
-  `first keystroke (builds the search texts): ${first.toFixed(3)} ms`,
-);
+const at = (p) => samples[Math.min(samples.length - 1, Math.floor(p * samples.length))].toFixed(3);
+console.log(`first keystroke (builds the search texts): ${first.toFixed(3)} ms`);
 console.log(
   `${samples.length} keystrokes over ${m.STORY_TEMPLATES.length} templates: median ${at(0.5)} ms, p95 ${at(0.95)} ms, max ${at(1)} ms`,
 );

@@ -10,9 +10,7 @@ import { fileURLToPath } from "node:url";
 import { importWeb } from "../lib/bundleWeb.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const req = createRequire(
-  path.join(path.resolve(here, "../../web"), "package.json"),
-);
+const req = createRequire(path.join(path.resolve(here, "../../web"), "package.json"));
 const { JSDOM } = req("jsdom");
 const dom = new JSDOM("<!DOCTYPE html><html><body></body></html>");
 globalThis.document = dom.window.document;
@@ -27,9 +25,7 @@ export { beatIdMarkerHtml } from "@/writer/format";
 
 const runs = Number(process.argv[2] ?? 3);
 const BEATS = 400; // 400 beats of 300 words
-const line = "the night train ran on past the sleeping harbour and the lights "
-  .repeat(5)
-  .trim();
+const line = "the night train ran on past the sleeping harbour and the lights ".repeat(5).trim();
 const id = (k) => `00000000-0000-4000-8000-${String(k).padStart(12, "0")}`;
 const paras = (k) =>
   Array.from({ length: 5 }, (_, p) =>
@@ -48,9 +44,7 @@ const paras = (k) =>
         )
       : m.para(m.run(line)),
   ).join("");
-const body = Array.from({ length: BEATS }, (_, k) =>
-  m.anchored(id(k), k + 1, paras(k)),
-).join("");
+const body = Array.from({ length: BEATS }, (_, k) => m.anchored(id(k), k + 1, paras(k))).join("");
 const comments = Array.from({ length: BEATS / 10 }, (_, k) => ({
   id: String(k * 10),
   author: "Ed",
@@ -89,16 +83,8 @@ const time = async (f) => {
   }
   return { best, out };
 };
-console.log(
-  `# ${(bytes.length / 1024).toFixed(0)} KB document, ${BEATS} beats`,
-);
+console.log(`# ${(bytes.length / 1024).toFixed(0)} KB document, ${BEATS} beats`);
 const read = await time(() => m.parseReturnedDocx(bytes));
-console.log(
-  `read   ${read.best.toFixed(1)} ms (${read.out.beats.length} beats)`,
-);
-const plan = await time(() =>
-  m.planReviewImport(read.out, [snapshot], [board], async () => []),
-);
-console.log(
-  `plan   ${plan.best.toFixed(1)} ms (${plan.out.plans.length} plans)`,
-);
+console.log(`read   ${read.best.toFixed(1)} ms (${read.out.beats.length} beats)`);
+const plan = await time(() => m.planReviewImport(read.out, [snapshot], [board], async () => []));
+console.log(`plan   ${plan.best.toFixed(1)} ms (${plan.out.plans.length} plans)`);

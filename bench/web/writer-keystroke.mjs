@@ -36,9 +36,11 @@ async function typeInBeat(unknown) {
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => !!window.__writer?.open);
   const words = "the quick brown fox jumps over a lazy dog again".split(" ");
-  const word = (p, i) => (unknown && (p * 20 + i) % unknown === unknown - 1 ? "Zarqueth" : words[(p + i) % 10]);
+  const word = (p, i) =>
+    unknown && (p * 20 + i) % unknown === unknown - 1 ? "Zarqueth" : words[(p + i) % 10];
   const paras = [];
-  for (let p = 0; p < 500; p++) paras.push(`<p>${Array.from({ length: 20 }, (_, i) => word(p, i)).join(" ")}</p>`);
+  for (let p = 0; p < 500; p++)
+    paras.push(`<p>${Array.from({ length: 20 }, (_, i) => word(p, i)).join(" ")}</p>`);
   await page.evaluate((note) => window.__writer.setBeats([{ note }]), paras.join(""));
   await page.evaluate(() => window.__writer.open(0));
   const ed = page.locator('[data-testid="beat-editor"]');
@@ -79,11 +81,14 @@ async function typeInBeat(unknown) {
   }
   // The word count follows 300 ms after the last key.
   await page.waitForTimeout(1000);
-  const sorted = (name) => page.evaluate((n) => window[n], name).then((l) => l.sort((a, b) => a - b));
+  const sorted = (name) =>
+    page.evaluate((n) => window[n], name).then((l) => l.sort((a, b) => a - b));
   const lat = await sorted("__lat");
   const raw = await sorted("__raw");
   if (lat.length !== count) throw new Error(`${lat.length} of ${count} keys reached the editor`);
-  const wordsIn = await page.evaluate(() => document.querySelector('[data-testid="word-count"]').innerText);
+  const wordsIn = await page.evaluate(
+    () => document.querySelector('[data-testid="word-count"]').innerText,
+  );
   await page.close();
   return { lat, raw, wordsIn };
 }
@@ -91,10 +96,16 @@ async function typeInBeat(unknown) {
 try {
   const q = (l, f) => l[Math.min(l.length - 1, Math.floor(f * l.length))].toFixed(1);
   const { lat, raw, wordsIn } = await typeInBeat(0);
-  console.log(`beat writer keystroke to paint (${wordsIn}, ${lat.length} keys): median ${q(lat, 0.5)} ms, p95 ${q(lat, 0.95)} ms (goal ≤ 16 ms), max ${q(lat, 0.999)} ms`);
-  console.log(`  the same with the wait for the display's next frame: median ${q(raw, 0.5)} ms, p95 ${q(raw, 0.95)} ms`);
+  console.log(
+    `beat writer keystroke to paint (${wordsIn}, ${lat.length} keys): median ${q(lat, 0.5)} ms, p95 ${q(lat, 0.95)} ms (goal ≤ 16 ms), max ${q(lat, 0.999)} ms`,
+  );
+  console.log(
+    `  the same with the wait for the display's next frame: median ${q(raw, 0.5)} ms, p95 ${q(raw, 0.95)} ms`,
+  );
   const marked = await typeInBeat(50);
-  console.log(`  with 200 words marked misspelt: median ${q(marked.lat, 0.5)} ms, p95 ${q(marked.lat, 0.95)} ms (goal ≤ 16 ms)`);
+  console.log(
+    `  with 200 words marked misspelt: median ${q(marked.lat, 0.5)} ms, p95 ${q(marked.lat, 0.95)} ms (goal ≤ 16 ms)`,
+  );
 } finally {
   await browser.close();
   server.close();

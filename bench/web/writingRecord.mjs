@@ -24,8 +24,7 @@ const out = await esbuild.build({
   logLevel: "error",
 });
 const m = await import(
-  "data:text/javascript;base64," +
-    Buffer.from(out.outputFiles[0].text).toString("base64")
+  "data:text/javascript;base64," + Buffer.from(out.outputFiles[0].text).toString("base64")
 );
 
 const N = 20000;
@@ -60,9 +59,7 @@ console.log(
 
 t = performance.now();
 const v = await m.verifyWritingRecord(r);
-console.log(
-  `verify ${N} entries: ${(performance.now() - t).toFixed(0)} ms (ok: ${v.ok})`,
-);
+console.log(`verify ${N} entries: ${(performance.now() - t).toFixed(0)} ms (ok: ${v.ok})`);
 
 t = performance.now();
 const s = m.writingRecordStats(r);

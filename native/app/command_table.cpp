@@ -33,15 +33,24 @@ bool fits(const Json& v, ArgType type) {
 
 const char* type_name(ArgType type) {
   switch (type) {
-    case ArgType::Bool: return "a boolean";
-    case ArgType::Text: return "a string";
-    case ArgType::U32: return "an unsigned 32-bit integer";
-    case ArgType::Int: return "an integer";
-    case ArgType::TextOrNull: return "a string or null";
-    case ArgType::IntOrNull: return "an integer or null";
-    case ArgType::UnsignedOrNull: return "an unsigned integer or null";
-    case ArgType::BoolOrNull: return "a boolean or null";
-    case ArgType::Any: return "a value";
+    case ArgType::Bool:
+      return "a boolean";
+    case ArgType::Text:
+      return "a string";
+    case ArgType::U32:
+      return "an unsigned 32-bit integer";
+    case ArgType::Int:
+      return "an integer";
+    case ArgType::TextOrNull:
+      return "a string or null";
+    case ArgType::IntOrNull:
+      return "an integer or null";
+    case ArgType::UnsignedOrNull:
+      return "an unsigned integer or null";
+    case ArgType::BoolOrNull:
+      return "a boolean or null";
+    case ArgType::Any:
+      return "a value";
   }
   return "a value";
 }
@@ -63,7 +72,9 @@ std::string check_arguments(const CommandSpec& spec, const Json& args) {
   return {};
 }
 
-void CommandTable::add(CommandSpec spec) { specs_.push_back(std::move(spec)); }
+void CommandTable::add(CommandSpec spec) {
+  specs_.push_back(std::move(spec));
+}
 
 const CommandSpec* CommandTable::find(const std::string& name) const {
   for (const auto& s : specs_)

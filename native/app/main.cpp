@@ -1,3 +1,5 @@
 #include "app/run.h"
 
-int main(int argc, char** argv) { return tw::app::run(argc, argv); }
+int main(int argc, char** argv) {
+  return tw::app::run(argc, argv);
+}

@@ -48,7 +48,8 @@ shell::Plugin opener_plugin(std::shared_ptr<shell::FileScope> scope) {
     if (op == "open_url") {
       auto url = text_arg(call.args, "url");
       if (!url) return missing("open_url", "url");
-      if (!external_url_allowed(*url)) return CommandOutcome::failure("opener: only web, mail and phone links are opened");
+      if (!external_url_allowed(*url))
+        return CommandOutcome::failure("opener: only web, mail and phone links are opened");
       std::string error;
       if (!app.backend().open_external(*url, error)) return CommandOutcome::failure(error);
       return CommandOutcome::success();

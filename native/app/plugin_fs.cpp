@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,14 +143,18 @@ shell::Plugin fs_plugin(std::shared_ptr<shell::FileScope> scope) {
     }
     if (op == "exists") return CommandOutcome::success(fs::exists(path, ec));
     if (op == "remove") {
-      if (bool_arg(a, "recursive")) fs::remove_all(path, ec);
-      else if (!fs::remove(path, ec) && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+      if (bool_arg(a, "recursive"))
+        fs::remove_all(path, ec);
+      else if (!fs::remove(path, ec) && !ec)
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
       if (ec) return CommandOutcome::failure("failed to remove " + path + ": " + ec.message());
       return CommandOutcome::success();
     }
     if (op == "mkdir") {
-      if (bool_arg(a, "recursive")) fs::create_directories(path, ec);
-      else fs::create_directory(path, ec);
+      if (bool_arg(a, "recursive"))
+        fs::create_directories(path, ec);
+      else
+        fs::create_directory(path, ec);
       if (ec) return CommandOutcome::failure("failed to create " + path + ": " + ec.message());
       return CommandOutcome::success();
     }

@@ -1,8 +1,8 @@
 // Window and web-view operations the page may ask for.
+#include <cctype>
+
 #include "app/plugin_args.h"
 #include "app/plugins.h"
-
-#include <cctype>
 
 namespace tw::app {
 
@@ -36,15 +36,21 @@ shell::Plugin window_plugin() {
       return CommandOutcome::failure("window." + op + " on another window is not allowed");
     shell::Window* w = app.window(label);
     if (!w) return CommandOutcome::failure("no window labelled " + label);
-    if (op == "close") w->close();
+    if (op == "close")
+      w->close();
     else if (op == "destroy") {
       if (label == "main") guard->enabled = false;
       w->destroy();
-    } else if (op == "set_focus") w->focus();
-    else if (op == "show") w->show();
-    else if (op == "unminimize") w->unminimize();
-    else if (op == "start_dragging") w->start_dragging();
-    else if (op == "set_always_on_top") w->set_always_on_top(bool_arg(call.args, "onTop"));
+    } else if (op == "set_focus")
+      w->focus();
+    else if (op == "show")
+      w->show();
+    else if (op == "unminimize")
+      w->unminimize();
+    else if (op == "start_dragging")
+      w->start_dragging();
+    else if (op == "set_always_on_top")
+      w->set_always_on_top(bool_arg(call.args, "onTop"));
     else if (op == "set_theme") {
       auto theme = text_arg(call.args, "theme");
       w->set_dark_theme(theme ? std::optional<bool>(*theme == "dark") : std::nullopt);

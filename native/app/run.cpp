@@ -83,9 +83,8 @@ int run(int argc, char** argv) {
 
   shell::Builder builder;
   menu::manage_menu_states(builder);
-  builder.invoke_handler([table](shell::Application& app, const shell::CommandCall& call) {
-    return table->dispatch(app, call);
-  });
+  builder.invoke_handler(
+      [table](shell::Application& app, const shell::CommandCall& call) { return table->dispatch(app, call); });
   builder.plugin(opener_plugin(scope))
       .plugin(external_links_plugin())
       .plugin(deep_link_plugin(links, scope))

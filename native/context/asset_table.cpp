@@ -78,8 +78,9 @@ const AssetRecord* find_asset(const AssetTable& table, std::string_view key) {
   const std::string wanted = "/" + std::string(key);
   const AssetRecord* begin = table.records;
   const AssetRecord* end = table.records + table.count;
-  const AssetRecord* it = std::lower_bound(
-      begin, end, wanted, [](const AssetRecord& r, const std::string& k) { return std::strcmp(r.path, k.c_str()) < 0; });
+  const AssetRecord* it = std::lower_bound(begin, end, wanted, [](const AssetRecord& r, const std::string& k) {
+    return std::strcmp(r.path, k.c_str()) < 0;
+  });
   if (it != end && wanted == it->path) return it;
   return nullptr;
 }
@@ -140,14 +141,26 @@ std::optional<std::string> decompress_asset(const AssetTable& table, const Asset
 
 std::string mime_type_for(std::string_view path) {
   static const std::pair<const char*, const char*> kTypes[] = {
-      {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
-      {".mjs", "text/javascript; charset=utf-8"}, {".css", "text/css; charset=utf-8"},
-      {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"},
-      {".woff2", "font/woff2"}, {".woff", "font/woff"}, {".ttf", "font/ttf"},
-      {".png", "image/png"}, {".webp", "image/webp"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
-      {".svg", "image/svg+xml"}, {".ico", "image/x-icon"}, {".gif", "image/gif"},
-      {".aff", "text/plain; charset=utf-8"}, {".dic", "text/plain; charset=utf-8"},
-      {".wasm", "application/wasm"}, {".xml", "application/xml"},
+      {".html", "text/html; charset=utf-8"},
+      {".js", "text/javascript; charset=utf-8"},
+      {".mjs", "text/javascript; charset=utf-8"},
+      {".css", "text/css; charset=utf-8"},
+      {".json", "application/json"},
+      {".txt", "text/plain; charset=utf-8"},
+      {".woff2", "font/woff2"},
+      {".woff", "font/woff"},
+      {".ttf", "font/ttf"},
+      {".png", "image/png"},
+      {".webp", "image/webp"},
+      {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".svg", "image/svg+xml"},
+      {".ico", "image/x-icon"},
+      {".gif", "image/gif"},
+      {".aff", "text/plain; charset=utf-8"},
+      {".dic", "text/plain; charset=utf-8"},
+      {".wasm", "application/wasm"},
+      {".xml", "application/xml"},
   };
   for (const auto& [ext, type] : kTypes) {
     const std::size_t n = std::strlen(ext);

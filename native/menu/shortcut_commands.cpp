@@ -83,25 +83,28 @@ void add_shortcut_commands(app::CommandTable& table) {
          replace_record(state, *read.config);
          return CommandOutcome::success();
        }});
-  table.add({"claim_page_keys", {{"keys", ArgType::Any}}, app::kMainOnly, [](Application& app, const CommandCall& call) {
-               const auto& keys = call.args["keys"];
-               if (!keys.is_array() || keys.size() > kAcceleratorFieldCount)
-                 return CommandOutcome::failure("invalid args `keys` for command `claim_page_keys`: a list of keys");
-               std::vector<LinuxAccelerator> claimed;
-               for (const auto& k : keys)
-                 if (auto key = k.is_string() ? translate_accelerator(k.get<std::string>()) : std::nullopt)
-                   claimed.push_back(*key);
-               auto& state = app.state<ShortcutsState>();
-               ShortcutsConfig config;
-               {
-                 std::lock_guard lock(state.config_mutex);
-                 state.claimed = std::move(claimed);
-                 config = state.config;
-               }
-               apply_to_menu(state, config);
-               return CommandOutcome::success();
-             }});
-  table.add({"suspend_shortcuts", {{"suspended", ArgType::Bool}}, app::kMainOnly,
+  table.add(
+      {"claim_page_keys", {{"keys", ArgType::Any}}, app::kMainOnly, [](Application& app, const CommandCall& call) {
+         const auto& keys = call.args["keys"];
+         if (!keys.is_array() || keys.size() > kAcceleratorFieldCount)
+           return CommandOutcome::failure("invalid args `keys` for command `claim_page_keys`: a list of keys");
+         std::vector<LinuxAccelerator> claimed;
+         for (const auto& k : keys)
+           if (auto key = k.is_string() ? translate_accelerator(k.get<std::string>()) : std::nullopt)
+             claimed.push_back(*key);
+         auto& state = app.state<ShortcutsState>();
+         ShortcutsConfig config;
+         {
+           std::lock_guard lock(state.config_mutex);
+           state.claimed = std::move(claimed);
+           config = state.config;
+         }
+         apply_to_menu(state, config);
+         return CommandOutcome::success();
+       }});
+  table.add({"suspend_shortcuts",
+             {{"suspended", ArgType::Bool}},
+             app::kMainOnly,
              [](Application& app, const CommandCall& call) {
                auto& state = app.state<ShortcutsState>();
                {

@@ -139,8 +139,8 @@ void remove_stale_temps(const std::string& target, std::string_view temp_suffix)
     const std::string path = dir + "/" + name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
-    struct stat held{};
-    struct stat named{};
+    struct stat held {};
+    struct stat named {};
     // Only a file no running write holds, still the one under this name, and ours.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
         held.st_uid == ::geteuid() && ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&

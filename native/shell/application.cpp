@@ -65,7 +65,8 @@ std::string Application::on_ready() {
 }
 
 int Application::run(std::string& error) {
-  return backend_->run(*this, [this] { return on_ready(); }, error);
+  return backend_->run(
+      *this, [this] { return on_ready(); }, error);
 }
 
 Builder& Builder::invoke_handler(CommandHandler handler) {

@@ -36,7 +36,7 @@ struct ShellConfig {
   AssetServer assets;
   GrantCheck granted;
   bool devtools = false;
-  std::string dev_url;   // development builds only; empty otherwise
+  std::string dev_url;  // development builds only; empty otherwise
   bool automation = false;
 };
 

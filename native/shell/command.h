@@ -29,8 +29,7 @@ class Application;
 
 // Returns nullopt when the name is not ours: the shell then answers with its own
 // not-found error.
-using CommandHandler =
-    std::function<std::optional<CommandOutcome>(Application&, const CommandCall&)>;
+using CommandHandler = std::function<std::optional<CommandOutcome>(Application&, const CommandCall&)>;
 
 inline std::string command_not_found(const std::string& name) {
   return "command " + name + " not found";

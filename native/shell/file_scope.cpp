@@ -33,7 +33,8 @@ std::string FileScope::normalise(const std::string& path) {
 
 bool FileScope::within(const std::string& path, const std::string& root) {
   if (root == "/") return true;
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/');
+  return path == root ||
+         (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/');
 }
 
 std::string FileScope::check(const std::string& path) const {
@@ -59,9 +60,12 @@ void FileScope::grant(const std::string& path, bool whole_folder) {
     list.push_back(n);  // newest last
     // Forget the oldest grants first; the one just made always stays.
     while (files_.size() + folders_.size() > kRememberedLimit) {
-      if (files_.size() > (whole_folder ? 0u : 1u)) files_.erase(files_.begin());
-      else if (folders_.size() > (whole_folder ? 1u : 0u)) folders_.erase(folders_.begin());
-      else break;
+      if (files_.size() > (whole_folder ? 0u : 1u))
+        files_.erase(files_.begin());
+      else if (folders_.size() > (whole_folder ? 1u : 0u))
+        folders_.erase(folders_.begin());
+      else
+        break;
     }
   }
   save();

@@ -12,7 +12,21 @@ namespace tw::shell {
 enum class MenuItemKind { Normal, Check, Separator, Submenu, Predefined };
 
 // Predefined items the platform supplies with its own behaviour.
-enum class PredefinedItem { About, Quit, Undo, Redo, Cut, Copy, Paste, SelectAll, Minimize, Zoom, Fullscreen, CloseWindow, Hide };
+enum class PredefinedItem {
+  About,
+  Quit,
+  Undo,
+  Redo,
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
+  Minimize,
+  Zoom,
+  Fullscreen,
+  CloseWindow,
+  Hide
+};
 
 struct MenuItemSpec {
   MenuItemKind kind = MenuItemKind::Normal;

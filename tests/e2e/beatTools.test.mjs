@@ -102,7 +102,11 @@ test("a labelled gap, a word tagged as a new story question and a Markdown expor
       await app.keys("ctrl+s");
       const project = await until(() => {
         const p = readProject(file);
-        return (p.planners[0].notes[0] ?? "").includes('data-bm-type="sq"') && p.storyQuestions?.length && p;
+        return (
+          (p.planners[0].notes[0] ?? "").includes('data-bm-type="sq"') &&
+          p.storyQuestions?.length &&
+          p
+        );
       }, "the marker and the question in the file");
       const q = project.storyQuestions.find((x) => x.text === "Who hid the key?");
       assert.ok(q, "the question is stored");

@@ -4,13 +4,7 @@
 // for the date line and their consumers accept them; the data sheet prints in chromium.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import {
-  existsSync,
-  mkdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
@@ -25,14 +19,9 @@ import {
   withApp,
 } from "./plannerSteps.mjs";
 
-const GOLDEN = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  "golden",
-  "boardExport",
-);
+const GOLDEN = path.join(path.dirname(fileURLToPath(import.meta.url)), "golden", "boardExport");
 const SECOND = "7e1d2b3c-4a5f-4b6c-8d7e-9f0a1b2c3d4e";
-const run = (cmd, args, opts = {}) =>
-  execFileSync(cmd, args, { encoding: "utf8", ...opts });
+const run = (cmd, args, opts = {}) => execFileSync(cmd, args, { encoding: "utf8", ...opts });
 
 function writeProject(home) {
   const file = path.join(home, "Documents", "Harbour.tlwp");
@@ -45,11 +34,7 @@ function writeProject(home) {
         name: "Harbour & Sea",
         slotIds: [-1, -1, -1],
         titles: ["Arrival", "Docks", "Leaving"],
-        notes: [
-          "<p>The ferry came in late.</p>",
-          "<p>Fog &amp; cold.</p>",
-          null,
-        ],
+        notes: ["<p>The ferry came in late.</p>", "<p>Fog &amp; cold.</p>", null],
         chapterTitles: ["Track 1", null, null],
         sceneChars: [["Mara"], ["Mara", "Ines"], null],
         slotLocations: ["Quay", null, null],
@@ -81,18 +66,12 @@ function matchesGolden(file, name) {
   const got = undated(readFileSync(file, "utf8"));
   const golden = path.join(GOLDEN, name);
   if (process.env.UPDATE_GOLDEN) writeFileSync(golden, got);
-  assert.equal(
-    got,
-    readFileSync(golden, "utf8"),
-    `${name} equals its golden file`,
-  );
+  assert.equal(got, readFileSync(golden, "utf8"), `${name} equals its golden file`);
 }
 
 async function exportTile(app, format, target) {
   await app.keys("ctrl+e");
-  await app.waitFor(
-    `return !!document.querySelector('[data-tour="export-dialog"]')`,
-  );
+  await app.waitFor(`return !!document.querySelector('[data-tour="export-dialog"]')`);
   await click(app, `[data-format="${format}"]`);
   if (target) {
     await answerSaveDialog(target);
@@ -119,18 +98,14 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
       });
 
       await app.keys("ctrl+e");
-      await app.waitFor(
-        `return !!document.querySelector('[data-tour="export-dialog"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-tour="export-dialog"]')`);
       assert.ok(
         (await app.execute("return document.body.innerText")).includes(
           "All boards — choose a format",
         ),
       );
       await app.keys("ctrl+e");
-      await app.waitFor(
-        `return !document.querySelector('[data-tour="export-dialog"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[data-tour="export-dialog"]')`);
 
       await exportTile(app, "txt", files.txt);
       matchesGolden(files.txt, "all_threads.txt");
@@ -147,10 +122,7 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
 
       await exportTile(app, "pdf-data");
       const printed = path.join(app.dataDir, "print-export.html");
-      await until(
-        () => existsSync(printed) && app.openedUrls().length > 0,
-        "the print hand-over",
-      );
+      await until(() => existsSync(printed) && app.openedUrls().length > 0, "the print hand-over");
       assert.deepEqual(app.openedUrls(), [`file://${printed}`]);
       const page = readFileSync(printed, "utf8");
       const faces = [
@@ -164,11 +136,7 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
         "the sheet carries its fonts",
       );
       for (const f of faces)
-        assert.equal(
-          Buffer.from(f[2], "base64").subarray(0, 4).toString(),
-          "wOF2",
-          f[1],
-        );
+        assert.equal(Buffer.from(f[2], "base64").subarray(0, 4).toString(), "wOF2", f[1]);
       const pdf = path.join(out, "sheet.pdf");
       run(
         "chromium",
@@ -190,9 +158,7 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
       for (const t of ["Harbour & Sea", "Arrival", "Docks", "Leaving"])
         assert.ok(sheet.includes(t), `the sheet reads ${t}`);
 
-      await app.execute(
-        "window.dispatchEvent(new CustomEvent('native-file-bible'))",
-      );
+      await app.execute("window.dispatchEvent(new CustomEvent('native-file-bible'))");
       await app.waitFor(
         `return !!document.querySelector('[role="dialog"][aria-label="Story Bible"]')`,
       );
@@ -211,9 +177,7 @@ test("Ctrl+E exports text, OPML and the A4 image, the data sheet prints, and a M
       await answerSaveDialog(files.zip);
       await until(() => existsSync(files.zip), "the bible archive");
       assert.match(run("unzip", ["-t", files.zip]), /No errors detected/);
-      const listing = run("unzip", ["-Z1", files.zip])
-        .split("\n")
-        .filter(Boolean);
+      const listing = run("unzip", ["-Z1", files.zip]).split("\n").filter(Boolean);
       assert.deepEqual(listing, [
         "00-overview.md",
         "02-scenes.md",

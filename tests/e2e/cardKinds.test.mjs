@@ -51,7 +51,9 @@ async function clickIn(app, scope, text) {
     text,
   );
   await click(app, "[data-e2e-target]");
-  await app.execute(`document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`);
+  await app.execute(
+    `document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`,
+  );
 }
 
 const shows = (app, scope, text) =>
@@ -87,7 +89,9 @@ test("Time Craft, Note/List and Photo Cards are saved and reopened as left", asy
         card(1),
       );
       await click(app, "[data-e2e-target]");
-      await app.execute(`document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`);
+      await app.execute(
+        `document.querySelector("[data-e2e-target]")?.removeAttribute("data-e2e-target")`,
+      );
       await clickIn(app, card(1), "and 3 more…");
       await click(app, `${card(1)} [data-list-row="0"] input[type="checkbox"]`);
       await click(app, `${card(1)} [data-list-row="3"] input[type="checkbox"]`);
@@ -95,11 +99,18 @@ test("Time Craft, Note/List and Photo Cards are saved and reopened as left", asy
 
       await shows(app, card(2), "Drop or click");
       await sendFile(app, `${card(2)} input[type="file"]`, picture);
-      await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="Frame photo"]')`, {
-        timeout: 20000,
-      });
+      await app.waitFor(
+        `return !!document.querySelector('[role="dialog"][aria-label="Frame photo"]')`,
+        {
+          timeout: 20000,
+        },
+      );
       await clickButton(app, "Set");
-      await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, `${card(2)} [data-photo] img`);
+      await app.waitFor(
+        `return !!document.querySelector(arguments[0])`,
+        {},
+        `${card(2)} [data-photo] img`,
+      );
 
       await app.keys("ctrl+s");
       await app.waitFor(
@@ -117,7 +128,10 @@ test("Time Craft, Note/List and Photo Cards are saved and reopened as left", asy
     assert.equal(list.i.filter((i) => i.c).length, 2);
     const photo = (doc.slotPhotos ?? board.slotPhotos)[2];
     assert.match(photo.dataUrl, /^data:image\/jpeg;base64,/);
-    assert.deepEqual(jpegSize(Buffer.from(photo.dataUrl.split(",")[1], "base64")), { w: 700, h: 400 });
+    assert.deepEqual(jpegSize(Buffer.from(photo.dataUrl.split(",")[1], "base64")), {
+      w: 700,
+      h: 400,
+    });
 
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
@@ -126,7 +140,11 @@ test("Time Craft, Note/List and Photo Cards are saved and reopened as left", asy
       await shows(app, card(0), "Time Jump");
       await shows(app, `${card(1)} [data-list-footer]`, "2 / 6");
       await shows(app, `${card(1)} [data-list-footer]`, "Scene Req.");
-      await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, `${card(2)} [data-photo] img`);
+      await app.waitFor(
+        `return !!document.querySelector(arguments[0])`,
+        {},
+        `${card(2)} [data-photo] img`,
+      );
     });
   } finally {
     rmSync(home, { recursive: true, force: true });

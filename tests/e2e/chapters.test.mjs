@@ -45,10 +45,7 @@ function writeFourScenes(home) {
 
 const VIEW = "[data-chapters-view]";
 const inView = (app, script, ...args) =>
-  app.execute(
-    `const v = document.querySelector("${VIEW}"); ${script}`,
-    ...args,
-  );
+  app.execute(`const v = document.querySelector("${VIEW}"); ${script}`, ...args);
 
 test("chapters: a new chapter from a card, the Chapters view's blocks, shelf, act and stage node, saved", async () => {
   const home = freshHome();
@@ -64,19 +61,11 @@ test("chapters: a new chapter from a card, the Chapters view's blocks, shelf, ac
          [...card.querySelectorAll("button")].find((b) => b.textContent.trim() === "+ chapter").setAttribute("data-e2e-chapter", "");`,
       );
       await click(app, "[data-e2e-chapter]");
-      await typeInto(
-        app,
-        '[role="dialog"][aria-label="Chapter"] input',
-        "Storm\uE007",
-      );
-      await app.waitFor(
-        `return !document.querySelector('[role="dialog"][aria-label="Chapter"]')`,
-      );
+      await typeInto(app, '[role="dialog"][aria-label="Chapter"] input', "Storm\uE007");
+      await app.waitFor(`return !document.querySelector('[role="dialog"][aria-label="Chapter"]')`);
 
       await clickButton(app, "Chapters");
-      await app.waitFor(
-        `return !!document.querySelector("${VIEW} [data-first-slot]")`,
-      );
+      await app.waitFor(`return !!document.querySelector("${VIEW} [data-first-slot]")`);
       assert.deepEqual(
         await inView(
           app,
@@ -99,9 +88,7 @@ test("chapters: a new chapter from a card, the Chapters view's blocks, shelf, ac
 
       // "+ Act" adds "Act 4".
       await click(app, `${VIEW} button[title="Add another act"]`);
-      await app.waitFor(
-        `return !!document.querySelector('[data-zone="Act 4"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-zone="Act 4"]')`);
 
       // A stage node added near the boundary before "Storm", named "Midpoint".
       await inView(
@@ -112,9 +99,7 @@ test("chapters: a new chapter from a card, the Chapters view's blocks, shelf, ac
          strip.dispatchEvent(new MouseEvent("mousemove", { bubbles: true, clientX: x, clientY: r.top + r.height / 2 }));`,
       );
       await click(app, `${VIEW} button[title="Add a stage node here"]`);
-      await app.waitFor(
-        `return !!document.querySelector('[aria-label="Stage 2 name"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[aria-label="Stage 2 name"]')`);
       // Its whole name is selected for typing over.
       await app.waitFor(
         `return document.activeElement?.getAttribute("aria-label") === "Stage 2 name" && String(getSelection()).toLowerCase() === "new stage"`,

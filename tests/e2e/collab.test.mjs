@@ -51,15 +51,8 @@ test("a collaboration copy goes out, comes back edited and merges into a new fil
       await until(() => existsSync(copy), "the collaboration copy");
       const sent = readProject(copy);
       assert.equal(sent.collaborator.name, "Mira");
-      assert.deepEqual(Object.keys(sent).slice(-2), [
-        "collaborator",
-        "baseSnapshot",
-      ]);
-      assert.deepEqual(
-        readFileSync(file),
-        before,
-        "the open file is untouched",
-      );
+      assert.deepEqual(Object.keys(sent).slice(-2), ["collaborator", "baseSnapshot"]);
+      assert.deepEqual(readFileSync(file), before, "the open file is untouched");
       assert.equal(await app.title(), "Harbour.tlwp — Talewright");
 
       // A second program copy with its own folders edits the copy and saves it.
@@ -77,20 +70,14 @@ test("a collaboration copy goes out, comes back edited and merges into a new fil
         await them.keys("ctrl+s");
         await until(() => {
           const b = readProject(copy).planners[0];
-          return (
-            b.titles[2] === "The keeper returns" &&
-            b.sceneChars?.[1]?.includes("Tobias")
-          );
+          return b.titles[2] === "The keeper returns" && b.sceneChars?.[1]?.includes("Tobias");
         }, "the collaborator's changes in the copy");
       });
 
       // Meanwhile the owner retitles another scene and saves.
       await titleScene(app, 0, "Opening at dawn");
       await app.keys("ctrl+s");
-      await until(
-        () => readProject(file).planners[0].titles[0] === "Opening at dawn",
-        "saved",
-      );
+      await until(() => readProject(file).planners[0].titles[0] === "Opening at dawn", "saved");
       const ownerFile = readFileSync(file);
 
       // File ▸ Import Changes from Collaborator… takes everything into a new file.
@@ -98,49 +85,27 @@ test("a collaboration copy goes out, comes back edited and merges into a new fil
       await dialogShown(app, "Import Changes from Collaborator");
       await clickButton(app, "Choose File...");
       await answerFileDialog("Open", copy);
-      await app.waitFor(
-        `return document.body.innerText.includes("Changes by Mira")`,
-      );
+      await app.waitFor(`return document.body.innerText.includes("Changes by Mira")`);
       const listed = await app.execute(
         `return [...document.querySelectorAll("[data-change-group]")].map((g) => g.innerText.trim())`,
       );
-      assert.deepEqual(
-        listed,
-        ["Boards\n1 change"],
-        "only the collaborator's work is listed",
-      );
+      assert.deepEqual(listed, ["Boards\n1 change"], "only the collaborator's work is listed");
       await clickButton(app, "Merge (1)");
       await answerFileDialog("Save", merged);
       await dialogShown(app, "What this file includes");
       await app.execute(
         `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent === "Save").click()`,
       );
-      await app.waitFor(
-        `return document.title === "Harbour merged.tlwp — Talewright"`,
-      );
-      await until(
-        async () => (await sceneTitles(app))[2] === "The keeper returns",
-        "merged",
-      );
+      await app.waitFor(`return document.title === "Harbour merged.tlwp — Talewright"`);
+      await until(async () => (await sceneTitles(app))[2] === "The keeper returns", "merged");
       await app.keys("ctrl+s");
       const result = await until(() => {
         const b = existsSync(merged) && readProject(merged).planners[0];
         return b && b.titles[2] === "The keeper returns" && b;
       }, "the merged file");
-      assert.equal(
-        result.titles[0],
-        "Opening at dawn",
-        "the owner's own change stays",
-      );
-      assert.ok(
-        result.sceneChars[1].includes("Tobias"),
-        "the collaborator's character",
-      );
-      assert.deepEqual(
-        readFileSync(file),
-        ownerFile,
-        "the old file is byte-identical",
-      );
+      assert.equal(result.titles[0], "Opening at dawn", "the owner's own change stays");
+      assert.ok(result.sceneChars[1].includes("Tobias"), "the collaborator's character");
+      assert.deepEqual(readFileSync(file), ownerFile, "the old file is byte-identical");
     });
   } finally {
     rmSync(owner, { recursive: true, force: true });

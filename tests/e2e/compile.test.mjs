@@ -22,7 +22,8 @@ import {
 import { ROOT } from "./harness.mjs";
 
 const JSZip = createRequire(path.resolve(ROOT, "web", "package.json"))("jszip");
-const entry = async (file, name) => (await JSZip.loadAsync(readFileSync(file))).file(name).async("string");
+const entry = async (file, name) =>
+  (await JSZip.loadAsync(readFileSync(file))).file(name).async("string");
 const KEPT = "0b6f3c1e-9a2d-4e5f-8a7b-1c2d3e4f5a6b";
 const BEATS = [
   "The ferry came in late, its horn low over the water.",
@@ -71,7 +72,9 @@ const pandocText = (file, from) =>
 
 async function openCompile(app) {
   await app.execute("window.dispatchEvent(new CustomEvent('native-file-compile-manuscript'))");
-  await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="Compile Manuscript"]')`);
+  await app.waitFor(
+    `return !!document.querySelector('[role="dialog"][aria-label="Compile Manuscript"]')`,
+  );
 }
 
 test("Word, then EPUB, through the real save dialog, read back by pandoc and epubcheck", async () => {
@@ -87,13 +90,18 @@ test("Word, then EPUB, through the real save dialog, read back by pandoc and epu
       await app.waitFor(`return document.title.startsWith("Harbour.tlwp")`, { timeout: 20000 });
 
       await openCompile(app);
-      const summary = await app.execute("return document.querySelector('[data-summary]').textContent");
+      const summary = await app.execute(
+        "return document.querySelector('[data-summary]').textContent",
+      );
       assert.equal(summary, "28 words · 3 beats");
       await clickButton(app, "Compile");
       await answerSaveDialog(docx);
-      await app.waitFor(`return document.body.innerText.includes("Exported, and your project was saved")`, {
-        timeout: 20000,
-      });
+      await app.waitFor(
+        `return document.body.innerText.includes("Exported, and your project was saved")`,
+        {
+          timeout: 20000,
+        },
+      );
       await until(() => existsSync(docx), "the Word file");
 
       const text = pandocText(docx, "docx");
@@ -106,25 +114,39 @@ test("Word, then EPUB, through the real save dialog, read back by pandoc and epu
       assert.equal(ids[0], KEPT);
       assert.ok(ids[1] && ids[2], "minted ids written into the project");
       const [snap] = saved.exportSnapshots;
-      assert.deepEqual(snap.beats.map((b) => b.id), ids);
+      assert.deepEqual(
+        snap.beats.map((b) => b.id),
+        ids,
+      );
       const custom = await entry(docx, "docProps/custom.xml");
-      assert.ok(custom.includes(`<vt:lpwstr>${snap.exportId}</vt:lpwstr>`), "document names the snapshot");
+      assert.ok(
+        custom.includes(`<vt:lpwstr>${snap.exportId}</vt:lpwstr>`),
+        "document names the snapshot",
+      );
       const body = await entry(docx, "word/document.xml");
-      for (const id of ids) assert.ok(body.includes(`w:name="b${id.replace(/-/g, "")}"`), `bookmark of ${id}`);
+      for (const id of ids)
+        assert.ok(body.includes(`w:name="b${id.replace(/-/g, "")}"`), `bookmark of ${id}`);
 
       await clickButton(app, "Done");
       await openCompile(app);
       await app.execute(
         `[...document.querySelectorAll('[role="radio"]')].find((b) => b.textContent === "EPUB").click()`,
       );
-      await app.waitFor(`return document.querySelector('[data-summary]').textContent.endsWith("no cover set")`);
+      await app.waitFor(
+        `return document.querySelector('[data-summary]').textContent.endsWith("no cover set")`,
+      );
       await clickButton(app, "Compile");
       await answerSaveDialog(epub);
-      await app.waitFor(`return !document.querySelector('[role="dialog"][aria-label="Compile Manuscript"]')`, {
-        timeout: 20000,
-      });
+      await app.waitFor(
+        `return !document.querySelector('[role="dialog"][aria-label="Compile Manuscript"]')`,
+        {
+          timeout: 20000,
+        },
+      );
       await until(() => existsSync(epub), "the EPUB file");
-      execFileSync("java", ["-jar", "/usr/share/java/epubcheck.jar", "-q", epub], { stdio: "pipe" });
+      execFileSync("java", ["-jar", "/usr/share/java/epubcheck.jar", "-q", epub], {
+        stdio: "pipe",
+      });
       const book = pandocText(epub, "epub");
       for (const b of BEATS) assert.ok(book.includes(b), `EPUB holds: ${b}`);
       assert.ok(book.includes("THE END"));

@@ -22,7 +22,9 @@ import {
 const handles = (app) => app.cmd("GET", "/window/handles");
 const onScreen = (title) => {
   try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", title], { encoding: "utf8" })
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", title], {
+      encoding: "utf8",
+    })
       .split("\n")
       .filter(Boolean).length;
   } catch {
@@ -48,13 +50,20 @@ test("Ctrl+D opens the dashboard; a target set there reaches the planner and the
         const list = await handles(app);
         return list.length === 2 ? list : null;
       }, "a second window among WebDriver's handles");
-      await until(() => onScreen("^Talewright — Dashboard$") === 1, "the dashboard window on screen");
+      await until(
+        () => onScreen("^Talewright — Dashboard$") === 1,
+        "the dashboard window on screen",
+      );
       const dashboard = both.find((h) => h !== main);
       await app.cmd("POST", "/window", { handle: dashboard });
       await app.waitFor(`return location.pathname.startsWith("/planner/dashboard")`);
-      await app.waitFor(`return document.querySelector("[data-dashboard-status]")?.textContent === "Connected"`);
+      await app.waitFor(
+        `return document.querySelector("[data-dashboard-status]")?.textContent === "Connected"`,
+      );
       assert.equal(
-        await app.execute(`return getComputedStyle(document.querySelector(".dashboard-window")).backgroundColor`),
+        await app.execute(
+          `return getComputedStyle(document.querySelector(".dashboard-window")).backgroundColor`,
+        ),
         "rgb(13, 17, 23)",
       );
       // The dashboard's document has its own splash.
@@ -66,7 +75,11 @@ test("Ctrl+D opens the dashboard; a target set there reaches the planner and the
       await click(app, "[data-e2e-novel]");
       // A story question raised in the dashboard's panel.
       await clickButton(app, "+ Add Story Question Event");
-      await typeInto(app, 'textarea[placeholder="What is the story question?"]', "Who rang the bell?");
+      await typeInto(
+        app,
+        'textarea[placeholder="What is the story question?"]',
+        "Who rang the bell?",
+      );
 
       await app.cmd("POST", "/window", { handle: main });
       // The planner shows it about a second after the last keystroke (600 ms of quiet, then the
@@ -77,7 +90,10 @@ test("Ctrl+D opens the dashboard; a target set there reaches the planner and the
         { timeout: 20000 },
       );
       await app.keys("ctrl+s");
-      await until(() => readProject(file).planners[0].targetWordCount === 90000, "the target in the file");
+      await until(
+        () => readProject(file).planners[0].targetWordCount === 90000,
+        "the target in the file",
+      );
       assert.deepEqual(
         readProject(file).storyQuestions.map((q) => q.text),
         ["Who rang the bell?"],

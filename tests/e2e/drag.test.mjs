@@ -23,14 +23,11 @@ import {
 } from "./plannerSteps.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const xdo = (...args) =>
-  execFileSync("xdotool", args, { encoding: "utf8" }).trim();
+const xdo = (...args) => execFileSync("xdotool", args, { encoding: "utf8" }).trim();
 
 /** The program's X window that takes the pointer (the largest one carrying the title). */
 function programWindow() {
-  const ids = xdo("search", "--onlyvisible", "--name", "^Talewright$")
-    .split("\n")
-    .filter(Boolean);
+  const ids = xdo("search", "--onlyvisible", "--name", "^Talewright$").split("\n").filter(Boolean);
   let best = null;
   for (const id of ids) {
     const g = Object.fromEntries(
@@ -126,38 +123,18 @@ test("drag a scene onto another, unstack it into a gap, Clear Track and Clear Al
       const saved = content(file);
 
       // A real mouse drag of the second scene onto the first.
-      await mouseDrag(
-        app,
-        "#scene-card-1 [data-scene-card]",
-        "#scene-card-0 [data-scene-card]",
-      );
+      await mouseDrag(app, "#scene-card-1 [data-scene-card]", "#scene-card-0 [data-scene-card]");
       await app.waitFor(
         `return document.querySelector("#scene-card-0 [data-stack-count]")?.textContent === "×2 cards"`,
       );
-      assert.equal(
-        await count(app, "#scene-card-1 [data-scene-card]"),
-        0,
-        "the source is cleared",
-      );
+      assert.equal(await count(app, "#scene-card-1 [data-scene-card]"), 0, "the source is cleared");
 
       // Fanned out with "Expand", its stacked card goes into the gap before the first cell.
       await click(app, '#scene-card-0 button[title="Expand inline in track"]');
-      await app.waitFor(
-        `return !!document.querySelector('[data-fan-card="0.0"]')`,
-      );
-      assert.equal(
-        await dragIntoGap(app, '[data-fan-card="0.0"]', 0),
-        true,
-        "a gap showed",
-      );
-      await app.waitFor(
-        `return document.querySelectorAll("[data-fan-card]").length === 0`,
-      );
-      await app.waitFor(
-        `return document.querySelectorAll(arguments[0]).length === 5`,
-        {},
-        SCENES,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-fan-card="0.0"]')`);
+      assert.equal(await dragIntoGap(app, '[data-fan-card="0.0"]', 0), true, "a gap showed");
+      await app.waitFor(`return document.querySelectorAll("[data-fan-card]").length === 0`);
+      await app.waitFor(`return document.querySelectorAll(arguments[0]).length === 5`, {}, SCENES);
       assert.equal(
         await app.execute(
           `return document.querySelector('#scene-card-0 [aria-label="Scene title"]')?.value`,
@@ -167,9 +144,7 @@ test("drag a scene onto another, unstack it into a gap, Clear Track and Clear Al
 
       // "Subplot" selected from its header, then File ▸ Clear Track.
       await click(app, '[data-track-lane="Subplot"] [data-track-title]');
-      await app.execute(
-        `window.dispatchEvent(new CustomEvent("native-clear-track"))`,
-      );
+      await app.execute(`window.dispatchEvent(new CustomEvent("native-clear-track"))`);
       await app.waitFor(
         `return !!document.querySelector('[role="dialog"][aria-label="Clear Subplot?"]')`,
       );
@@ -181,39 +156,28 @@ test("drag a scene onto another, unstack it into a gap, Clear Track and Clear Al
         () => backupsOf(app).find((f) => f.includes("--clear-track--")),
         "the clear-track backup",
       );
-      const kept = JSON.parse(
-        readFileSync(path.join(app.dataDir, "Backups", copy), "utf8"),
-      );
+      const kept = JSON.parse(readFileSync(path.join(app.dataDir, "Backups", copy), "utf8"));
       // The copy holds the track as it was before the clearing.
-      assert.deepEqual(kept.planners[0].titles.filter(Boolean).slice(-2), [
-        "Storm",
-        "Night",
-      ]);
+      assert.deepEqual(kept.planners[0].titles.filter(Boolean).slice(-2), ["Storm", "Night"]);
 
       await app.keys("ctrl+z");
       await app.waitFor(
         `return document.querySelectorAll('[data-track-lane="Subplot"] [data-scene-card]').length === 2`,
       );
       await app.keys("ctrl+s");
-      await until(
-        () => content(file).planners[0].titles[0] === "The wall",
-        "the drag saved",
-      );
+      await until(() => content(file).planners[0].titles[0] === "The wall", "the drag saved");
       const before = content(file);
       assert.notDeepEqual(before.planners, saved.planners);
 
       // Clear All, then Ctrl+Z and Ctrl+S: the file holds what it held.
-      await app.execute(
-        `window.dispatchEvent(new CustomEvent("native-clear-all"))`,
-      );
+      await app.execute(`window.dispatchEvent(new CustomEvent("native-clear-all"))`);
       await app.waitFor(
         `return !!document.querySelector('[role="dialog"][aria-label="Start fresh?"]')`,
       );
       await clickButton(app, "Start fresh");
-      await app.waitFor(
-        `return !document.querySelector('[data-track-lane="Subplot"]')`,
-        { timeout: 20000 },
-      );
+      await app.waitFor(`return !document.querySelector('[data-track-lane="Subplot"]')`, {
+        timeout: 20000,
+      });
       await app.keys("ctrl+z");
       await app.waitFor(
         `return document.querySelectorAll('[data-track-lane="Subplot"] [data-scene-card]').length === 2`,
@@ -222,14 +186,10 @@ test("drag a scene onto another, unstack it into a gap, Clear Track and Clear Al
       await app.keys("ctrl+s");
       await until(() => {
         const now = content(file);
-        return (
-          JSON.stringify(now.planners) === JSON.stringify(before.planners) &&
-          now
-        );
+        return JSON.stringify(now.planners) === JSON.stringify(before.planners) && now;
       }, "the restored project saved");
       const after = content(file);
-      for (const key of Object.keys(before))
-        assert.deepEqual(after[key], before[key], key);
+      for (const key of Object.keys(before)) assert.deepEqual(after[key], before[key], key);
     });
   } finally {
     rmSync(home, { recursive: true, force: true });
@@ -240,25 +200,9 @@ test("an Orphan Scenes card dragged with the mouse onto a track's empty cell and
   const home = freshHome();
   const file = writeProjectFile(home, "Harbour.tlwp", {
     slotIds: [-1, -1, -1, -1, null, -1, -1],
-    titles: [
-      "Lost letter",
-      "Second note",
-      "Opening",
-      "The wall",
-      null,
-      "Storm",
-      "Night",
-    ],
+    titles: ["Lost letter", "Second note", "Opening", "The wall", null, "Storm", "Night"],
     notes: [null, null, null, null, null, null, null],
-    chapterTitles: [
-      "Orphan Scenes",
-      null,
-      "Track 1",
-      null,
-      null,
-      "Subplot",
-      null,
-    ],
+    chapterTitles: ["Orphan Scenes", null, "Track 1", null, null, "Subplot", null],
   });
   const lane = (title) => `[data-track-lane="${title}"] [data-scene-card]`;
   try {
@@ -281,34 +225,19 @@ test("an Orphan Scenes card dragged with the mouse onto a track's empty cell and
         lane("Track 1"),
       );
       // The web view's own drag events: the other orphan into the gap before "The wall".
-      assert.equal(
-        await dragIntoGap(app, "#scene-card-1 [data-scene-card]", 3),
-        true,
-      );
+      assert.equal(await dragIntoGap(app, "#scene-card-1 [data-scene-card]", 3), true);
       await app.waitFor(
         `return document.querySelectorAll(arguments[0]).length === 4`,
         {},
         lane("Track 1"),
       );
-      assert.equal(
-        await count(app, lane("Subplot")),
-        2,
-        "Subplot keeps its scenes",
-      );
-      assert.equal(
-        await count(app, "[data-track-lane]"),
-        2,
-        "no lane was added",
-      );
+      assert.equal(await count(app, lane("Subplot")), 2, "Subplot keeps its scenes");
+      assert.equal(await count(app, "[data-track-lane]"), 2, "no lane was added");
 
       await app.keys("ctrl+s");
       const saved = await until(() => {
         const b = content(file).planners[0];
-        return (
-          b.titles.includes("Second note") &&
-          b.titles.indexOf("Second note") > 1 &&
-          b
-        );
+        return b.titles.includes("Second note") && b.titles.indexOf("Second note") > 1 && b;
       }, "the drops saved");
       const lanes = [];
       saved.titles.forEach((t, i) => {

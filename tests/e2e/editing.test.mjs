@@ -23,8 +23,7 @@ import {
 } from "./plannerSteps.mjs";
 
 const TITLE = '[data-track-lane] [data-scene-card] [aria-label="Scene title"]';
-const typeKeys = (text) =>
-  execFileSync("xdotool", ["type", "--delay", "40", text]);
+const typeKeys = (text) => execFileSync("xdotool", ["type", "--delay", "40", text]);
 
 test("Ctrl+Z and Ctrl+Shift+Z in a scene title and in the beat writer; Ctrl+Shift+E centres the paragraph", async () => {
   const home = freshHome();
@@ -42,11 +41,7 @@ test("Ctrl+Z and Ctrl+Shift+Z in a scene title and in the beat writer; Ctrl+Shif
         TITLE,
       );
       await app.keys("ctrl+z");
-      await app.waitFor(
-        `return document.querySelector(arguments[0]).value === ""`,
-        {},
-        TITLE,
-      );
+      await app.waitFor(`return document.querySelector(arguments[0]).value === ""`, {}, TITLE);
       await app.keys("ctrl+shift+z");
       await app.waitFor(
         `return document.querySelector(arguments[0]).value === "Harbour"`,
@@ -55,10 +50,7 @@ test("Ctrl+Z and Ctrl+Shift+Z in a scene title and in the beat writer; Ctrl+Shif
       );
       assert.equal((await sceneTitles(app))[0], "Harbour");
 
-      await click(
-        app,
-        '[data-track-lane] [data-scene-card] button[aria-label="Open Beat Writer"]',
-      );
+      await click(app, '[data-track-lane] [data-scene-card] button[aria-label="Open Beat Writer"]');
       await click(app, EDITOR);
       await app.keys();
       typeKeys("The tide came in");
@@ -100,13 +92,7 @@ test("Ctrl+Z and Ctrl+Shift+Z in a scene title and in the beat writer; Ctrl+Shif
 
 /** Edit ▸ the n-th item (separators skipped), through the keyboard: F10 opens the menu bar. */
 function editMenu(n) {
-  const keys = [
-    "F10",
-    "Right",
-    "Right",
-    ...new Array(n).fill("Down"),
-    "Return",
-  ];
+  const keys = ["F10", "Right", "Right", ...new Array(n).fill("Down"), "Return"];
   for (const key of keys)
     execFileSync("xdotool", ["key", "--clearmodifiers", key, "sleep", "0.25"]);
 }

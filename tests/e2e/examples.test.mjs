@@ -86,12 +86,9 @@ test("the welcome screen lists the five examples; each menu event opens its stor
     await withApp({ home }, async (app) => {
       await welcomeScreen(app);
       await click(app, 'button[aria-expanded="false"]');
-      await app.waitFor(
-        `return document.querySelectorAll('[role="group"] img').length === 5`,
-        {
-          timeout: 20000,
-        },
-      );
+      await app.waitFor(`return document.querySelectorAll('[role="group"] img').length === 5`, {
+        timeout: 20000,
+      });
       await app.waitFor(
         `return [...document.querySelectorAll('[role="group"] img')].every((i) => i.complete && i.naturalWidth > 0)`,
       );
@@ -114,10 +111,7 @@ test("the welcome screen lists the five examples; each menu event opens its stor
       await app.screenshot("examples-welcome.png");
 
       for (const [event, name, boards] of STORIES) {
-        await app.execute(
-          `window.dispatchEvent(new Event(arguments[0]))`,
-          event,
-        );
+        await app.execute(`window.dispatchEvent(new Event(arguments[0]))`, event);
         await until(
           () => JSON.stringify(mirror(app)) === JSON.stringify(boards),
           `${name}'s boards in the mirror`,

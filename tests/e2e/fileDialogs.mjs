@@ -8,13 +8,9 @@ function dialogWindow(title, timeout) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     try {
-      const ids = execFileSync(
-        "xdotool",
-        ["search", "--onlyvisible", "--name", `^${title}$`],
-        {
-          encoding: "utf8",
-        },
-      )
+      const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`], {
+        encoding: "utf8",
+      })
         .split("\n")
         .filter(Boolean);
       if (ids.length) return ids.at(-1);
@@ -27,17 +23,12 @@ function dialogWindow(title, timeout) {
 }
 
 /** Types `path` into the open "Save" or "Open" dialog and confirms it; `folder` for a folder dialog. */
-export async function answerFileDialog(
-  title,
-  path,
-  { timeout = 15000, folder = false } = {},
-) {
+export async function answerFileDialog(title, path, { timeout = 15000, folder = false } = {}) {
   const id = dialogWindow(title, timeout);
   execFileSync("xdotool", ["windowfocus", "--sync", id]);
   await sleep(300);
   // Ctrl+L shows the location field in every mode; in a save dialog the name field has focus.
-  if (title !== "Save")
-    execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+l"]);
+  if (title !== "Save") execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+l"]);
   execFileSync("xdotool", ["key", "--clearmodifiers", "ctrl+a"]);
   execFileSync("xdotool", ["type", "--delay", "5", path]);
   await sleep(500);
@@ -54,13 +45,9 @@ export async function answerFileDialog(
   while (Date.now() < end) {
     await sleep(200);
     try {
-      execFileSync(
-        "xdotool",
-        ["search", "--onlyvisible", "--name", `^${title}$`],
-        {
-          stdio: "ignore",
-        },
-      );
+      execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`], {
+        stdio: "ignore",
+      });
     } catch {
       return;
     }

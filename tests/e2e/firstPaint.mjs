@@ -55,11 +55,7 @@ export function startUntilPainted(
       };
       const timer = setTimeout(() => {
         child.stderr.off("data", find);
-        reject(
-          new Error(
-            `${binary}: no ${name} first-paint mark within ${timeoutMs} ms`,
-          ),
-        );
+        reject(new Error(`${binary}: no ${name} first-paint mark within ${timeoutMs} ms`));
       }, timeoutMs);
       if (!find()) child.stderr.on("data", find);
     });
@@ -71,19 +67,11 @@ export function startUntilPainted(
     // A page that never paints (say, a web process started without its GL driver) ends the wait.
     const timer = setTimeout(() => {
       child.kill("SIGTERM");
-      reject(
-        new Error(
-          `${binary}: no ${screen} first-paint mark within 30 s:\n${out}`,
-        ),
-      );
+      reject(new Error(`${binary}: no ${screen} first-paint mark within 30 s:\n${out}`));
     }, 30000);
     child.once("exit", (code) => {
       clearTimeout(timer);
-      reject(
-        new Error(
-          `${binary} ended (${code}) before its ${screen} first paint:\n${out}`,
-        ),
-      );
+      reject(new Error(`${binary} ended (${code}) before its ${screen} first paint:\n${out}`));
     });
     // The web process writes console lines to standard error.
     child.stderr.on("data", (d) => {
@@ -107,8 +95,6 @@ export function startUntilPainted(
 
 export async function stop(child, home) {
   child.kill("SIGTERM");
-  await new Promise((r) =>
-    child.exitCode !== null ? r() : child.once("exit", r),
-  );
+  await new Promise((r) => (child.exitCode !== null ? r() : child.once("exit", r)));
   rmSync(home, { recursive: true, force: true });
 }

@@ -9,13 +9,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { rmSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import {
-  click,
-  freshHome,
-  pastWhatsNew,
-  until,
-  withApp,
-} from "./plannerSteps.mjs";
+import { click, freshHome, pastWhatsNew, until, withApp } from "./plannerSteps.mjs";
 
 const SEEN = `localStorage.setItem("kw-whats-new-seen", "1.10.10"); localStorage.setItem("kw-whats-new-hide", "1")`;
 // The scripts the menu evaluates for Help ▸ How-to Guide and Help ▸ Talewright Help.
@@ -32,8 +26,7 @@ const run = (cmd, args) => {
     return "";
   }
 };
-const windowManaged = () =>
-  /window id #/.test(run("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"]));
+const windowManaged = () => /window id #/.test(run("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"]));
 
 let openbox = null;
 before(async () => {
@@ -50,12 +43,7 @@ after(async () => {
 
 /** The guide window's X windows and whether the window manager keeps any of them above. */
 function guideAbove() {
-  const ids = run("xdotool", [
-    "search",
-    "--onlyvisible",
-    "--name",
-    "^How-to Guide$",
-  ])
+  const ids = run("xdotool", ["search", "--onlyvisible", "--name", "^How-to Guide$"])
     .split("\n")
     .filter(Boolean);
   return ids.some((id) =>
@@ -89,17 +77,13 @@ test("Help ▸ How-to Guide opens the guide window; Keep on top holds across a r
       await app.execute(SEEN);
       await openGuide(app);
       assert.equal(
-        await app.execute(
-          `return document.querySelector("[data-top-bar-title]").innerText`,
-        ),
+        await app.execute(`return document.querySelector("[data-top-bar-title]").innerText`),
         "HOW-TO GUIDE",
       );
       assert.equal(await app.execute(pressed), "false");
       assert.equal(guideAbove(), false);
       await click(app, "[data-keep-on-top]");
-      await app.waitFor(
-        `return localStorage.getItem("guide-keep-on-top") === "1"`,
-      );
+      await app.waitFor(`return localStorage.getItem("guide-keep-on-top") === "1"`);
       await until(guideAbove, "the guide window kept above");
     });
 

@@ -1,7 +1,15 @@
 // Drives the real program through WebKitWebDriver (W3C WebDriver over HTTP),
 // each run against its own temporary data and configuration folders.
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -88,7 +96,9 @@ export class App {
     return path.join(this.home, "opened.txt");
   }
   openedUrls() {
-    return existsSync(this.openerLog) ? readFileSync(this.openerLog, "utf8").split("\n").filter(Boolean) : [];
+    return existsSync(this.openerLog)
+      ? readFileSync(this.openerLog, "utf8").split("\n").filter(Boolean)
+      : [];
   }
   cmd(method, route, body) {
     return request(this.base, method, `/session/${this.sessionId}${route}`, body);
@@ -199,7 +209,8 @@ export class App {
 // `cwd` is the folder the program is started from.
 export async function startApp({ home, env = {}, args = [], cwd } = {}) {
   home ??= mkdtempSync(path.join(os.tmpdir(), "talewright-e2e-"));
-  for (const d of ["data", "config", "Documents"]) mkdirSync(path.join(home, d), { recursive: true });
+  for (const d of ["data", "config", "Documents"])
+    mkdirSync(path.join(home, d), { recursive: true });
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     cwd,
@@ -241,6 +252,8 @@ export async function startApp({ home, env = {}, args = [], cwd } = {}) {
     },
   });
   const app = new App({ driver, base, sessionId: session.sessionId, home });
-  await app.waitFor("return document.readyState === 'complete' && location.protocol === 'talewright:'");
+  await app.waitFor(
+    "return document.readyState === 'complete' && location.protocol === 'talewright:'",
+  );
   return app;
 }

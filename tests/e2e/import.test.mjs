@@ -24,9 +24,7 @@ const FIXTURES = path.join(ROOT, "web", "export", "import", "fixtures");
 const menu = (app, name) =>
   app.execute("window.dispatchEvent(new CustomEvent(arguments[0]))", name);
 const recordAlerts = (app) =>
-  app.execute(
-    "window.__alerts = []; window.alert = (m) => window.__alerts.push(String(m));",
-  );
+  app.execute("window.__alerts = []; window.alert = (m) => window.__alerts.push(String(m));");
 
 test("a Scrivener project folder becomes boards with chapter tags and converted text", async () => {
   const home = freshHome();
@@ -44,10 +42,7 @@ test("a Scrivener project folder becomes boards with chapter tags and converted 
       );
       await clickButton(app, "Build Project");
       await boardShown(app);
-      assert.deepEqual((await sceneTitles(app)).slice(0, 2), [
-        "Chapter",
-        "Chapter",
-      ]);
+      assert.deepEqual((await sceneTitles(app)).slice(0, 2), ["Chapter", "Chapter"]);
       assert.deepEqual(await app.execute("return window.__alerts"), []);
 
       // Saved where the writer says: the file shows what the import built.
@@ -59,19 +54,13 @@ test("a Scrivener project folder becomes boards with chapter tags and converted 
       await app.execute(
         `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent === "Save").click()`,
       );
-      const doc = await until(
-        () => existsSync(saved) && readProject(saved),
-        "the saved import",
-      );
+      const doc = await until(() => existsSync(saved) && readProject(saved), "the saved import");
       assert.deepEqual(
         doc.planners.map((b) => b.name),
         ["Manuscript", "Other"],
       );
       const draft = doc.planners[0];
-      assert.deepEqual(draft.slotChapterTags.slice(0, 2), [
-        "Chapter",
-        "Chapter (2)",
-      ]);
+      assert.deepEqual(draft.slotChapterTags.slice(0, 2), ["Chapter", "Chapter (2)"]);
       assert.deepEqual(draft.stackTitles[0], ["Arrival", "Storm"]);
       assert.match(
         draft.stackNotes[0][0],

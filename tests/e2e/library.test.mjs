@@ -23,10 +23,7 @@ const ID = 79;
 
 const slotIdsOnDisk = (file) => readProject(file).planners[0].slotIds ?? [];
 const visibleText = (app, css) =>
-  app.execute(
-    `return document.querySelector(arguments[0])?.innerText ?? ""`,
-    css,
-  );
+  app.execute(`return document.querySelector(arguments[0])?.innerText ?? ""`, css);
 
 /** Clicks a button inside `scope` by its text, through the page (hover-only buttons included). */
 const pressIn = (app, scope, label) =>
@@ -46,9 +43,7 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
       await boardShown(app);
-      await app.waitFor(
-        `return !!document.getElementById("planner-fav-panel")`,
-      );
+      await app.waitFor(`return !!document.getElementById("planner-fav-panel")`);
 
       // "tim" offers the Time Craft tool card.
       await typeInto(app, SEARCH, "tim");
@@ -59,23 +54,15 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
 
       // A technique by name onto the track.
       await typeInto(app, SEARCH, NAME);
-      await app.waitFor(
-        `return !!document.querySelector('[data-technique-row="${ID}"]')`,
-      );
-      assert.equal(
-        await pressIn(app, `[data-technique-row="${ID}"]`, "+ Track"),
-        true,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-technique-row="${ID}"]')`);
+      assert.equal(await pressIn(app, `[data-technique-row="${ID}"]`, "+ Track"), true);
       await app.waitFor(
         `return [...document.querySelectorAll("[data-scene-card] button")].some((b) => b.textContent.trim() === arguments[0])`,
         {},
         `🎓 ${NAME}`,
       );
       await app.keys("ctrl+s");
-      await until(
-        () => slotIdsOnDisk(file).includes(ID),
-        "the technique's id in slotIds",
-      );
+      await until(() => slotIdsOnDisk(file).includes(ID), "the technique's id in slotIds");
 
       // Its 🎓 opens the modal with the hook line and the antidote; Escape closes it.
       await app.execute(
@@ -86,25 +73,15 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
         `const m = document.querySelector("[data-technique-modal]");
          return !!m && !!m.querySelector("[data-hook-line]") && m.textContent.includes("The Antidote")`,
       );
-      const hook = await visibleText(
-        app,
-        "[data-technique-modal] [data-hook-line]",
-      );
+      const hook = await visibleText(app, "[data-technique-modal] [data-hook-line]");
       assert.match(hook, /Iceberg Worldbuilding in a breath/);
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector("[data-technique-modal]")`,
-      );
+      await app.waitFor(`return !document.querySelector("[data-technique-modal]")`);
 
       // "♡ Favourites" on the search row.
       await typeInto(app, SEARCH, NAME);
-      await app.waitFor(
-        `return !!document.querySelector('[data-technique-row="${ID}"]')`,
-      );
-      assert.equal(
-        await pressIn(app, `[data-technique-row="${ID}"]`, "♡ Favourites"),
-        true,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-technique-row="${ID}"]')`);
+      assert.equal(await pressIn(app, `[data-technique-row="${ID}"]`, "♡ Favourites"), true);
       await app.waitFor(
         `return [...document.querySelectorAll('[role="tab"]')].some((t) => t.textContent.trim() === "Favourites · 1")`,
       );
@@ -118,10 +95,7 @@ test("the card library: search, + Track, save, the modal, a favourite and a star
       await app.waitFor(
         `return !!document.querySelector('[data-open-deck] [data-library-tile="1"]')`,
       );
-      assert.equal(
-        await pressIn(app, '[data-library-tile="1"]', "Add to track"),
-        true,
-      );
+      assert.equal(await pressIn(app, '[data-library-tile="1"]', "Add to track"), true);
       await app.waitFor(
         `return document.querySelectorAll("[data-scene-card]").length === arguments[0] + 1`,
         {},

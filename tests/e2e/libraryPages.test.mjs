@@ -6,19 +6,10 @@ import { execFileSync } from "node:child_process";
 import { rmSync } from "node:fs";
 import { test } from "node:test";
 
-import {
-  click,
-  freshHome,
-  pastWhatsNew,
-  until,
-  withApp,
-} from "./plannerSteps.mjs";
+import { click, freshHome, pastWhatsNew, until, withApp } from "./plannerSteps.mjs";
 
 const pageText = (app, css) =>
-  app.execute(
-    `return document.querySelector(arguments[0])?.innerText ?? ""`,
-    css,
-  );
+  app.execute(`return document.querySelector(arguments[0])?.innerText ?? ""`, css);
 const clipboard = () => {
   try {
     return execFileSync("xclip", ["-selection", "clipboard", "-o"], {
@@ -47,10 +38,7 @@ test("Story Atlas to Favourites, and a character name copied to the clipboard", 
       await click(app, '[data-atlas-tile="structure"]');
       await app.waitFor(`return !!document.querySelector("[data-count-line]")`);
 
-      await click(
-        app,
-        'button[title="Filter by what you\'re trying to do in your scene"]',
-      );
+      await click(app, 'button[title="Filter by what you\'re trying to do in your scene"]');
       await app.execute(
         `[...document.querySelectorAll(".atlas-dropdown button")][0].setAttribute("data-e2e-goal", "")`,
       );
@@ -70,20 +58,11 @@ test("Story Atlas to Favourites, and a character name copied to the clipboard", 
       );
 
       await click(app, `[data-technique-tile="${id}"]`);
-      await app.waitFor(
-        `return !!document.querySelector("[data-technique-card]")`,
-      );
-      await click(
-        app,
-        '[data-technique-card] button[aria-label="Add to favourites"]',
-      );
+      await app.waitFor(`return !!document.querySelector("[data-technique-card]")`);
+      await click(app, '[data-technique-card] button[aria-label="Add to favourites"]');
       await until(
         async () =>
-          (
-            await app.execute(
-              `return localStorage.getItem("qx-favourites") ?? ""`,
-            )
-          ).includes(id),
+          (await app.execute(`return localStorage.getItem("qx-favourites") ?? ""`)).includes(id),
         "the favourite stored",
       );
       await app.keys("Escape");

@@ -18,11 +18,7 @@ import {
 } from "./plannerSteps.mjs";
 
 const shown = (app, css) =>
-  app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    { timeout: 20000 },
-    css,
-  );
+  app.waitFor(`return !!document.querySelector(arguments[0])`, { timeout: 20000 }, css);
 
 const nodeX = (app, name) =>
   app.execute(
@@ -45,10 +41,7 @@ test("a clash, a romantic relationship and a tidied map reach the file", async (
     await pastWhatsNew(app);
     await boardShown(app);
     await app.keys("ctrl+alt+shift+m");
-    await shown(
-      app,
-      '[aria-label="Character Motivation Matrix"] [data-entry="e-ines"]',
-    );
+    await shown(app, '[aria-label="Character Motivation Matrix"] [data-entry="e-ines"]');
     await click(app, '[data-entry="e-ines"]');
     await click(app, '[data-entry="e-tomas"]');
     await clickButton(app, "Make Connection");
@@ -70,10 +63,7 @@ test("a clash, a romantic relationship and a tidied map reach the file", async (
     await clickButton(app, "Undo");
     await until(async () => (await nodeX(app, "Tomas")) === before, "undone");
     await clickButton(app, "Tidy up");
-    await until(
-      async () => (await nodeX(app, "Tomas")) !== before,
-      "tidied again",
-    );
+    await until(async () => (await nodeX(app, "Tomas")) !== before, "tidied again");
 
     await app.keys("ctrl+s");
     await app.waitFor(
@@ -95,7 +85,5 @@ test("a clash, a romantic relationship and a tidied map reach the file", async (
   assert.equal(rel.type, "romantic");
   assert.deepEqual(rel.chars, ["Ines", "Tomas"]);
   const { Ines, Tomas } = saved.charRelTree.nodePositions;
-  assert.ok(
-    Math.abs(Math.hypot(Ines.x - Tomas.x, Ines.y - Tomas.y) - 820) < 0.001,
-  );
+  assert.ok(Math.abs(Math.hypot(Ines.x - Tomas.x, Ines.y - Tomas.y) - 820) < 0.001);
 });

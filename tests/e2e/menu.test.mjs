@@ -37,7 +37,10 @@ test("planner-only accelerators do nothing until the planner is active; then Ctr
   await app.keys("ctrl+s", "ctrl+shift+l");
   await new Promise((r) => setTimeout(r, 500));
   assert.deepEqual(await events(), []);
-  assert.deepEqual(await app.invoke("set_planner_menu_active", { active: true }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke("set_planner_menu_active", { active: true }), {
+    ok: true,
+    value: null,
+  });
   // Save may open the Save As dialog, which would take the keys after it: send it last, then Escape.
   await app.keys("ctrl+shift+l", "ctrl+s");
   await app.waitFor("return window.__events.length >= 2");

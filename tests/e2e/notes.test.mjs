@@ -51,15 +51,9 @@ test("a note from the tray and one from a scene card are saved and come back", a
       await boardShown(app);
 
       await app.keys("ctrl+shift+n");
-      await app.waitFor(
-        `return !!document.querySelector("[data-notes-drawer]")`,
-      );
+      await app.waitFor(`return !!document.querySelector("[data-notes-drawer]")`);
       await clickExact(app, "[data-notes-drawer] button", "New Note");
-      await typeInto(
-        app,
-        'textarea[aria-label="Note text"]',
-        "The harbour is the heart",
-      );
+      await typeInto(app, 'textarea[aria-label="Note text"]', "The harbour is the heart");
       await clickExact(app, "[data-note-editor] button", "Central");
       await clickExact(app, "[data-note-editor] button", "Not linked▾");
       await clickExact(app, '[role="option"]', "1 · Opening");

@@ -20,11 +20,7 @@ import {
 const menu = (app, name) =>
   app.execute("window.dispatchEvent(new CustomEvent(arguments[0]))", name);
 const shows = (app, text) =>
-  app.waitFor(
-    `return document.body.innerText.includes(arguments[0])`,
-    { timeout: 20000 },
-    text,
-  );
+  app.waitFor(`return document.body.innerText.includes(arguments[0])`, { timeout: 20000 }, text);
 
 const HARBOUR = "7a1e0c42-3b5d-4f6e-8a9b-0c1d2e3f4a51";
 const INLAND = "7a1e0c42-3b5d-4f6e-8a9b-0c1d2e3f4a52";
@@ -46,13 +42,7 @@ function twoBoards(home) {
       version: 1,
       savedAt: "2026-01-05T10:00:00.000Z",
       planners: [
-        board(
-          HARBOUR,
-          "Harbour",
-          ["Arrival", "The letter"],
-          [null, null],
-          [["Ana"], ["Ben"]],
-        ),
+        board(HARBOUR, "Harbour", ["Arrival", "The letter"], [null, null], [["Ana"], ["Ben"]]),
         board(
           INLAND,
           "Inland",
@@ -89,16 +79,13 @@ test("Probe finds another board's scene and the beat filter narrows the board", 
       await click(app, '[aria-label="Filter beats"] [data-filter-clear-all]');
       await shows(app, "Showing 2 of 2 beats");
       await click(app, '[aria-label="Filter beats"] button[title="Close"]');
-      await app.waitFor(
-        `return !document.querySelector('[aria-label="Filter beats"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[aria-label="Filter beats"]')`);
 
       // View ▸ Waveform with its heat band.
       await menu(app, "native-view-waveform");
-      await app.waitFor(
-        `return !!document.querySelector("[data-structure-waveform]")`,
-        { timeout: 20000 },
-      );
+      await app.waitFor(`return !!document.querySelector("[data-structure-waveform]")`, {
+        timeout: 20000,
+      });
       await app.screenshot("overviews-waveform.png");
       await click(app, 'button[title="Show category heatmap"]');
       await app.waitFor(`return !!document.querySelector("[data-heat-band]")`);
@@ -111,9 +98,7 @@ test("Probe finds another board's scene and the beat filter narrows the board", 
       await typeInto(app, '[aria-label="Probe"] input', "lavender");
       await shows(app, "Farmhouse");
       await app.keys("Return");
-      await app.waitFor(
-        `return !document.querySelector('[aria-label="Probe"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[aria-label="Probe"]')`);
       await app.waitFor(
         `return [...document.querySelectorAll('[data-track-lane] [data-scene-card] [aria-label="Scene title"]')].some((t) => t.value === "Farmhouse")`,
         { timeout: 20000 },

@@ -58,13 +58,9 @@ test("Ctrl+N makes a project; three scenes, a title, planner-only menu items rea
       // View ▸ Locations is planner-only: it reaches the page only while the planner is active.
       await app.execute("window.__events.length = 0");
       await app.keys("ctrl+shift+l");
-      await app.waitFor(
-        "return window.__events.includes('native-view-locations')",
-      );
+      await app.waitFor("return window.__events.includes('native-view-locations')");
       assert.ok(
-        (await app.execute("return window.__events")).includes(
-          "native-file-new",
-        ) === false,
+        (await app.execute("return window.__events")).includes("native-file-new") === false,
       );
       await app.screenshot("planner-board.png");
     });
@@ -80,11 +76,7 @@ test("a file handed over at start: type a title, Ctrl+S writes the project and a
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
       await boardShown(app);
-      assert.deepEqual((await sceneTitles(app)).slice(0, 3), [
-        "Opening",
-        "",
-        "",
-      ]);
+      assert.deepEqual((await sceneTitles(app)).slice(0, 3), ["Opening", "", ""]);
       await titleScene(app, 1, "Midnight at the docks");
       await app.keys("ctrl+s");
       const saved = await until(() => {
@@ -123,10 +115,7 @@ test("write a scene, quit, start again: the recent project reopens with the scen
       await boardShown(app);
       await titleScene(app, 2, "The keeper's letter");
       await app.keys("ctrl+s");
-      await until(
-        () => titlesOnDisk(file)[2] === "The keeper's letter",
-        "the saved title",
-      );
+      await until(() => titlesOnDisk(file)[2] === "The keeper's letter", "the saved title");
     });
     await withApp({ home }, async (app) => {
       await welcomeScreen(app);
@@ -148,11 +137,7 @@ test("killing the program during autosave leaves the saved project whole", async
       await boardShown(app);
       // Autosave writes an open file three seconds after the last edit.
       await titleScene(app, 1, "First squall");
-      await until(
-        () => titlesOnDisk(file)[1] === "First squall",
-        "the first autosave",
-        20000,
-      );
+      await until(() => titlesOnDisk(file)[1] === "First squall", "the first autosave", 20000);
       await app.waitFor(
         `return /Autosaved/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`,
       );
@@ -177,9 +162,7 @@ test("killing the program during autosave leaves the saved project whole", async
     assert.equal(doc.version, 1);
     assert.equal(doc.planners[0].titles[0], "Opening");
     assert.equal(doc.planners[0].titles[1], "First squall");
-    assert.ok(
-      [null, "", "Second squall"].includes(doc.planners[0].titles[2] ?? null),
-    );
+    assert.ok([null, "", "Second squall"].includes(doc.planners[0].titles[2] ?? null));
 
     // The file still opens in the program.
     await withApp({ home, args: [file] }, async (app) => {

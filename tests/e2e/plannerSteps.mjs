@@ -57,9 +57,7 @@ export const readProject = (file) => JSON.parse(readFileSync(file, "utf8"));
 
 export const backupsOf = (app) => {
   const dir = path.join(app.dataDir, "Backups");
-  return existsSync(dir)
-    ? readdirSync(dir).filter((f) => f.endsWith(".tlwp"))
-    : [];
+  return existsSync(dir) ? readdirSync(dir).filter((f) => f.endsWith(".tlwp")) : [];
 };
 
 /** Waits for a node-side condition (a file on disk) without fixed sleeps. */
@@ -129,9 +127,7 @@ export async function pastWhatsNew(app) {
   await app.waitFor(`return !document.querySelector(".launch-splash")`, {
     timeout: 20000,
   });
-  if (
-    await app.execute(`return !!document.querySelector(".whats-new-begin")`)
-  ) {
+  if (await app.execute(`return !!document.querySelector(".whats-new-begin")`)) {
     await click(app, ".whats-new-begin");
     await app.waitFor(`return !document.querySelector(".whats-new-begin")`);
   }
@@ -139,9 +135,7 @@ export async function pastWhatsNew(app) {
 
 export async function welcomeScreen(app) {
   await pastWhatsNew(app);
-  await app.waitFor(
-    `return document.body.innerText.includes("Welcome to Talewright")`,
-  );
+  await app.waitFor(`return document.body.innerText.includes("Welcome to Talewright")`);
 }
 
 /** Waits until the board shows a lane holding a scene card. */
@@ -177,9 +171,7 @@ export async function titleScene(app, n, title) {
 
 /** The save indicator's text, or "". */
 export const saveIndicator = (app) =>
-  app.execute(
-    `return document.querySelector("[data-save-indicator]")?.textContent ?? ""`,
-  );
+  app.execute(`return document.querySelector("[data-save-indicator]")?.textContent ?? ""`);
 
 /** Records every native menu event the page receives from now on. */
 export const recordMenuEvents = (app) =>
@@ -193,11 +185,9 @@ export const recordMenuEvents = (app) =>
 
 /** The program's own process: the child the app's WebKitWebDriver started. */
 export function programPid(app) {
-  const out = execFileSync(
-    "ps",
-    ["-o", "pid=,comm=", "--ppid", String(app.driver.pid)],
-    { encoding: "utf8" },
-  );
+  const out = execFileSync("ps", ["-o", "pid=,comm=", "--ppid", String(app.driver.pid)], {
+    encoding: "utf8",
+  });
   const line = out
     .split("\n")
     .map((l) => l.trim())
@@ -217,11 +207,7 @@ export async function withApp(opts, body) {
   } finally {
     await app.stop();
     for (const [what, gone, end] of [
-      [
-        "the program",
-        () => !alive(pid),
-        () => alive(pid) && process.kill(pid, "SIGKILL"),
-      ],
+      ["the program", () => !alive(pid), () => alive(pid) && process.kill(pid, "SIGKILL")],
       [
         "its driver",
         () => app.driver.exitCode !== null || app.driver.signalCode !== null,
@@ -235,9 +221,7 @@ export async function withApp(opts, body) {
 /** A blank project from Ctrl+N's New Project dialog, shown on the board. */
 export async function newBlankProject(app) {
   await app.keys("ctrl+n");
-  await app.waitFor(
-    `return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`,
-  );
+  await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`);
   await clickButton(app, "Create Project");
   await boardShown(app);
 }
@@ -254,11 +238,7 @@ export async function openSceneWriter(app, n) {
   );
   await click(app, "[data-e2e-writer]");
   // The writer takes the focus a moment after it opens; keys sent before then reach the page.
-  await app.waitFor(
-    `return !!document.activeElement?.matches(arguments[0])`,
-    {},
-    EDITOR,
-  );
+  await app.waitFor(`return !!document.activeElement?.matches(arguments[0])`, {}, EDITOR);
 }
 
 /** Types into the beat writer's editor as keys, at the end of what it holds. */
@@ -276,16 +256,11 @@ export async function typeInEditor(app, text) {
 }
 
 export const editorText = (app) =>
-  app.execute(
-    `return document.querySelector(arguments[0])?.innerText ?? null`,
-    EDITOR,
-  );
+  app.execute(`return document.querySelector(arguments[0])?.innerText ?? null`, EDITOR);
 
 export async function closeWriter(app) {
   await click(app, '[data-testid="writer-close"]');
-  await app.waitFor(
-    `return !document.querySelector('[data-testid="beat-writer"]')`,
-  );
+  await app.waitFor(`return !document.querySelector('[data-testid="beat-writer"]')`);
 }
 
 /** The id of the first visible window whose title matches `title` (a regular expression), or null. */

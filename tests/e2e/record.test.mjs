@@ -4,14 +4,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import {
-  existsSync,
-  readdirSync,
-  readFileSync,
-  rmSync,
-  statSync,
-  writeFileSync,
-} from "node:fs";
+import { existsSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -30,10 +23,7 @@ import {
   withApp,
 } from "./plannerSteps.mjs";
 
-const CHAIN_SCRIPT = path.join(
-  path.dirname(new URL(import.meta.url).pathname),
-  "recordChain.py",
-);
+const CHAIN_SCRIPT = path.join(path.dirname(new URL(import.meta.url).pathname), "recordChain.py");
 const chainOf = (file) => {
   try {
     return {
@@ -52,11 +42,7 @@ function findProjects(dir) {
   for (const name of readdirSync(dir)) {
     const p = path.join(dir, name);
     if (statSync(p).isDirectory()) out.push(...findProjects(p));
-    else if (
-      name.endsWith(".tlwp") &&
-      !p.includes(`${path.sep}Backups${path.sep}`)
-    )
-      out.push(p);
+    else if (name.endsWith(".tlwp") && !p.includes(`${path.sep}Backups${path.sep}`)) out.push(p);
   }
   return out;
 }
@@ -72,9 +58,7 @@ async function openWritingRecord(app) {
 }
 
 const integrity = (app) =>
-  app.execute(
-    `return document.querySelector("[data-integrity]")?.textContent ?? ""`,
-  );
+  app.execute(`return document.querySelector("[data-integrity]")?.textContent ?? ""`);
 
 test("a kept writing record: a session saved, re-derived outside, verified, and a changed ts caught", async () => {
   const home = freshHome();
@@ -86,10 +70,7 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
       await app.waitFor(
         `return !!document.querySelector('[role="dialog"][aria-label="New Project"]')`,
       );
-      await click(
-        app,
-        '[role="dialog"][aria-label="New Project"] input[aria-checked]',
-      );
+      await click(app, '[role="dialog"][aria-label="New Project"] input[aria-checked]');
       await app.waitFor(
         `return document.querySelector('[role="dialog"][aria-label="New Project"] input[aria-checked]').checked`,
       );
@@ -100,11 +81,7 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
         `document.querySelector("[data-track-lane] [data-scene-card] button[aria-label='Open Beat Writer']").setAttribute("data-e2e-writer", "")`,
       );
       await click(app, "[data-e2e-writer]");
-      await app.waitFor(
-        `return !!document.querySelector(arguments[0])`,
-        {},
-        EDITOR,
-      );
+      await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, EDITOR);
       await typeInEditor(app, "The lamp was lit before anyone came.");
       await closeWriter(app);
 
@@ -113,13 +90,9 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
       let dialog = "";
       await until(() => {
         try {
-          dialog = execFileSync(
-            "xdotool",
-            ["search", "--onlyvisible", "--name", "^Save"],
-            {
-              encoding: "utf8",
-            },
-          ).split("\n")[0];
+          dialog = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Save"], {
+            encoding: "utf8",
+          }).split("\n")[0];
           return !!dialog;
         } catch {
           return false;
@@ -141,10 +114,7 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
         `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.trim() === "Save").setAttribute("data-e2e-save", "")`,
       );
       await click(app, "[data-e2e-save]");
-      await until(
-        () => findProjects(home).length > 0,
-        "the saved project file",
-      );
+      await until(() => findProjects(home).length > 0, "the saved project file");
       file = findProjects(home)[0];
 
       const project = readProject(file);
@@ -171,10 +141,7 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
       // The mirror bears the project and the open file's key, and holds the same chain.
       const projectId = project.planners[0].id;
       const key = createHash("sha256").update(file).digest("hex").slice(0, 16);
-      const mirror = path.join(
-        app.dataDir,
-        `qx-record-v1-${projectId}-${key}.json`,
-      );
+      const mirror = path.join(app.dataDir, `qx-record-v1-${projectId}-${key}.json`);
       await until(() => existsSync(mirror), "the record mirror");
       assert.deepEqual(
         JSON.parse(readFileSync(mirror, "utf8")).entries.map((e) => e.hash),
@@ -183,11 +150,9 @@ test("a kept writing record: a session saved, re-derived outside, verified, and 
     });
 
     // One ts changed outside the program.
-    const altered = execFileSync(
-      "jq",
-      [".writingRecord.entries[1].ts += 1", file],
-      { encoding: "utf8" },
-    );
+    const altered = execFileSync("jq", [".writingRecord.entries[1].ts += 1", file], {
+      encoding: "utf8",
+    });
     writeFileSync(file, altered);
     assert.deepEqual(chainOf(file), { ok: false, out: "broken at 1" });
 

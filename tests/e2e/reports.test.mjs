@@ -77,9 +77,7 @@ function writeHarbour(home) {
 }
 
 const hubText = (app) =>
-  app.execute(
-    `return document.querySelector('.report-overlay')?.innerText ?? ""`,
-  );
+  app.execute(`return document.querySelector('.report-overlay')?.innerText ?? ""`);
 const tile = (app, label) =>
   app.execute(
     `const t = document.querySelector('.report-overlay [data-tile="' + arguments[0] + '"]');
@@ -106,9 +104,7 @@ test("Reports ▸ Reader Debt: figures, Save as PDF to the system viewer, and Es
       await boardShown(app);
       await recordMenuEvents(app);
       await openReaderDebt(app);
-      assert.deepEqual(await app.execute("return window.__events"), [
-        "native-open-reports",
-      ]);
+      assert.deepEqual(await app.execute("return window.__events"), ["native-open-reports"]);
       await app.waitFor(
         `return document.querySelector('.rh-canvas h2')?.textContent === "Reader Debt"`,
       );
@@ -120,24 +116,15 @@ test("Reports ▸ Reader Debt: figures, Save as PDF to the system viewer, and Es
         "3 scenes · 1 act · 2 characters",
       );
       assert.deepEqual(await tile(app, "Peak debt"), ["2", "at scene 2"]);
-      assert.deepEqual(await tile(app, "Unresolved at the end"), [
-        "1",
-        "loops still open",
-      ]);
+      assert.deepEqual(await tile(app, "Unresolved at the end"), ["1", "loops still open"]);
 
       await clickButton(app, "Save as PDF");
       const printed = path.join(app.dataDir, "print-export.html");
-      await until(
-        () => existsSync(printed) && app.openedUrls().length > 0,
-        "the print hand-over",
-      );
+      await until(() => existsSync(printed) && app.openedUrls().length > 0, "the print hand-over");
       assert.deepEqual(app.openedUrls(), [`file://${printed}`]);
       const html = readFileSync(printed, "utf8");
       assert.match(html, /<title>Harbour — Reader Debt<\/title>/);
-      assert.equal(
-        await app.execute(`return !!document.querySelector('[role="alert"]')`),
-        false,
-      );
+      assert.equal(await app.execute(`return !!document.querySelector('[role="alert"]')`), false);
 
       const pdf = path.join(home, "report.pdf");
       execFileSync(
@@ -172,19 +159,13 @@ test("Reports ▸ Reader Debt: figures, Save as PDF to the system viewer, and Es
       );
 
       await click(app, '.report-overlay button[aria-label="Scene 2 · 2 open"]');
-      await app.waitFor(
-        `return !!document.querySelector("[data-scene-drawer]")`,
-      );
+      await app.waitFor(`return !!document.querySelector("[data-scene-drawer]")`);
       assert.match(
-        await app.execute(
-          `return document.querySelector("[data-scene-drawer]").innerText`,
-        ),
+        await app.execute(`return document.querySelector("[data-scene-drawer]").innerText`),
         /Night watch/,
       );
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector("[data-scene-drawer]")`,
-      );
+      await app.waitFor(`return !document.querySelector("[data-scene-drawer]")`);
       assert.match(await hubText(app), /Story Reports/);
       await app.keys("Escape");
       await app.waitFor(`return !document.querySelector(".report-overlay")`);

@@ -2,13 +2,7 @@
 // reaches the file, and a file that sets every key of the document comes back out of Save
 // unchanged after a visit to another page and after a restart. Each run has its own HOME.
 import assert from "node:assert/strict";
-import {
-  copyFileSync,
-  readdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { copyFileSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -30,13 +24,7 @@ import {
   writeProjectFile,
 } from "./plannerSteps.mjs";
 
-const FIXTURE = path.join(
-  ROOT,
-  "web",
-  "project",
-  "testing",
-  "everyKeyProject.json",
-);
+const FIXTURE = path.join(ROOT, "web", "project", "testing", "everyKeyProject.json");
 const fixture = JSON.parse(readFileSync(FIXTURE, "utf8"));
 // A save writes the time of building; keys the program does not know are not written again.
 const RECOMPUTED = new Set(["savedAt", "futureTopLevelKey"]);
@@ -123,12 +111,9 @@ test("a large project crosses to the shell in parts and is written whole", async
   try {
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
-      await app.waitFor(
-        `return document.querySelectorAll("[data-slot]").length > 0`,
-        {
-          timeout: 20000,
-        },
-      );
+      await app.waitFor(`return document.querySelectorAll("[data-slot]").length > 0`, {
+        timeout: 20000,
+      });
       const saved = await save(app, file);
       assert.ok(
         readFileSync(file, "utf8").length > 4 * 256 * 1024,
@@ -136,11 +121,7 @@ test("a large project crosses to the shell in parts and is written whole", async
       );
       assert.equal(saved.planners.length, original.planners.length);
       for (const [i, board] of original.planners.entries())
-        assert.deepEqual(
-          saved.planners[i].notes,
-          board.notes,
-          `the beat texts of board ${i + 1}`,
-        );
+        assert.deepEqual(saved.planners[i].notes, board.notes, `the beat texts of board ${i + 1}`);
       assert.deepEqual(
         readdirSync(path.dirname(file)).filter((n) => n.startsWith("Large")),
         ["Large.tlwp"],

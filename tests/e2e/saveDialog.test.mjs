@@ -54,10 +54,7 @@ test("Save As of a new project starts in Documents; of an opened file, in its fo
       await pastWhatsNew(app);
       await boardShown(app);
       await saveAsWithSuggestedName(app);
-      await until(
-        () => projectsIn(novels).length === 2,
-        "a second project beside Tide.tlwp",
-      );
+      await until(() => projectsIn(novels).length === 2, "a second project beside Tide.tlwp");
     });
     assert.deepEqual(readdirSync(started), []);
   } finally {

@@ -6,13 +6,7 @@ import { readFileSync, rmSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import {
-  click,
-  freshHome,
-  recordMenuEvents,
-  welcomeScreen,
-  withApp,
-} from "./plannerSteps.mjs";
+import { click, freshHome, recordMenuEvents, welcomeScreen, withApp } from "./plannerSteps.mjs";
 
 const SQ = '[data-shortcut-row="view_sq"] button[title]';
 const tabButton = (label) =>
@@ -42,13 +36,8 @@ test("Settings: dark theme and a recorded shortcut reach the window, the menu an
       await panelShows(app, "General");
 
       await click(app, tabButton("Appearance"));
-      await click(
-        app,
-        '[role="group"][aria-label="Theme"] button:nth-child(3)',
-      );
-      await app.waitFor(
-        `return document.documentElement.classList.contains("theme-obsidian")`,
-      );
+      await click(app, '[role="group"][aria-label="Theme"] button:nth-child(3)');
+      await app.waitFor(`return document.documentElement.classList.contains("theme-obsidian")`);
       const bg = await isDark(app);
       const [r, g, b] = bg.match(/\d+/g).map(Number);
       assert.ok(r + g + b < 200, `the window darkens (${bg})`);
@@ -80,15 +69,11 @@ test("Settings: dark theme and a recorded shortcut reach the window, the menu an
       await app.waitFor(
         `return document.querySelector('[role="dialog"]').innerText.includes("Saved")`,
       );
-      const stored = JSON.parse(
-        readFileSync(path.join(app.configDir, "shortcuts.json"), "utf8"),
-      );
+      const stored = JSON.parse(readFileSync(path.join(app.configDir, "shortcuts.json"), "utf8"));
       assert.equal(stored.view_sq, "CmdOrCtrl+Alt+G");
 
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector('[role="dialog"][aria-label="Settings"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[role="dialog"][aria-label="Settings"]')`);
       await app.execute("window.__events.length = 0");
       await app.keys("ctrl+alt+g");
       await app.waitFor("return window.__events.includes('native-view-sq')");
@@ -96,9 +81,7 @@ test("Settings: dark theme and a recorded shortcut reach the window, the menu an
 
     await withApp({ home }, async (app) => {
       await welcomeScreen(app);
-      await app.waitFor(
-        `return document.documentElement.classList.contains("theme-obsidian")`,
-      );
+      await app.waitFor(`return document.documentElement.classList.contains("theme-obsidian")`);
       await app.keys("ctrl+comma");
       await panelShows(app, "General");
       await openShortcutsTab(app);

@@ -32,8 +32,13 @@ test("the window shows our own page from the asset table", async () => {
 });
 
 test("pages carry the content security policy, which blocks unlisted inline scripts", async () => {
-  const policy = await app.run("const r = await fetch(location.href); return r.headers.get('content-security-policy');");
-  assert.match(policy, /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/);
+  const policy = await app.run(
+    "const r = await fetch(location.href); return r.headers.get('content-security-policy');",
+  );
+  assert.match(
+    policy,
+    /^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')+; style-src/,
+  );
   const ran = await app.run(`
     const s = document.createElement('script');
     s.textContent = 'window.__injected = 1';
@@ -88,7 +93,9 @@ test("the print export's opener is the system's xdg-open: a success once started
   const log = path.join(bin, "handed.txt");
   writeFileSync(path.join(bin, "xdg-open"), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
   chmodSync(path.join(bin, "xdg-open"), 0o755);
-  const own = await startApp({ env: { PATH: `${bin}:${process.env.PATH}`, TALEWRIGHT_OPENER_LOG: "" } });
+  const own = await startApp({
+    env: { PATH: `${bin}:${process.env.PATH}`, TALEWRIGHT_OPENER_LOG: "" },
+  });
   try {
     assert.deepEqual(await own.invoke("open_file_with_default_app"), { ok: true, value: null });
     for (let i = 0; i < 50 && !existsSync(log); i++) await new Promise((r) => setTimeout(r, 100));
@@ -112,5 +119,5 @@ test("a close asked for by the page goes through the page's close guard", async 
   assert.equal((await app.invoke("plugin:window|intercept_close", { enabled: true })).ok, true);
   await app.invoke("plugin:window|close", {}).catch(() => {});
   await app.waitFor("return window.__closeRequests === 1");
-  assert.match(await app.url(), /^talewright:/);  // still open: the page decides
+  assert.match(await app.url(), /^talewright:/); // still open: the page decides
 });

@@ -17,8 +17,7 @@ const GL_DRIVERS = /libEGL_mesa|libGLX_mesa|swrast_dri|libLLVM/;
 async function startPainted(extraEnv) {
   const dirs = homeDirs();
   Object.assign(dirs.env, { TALEWRIGHT_COMPOSITING: "off", ...extraEnv });
-  for (const [name, value] of Object.entries(dirs.env))
-    if (value === null) delete dirs.env[name];
+  for (const [name, value] of Object.entries(dirs.env)) if (value === null) delete dirs.env[name];
   const { child, home } = await startUntilPainted(BINARY, ["--new-instance"], {
     dirs,
   });
@@ -30,17 +29,12 @@ const environOf = (pid) =>
     readFileSync(`/proc/${pid}/environ`, "utf8")
       .split("\0")
       .filter(Boolean)
-      .map((kv) => [
-        kv.slice(0, kv.indexOf("=")),
-        kv.slice(kv.indexOf("=") + 1),
-      ]),
+      .map((kv) => [kv.slice(0, kv.indexOf("=")), kv.slice(kv.indexOf("=") + 1)]),
   );
 const webProcesses = (pid) =>
   descendants(pid).filter((p) => {
     try {
-      return readFileSync(`/proc/${p}/comm`, "utf8").startsWith(
-        "WebKitWebProces",
-      );
+      return readFileSync(`/proc/${p}/comm`, "utf8").startsWith("WebKitWebProces");
     } catch {
       return false;
     }
@@ -74,14 +68,10 @@ test("the web process gets the writer's own values of what the shell set aside f
   };
   const app = await startPainted(own);
   try {
-    assert.doesNotMatch(
-      readFileSync(`/proc/${app.pid}/maps`, "utf8"),
-      GL_DRIVERS,
-    );
+    assert.doesNotMatch(readFileSync(`/proc/${app.pid}/maps`, "utf8"), GL_DRIVERS);
     for (const p of webProcesses(app.pid)) {
       const seen = environOf(p);
-      for (const [name, value] of Object.entries(own))
-        assert.equal(seen.get(name), value, name);
+      for (const [name, value] of Object.entries(own)) assert.equal(seen.get(name), value, name);
     }
   } finally {
     await app.stop();

@@ -29,8 +29,7 @@ const VIEW = '[data-testid="manuscript-view"]';
 const PANEL = '[data-testid="spell-check-panel"]';
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
-const marks = (app) =>
-  app.execute(`return CSS.highlights.get("qx-spell")?.size ?? 0`);
+const marks = (app) => app.execute(`return CSS.highlights.get("qx-spell")?.size ?? 0`);
 
 /** Marks the first button under `scope` whose text is `text` (or whose title is), then clicks it. */
 async function press(app, scope, text) {
@@ -81,15 +80,9 @@ test("spelling: marks in both languages, a personal word, and the Manuscript vie
       await panelSays(app, "1 of 2");
       // Escape closes the panel only; the marks follow the chosen language.
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector(arguments[0])`,
-        {},
-        PANEL,
-      );
+      await app.waitFor(`return !document.querySelector(arguments[0])`, {}, PANEL);
       assert.ok(
-        await app.execute(
-          `return !!document.querySelector('[data-testid="beat-editor"]')`,
-        ),
+        await app.execute(`return !!document.querySelector('[data-testid="beat-editor"]')`),
       );
       await app.waitFor(`return CSS.highlights.get("qx-spell")?.size === 2`);
 
@@ -98,18 +91,12 @@ test("spelling: marks in both languages, a personal word, and the Manuscript vie
       await press(app, PANEL, "Add to dictionary");
       const words = path.join(app.dataDir, "custom-words.json");
       await until(
-        () =>
-          existsSync(words) &&
-          JSON.parse(readFileSync(words, "utf8")).includes("teh"),
+        () => existsSync(words) && JSON.parse(readFileSync(words, "utf8")).includes("teh"),
         words,
       );
       await app.keys("Escape");
       await app.waitFor(`return CSS.highlights.get("qx-spell")?.size === 1`);
-      assert.equal(
-        await marks(app),
-        1,
-        "only 'colour' is left in American English",
-      );
+      assert.equal(await marks(app), 1, "only 'colour' is left in American English");
       await closeWriter(app);
 
       // The Manuscript view: Edit, a change, Escape at once.
@@ -135,44 +122,29 @@ test("spelling: marks in both languages, a personal word, and the Manuscript vie
         text: " Gulls everywhere.",
       });
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector(arguments[0])`,
-        {},
-        VIEW,
-      );
+      await app.waitFor(`return !document.querySelector(arguments[0])`, {}, VIEW);
 
       await openSceneWriter(app, 0);
-      assert.match(
-        await editorText(app),
-        /Gulls everywhere\./,
-        "the board holds the change",
-      );
+      assert.match(await editorText(app), /Gulls everywhere\./, "the board holds the change");
       await closeWriter(app);
       await app.keys("ctrl+s");
       await until(
-        () =>
-          readProject(file).planners[0].notes[0]?.includes("Gulls everywhere."),
+        () => readProject(file).planners[0].notes[0]?.includes("Gulls everywhere."),
         "the saved file",
       );
 
       // The view's OPML through the real save dialog.
       await press(app, "[data-planner-page]", "Manuscript");
-      await app.waitFor(
-        `return !!document.querySelector(arguments[0])`,
-        {},
-        VIEW,
-      );
+      await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, VIEW);
       await press(app, VIEW, "Export ▾");
       await press(app, VIEW, "OPMLOutline for Scrivener");
       await answerSaveDialog(opml);
       await until(() => existsSync(opml), opml);
     });
     execFileSync("xmllint", ["--noout", opml]);
-    const outline = execFileSync(
-      "pandoc",
-      ["-f", "opml", "-t", "plain", opml],
-      { encoding: "utf8" },
-    );
+    const outline = execFileSync("pandoc", ["-f", "opml", "-t", "plain", opml], {
+      encoding: "utf8",
+    });
     for (const title of ["Arrival", "Storm", "Opening", "The letter", "Squall"])
       assert.ok(outline.includes(title), `pandoc reads "${title}" back`);
   } finally {

@@ -26,8 +26,7 @@ import {
 
 const FAN = "[data-track-lane] [data-fan-card]";
 const TITLE = `${FAN} textarea[placeholder="beat title…"]`;
-const LINE =
-  "Below the harbour wall the second boat waited with its lamps out.";
+const LINE = "Below the harbour wall the second boat waited with its lamps out.";
 
 /** Every text the first stack card shows, its fields' values included. */
 const fanCardText = (app) =>
@@ -47,11 +46,7 @@ test("a new project: add a beat to the first scene's stack, title it, write a li
       // The first scene is the menu's target once selected; Add ▸ Add to Stack is Ctrl+Alt+S.
       await click(app, "[data-track-lane] [data-scene-card]");
       await app.keys("ctrl+alt+s");
-      await app.waitFor(
-        `return document.querySelectorAll(arguments[0]).length === 1`,
-        {},
-        FAN,
-      );
+      await app.waitFor(`return document.querySelectorAll(arguments[0]).length === 1`, {}, FAN);
       assert.equal(
         await app.execute(
           `return document.querySelector(arguments[0]).closest("[data-slot]")
@@ -75,11 +70,7 @@ test("a new project: add a beat to the first scene's stack, title it, write a li
       );
 
       await click(app, `${FAN} button[aria-label="Open beat writer"]`);
-      await app.waitFor(
-        `return !!document.querySelector(arguments[0])`,
-        {},
-        EDITOR,
-      );
+      await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, EDITOR);
       assert.equal(
         await app.execute(
           `return document.querySelector('[data-testid="writer-title"]')?.value ?? null`,
@@ -125,10 +116,7 @@ test("a handed-over project: a scene's new title reaches its untitled and same-t
       await pastWhatsNew(app);
       await boardShown(app);
       await titleScene(app, 0, "Harbour at dawn");
-      await click(
-        app,
-        '[data-track-lane] button[title="Expand inline in track"]',
-      );
+      await click(app, '[data-track-lane] button[title="Expand inline in track"]');
       const want = ["Harbour at dawn", "Harbour at dawn", "The night watch"];
       await app.waitFor(
         `return JSON.stringify([...document.querySelectorAll(arguments[0])].map((t) => t.value)) === arguments[1]`,
@@ -139,8 +127,7 @@ test("a handed-over project: a scene's new title reaches its untitled and same-t
       await app.keys("ctrl+s");
       await until(
         () =>
-          JSON.stringify(readProject(file).planners[0].stackTitles?.[0]) ===
-          JSON.stringify(want),
+          JSON.stringify(readProject(file).planners[0].stackTitles?.[0]) === JSON.stringify(want),
         "the stacked titles in the saved file",
       );
       assert.equal(readProject(file).planners[0].titles[0], "Harbour at dawn");

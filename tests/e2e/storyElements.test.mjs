@@ -33,11 +33,7 @@ async function sendKeys(app, css, text) {
 }
 
 const has = (app, css) =>
-  app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    { timeout: 20000 },
-    css,
-  );
+  app.waitFor(`return !!document.querySelector(arguments[0])`, { timeout: 20000 }, css);
 
 test("a character and a location made in their panels reach the file and survive a restart", async () => {
   const home = freshHome();
@@ -52,19 +48,11 @@ test("a character and a location made in their panels reach the file and survive
       await app.keys("ctrl+alt+shift+c");
       await has(app, '[aria-label="Character Engine"]');
       await clickButton(app, "+ Add Character");
-      await typeInto(
-        app,
-        'input[placeholder="Character name…"]',
-        `Ines Calder${ENTER}`,
-      );
+      await typeInto(app, 'input[placeholder="Character name…"]', `Ines Calder${ENTER}`);
       await click(app, '[data-char="Ines Calder"]');
       await click(app, '[role="tab"][title^="What is true"]');
       await clickButton(app, "+ Add Fact");
-      await typeInto(
-        app,
-        'textarea[placeholder="Add a fact…"]',
-        `Keeps the ledger${ENTER}`,
-      );
+      await typeInto(app, 'textarea[placeholder="Add a fact…"]', `Keeps the ledger${ENTER}`);
       await click(app, ".qx-entry-row");
       await click(app, '.qx-link-scene option[value="1.p"]');
       await has(app, ".qx-scene-chip");
@@ -77,28 +65,20 @@ test("a character and a location made in their panels reach the file and survive
       await click(app, 'button[title="Click to rename"]');
       // Typed over the old name: clearing the field would leave it, which ends the rename.
       await sendKeys(app, ".qx-rename", `\uE009a\uE009Ines Marlow${ENTER}`);
-      await app.waitFor(
-        `return document.body.innerText.includes("Ines Marlow")`,
-      );
+      await app.waitFor(`return document.body.innerText.includes("Ines Marlow")`);
 
       // View ▸ Locations.
       await app.keys("ctrl+shift+l");
       await has(app, '[aria-label="Location Engine"]');
       await clickButton(app, "+ Add Location");
-      await typeInto(
-        app,
-        'input[placeholder="Location name…"]',
-        `Harbour Inn${ENTER}`,
-      );
+      await typeInto(app, 'input[placeholder="Location name…"]', `Harbour Inn${ENTER}`);
       await click(app, '[data-location="Harbour Inn"]');
       await typeInto(
         app,
         'input[placeholder="Why does this place exist in the story?…"]',
         `Where the smugglers meet${ENTER}`,
       );
-      await app.waitFor(
-        `return document.body.innerText.includes("Where the smugglers meet")`,
-      );
+      await app.waitFor(`return document.body.innerText.includes("Where the smugglers meet")`);
 
       await app.keys("ctrl+s");
       await app.waitFor(

@@ -19,11 +19,7 @@ import {
 } from "./plannerSteps.mjs";
 
 const has = (app, css) =>
-  app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    { timeout: 20000 },
-    css,
-  );
+  app.waitFor(`return !!document.querySelector(arguments[0])`, { timeout: 20000 }, css);
 const selectValue = (app, label) =>
   app.execute(
     `return document.querySelector(arguments[0])?.value ?? null`,
@@ -78,11 +74,7 @@ test("a story question placed through its panel reaches the file, and a stacked 
       assert.equal(await selectValue(app, "Answered in"), "3");
       await clickButton(app, "View path");
       await has(app, '[data-path-popup="sq"]');
-      await typeInto(
-        app,
-        '[data-arc-note="0"] textarea',
-        "The first ring at midnight",
-      );
+      await typeInto(app, '[data-arc-note="0"] textarea', "The first ring at midnight");
       await app.keys("ctrl+s");
       await app.waitFor(
         `return /Saved \\d/.test(document.querySelector("[data-save-indicator]")?.textContent ?? "")`,
@@ -99,17 +91,13 @@ test("a story question placed through its panel reaches the file, and a stacked 
 
       // Fanned out, the stacked card's linked row opens the same path.
       await click(app, '[data-path-popup="sq"] button[aria-label="Close"]');
-      await app.waitFor(
-        `return !document.querySelector('[data-path-popup="sq"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[data-path-popup="sq"]')`);
       await app.keys("ctrl+alt+shift+Right");
       await has(app, '[data-fan-card="1.0"] [data-linked="sq"]');
       await click(app, '[data-fan-card="1.0"] [data-linked="sq"]');
       await has(app, '[data-path-popup="sq"]');
       assert.match(
-        await app.execute(
-          `return document.querySelector('[data-path-popup="sq"]').innerText`,
-        ),
+        await app.execute(`return document.querySelector('[data-path-popup="sq"]').innerText`),
         /Who rang the bell\?[\s\S]*3 scenes in chain/,
       );
     });

@@ -15,17 +15,9 @@ import {
   withApp,
 } from "./plannerSteps.mjs";
 
-const FIXTURE = path.join(
-  ROOT,
-  "web",
-  "project",
-  "testing",
-  "everyKeyProject.json",
-);
+const FIXTURE = path.join(ROOT, "web", "project", "testing", "everyKeyProject.json");
 const cardsShown = (app) =>
-  app.execute(
-    `return document.querySelectorAll("[data-track-lane] [data-scene-card]").length`,
-  );
+  app.execute(`return document.querySelectorAll("[data-track-lane] [data-scene-card]").length`);
 
 test("Ctrl+Super+E turns the writer's focus mode on and off; Ctrl+Super+1 opens the first saved view", async () => {
   const home = freshHome();
@@ -38,22 +30,14 @@ test("Ctrl+Super+E turns the writer's focus mode on and off; Ctrl+Super+1 opens 
 
       await openSceneWriter(app, 0);
       await app.keys("ctrl+super+e");
-      await app.waitFor(
-        `return !!document.querySelector('[data-testid="exit-focus"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-testid="exit-focus"]')`);
       assert.equal(
-        await app.execute(
-          `return !!document.querySelector('[data-testid="tool-row"]')`,
-        ),
+        await app.execute(`return !!document.querySelector('[data-testid="tool-row"]')`),
         false,
       );
-      await app.waitFor(
-        `return !!document.activeElement?.matches('[data-testid="beat-editor"]')`,
-      );
+      await app.waitFor(`return !!document.activeElement?.matches('[data-testid="beat-editor"]')`);
       await app.keys("ctrl+super+e");
-      await app.waitFor(
-        `return !!document.querySelector('[data-testid="tool-row"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-testid="tool-row"]')`);
       await closeWriter(app);
 
       // The file's first view lists no tracks and hides those it does not list.

@@ -8,13 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { ROOT } from "./harness.mjs";
-import {
-  boardShown,
-  freshHome,
-  pastWhatsNew,
-  withApp,
-  writeProjectFile,
-} from "./plannerSteps.mjs";
+import { boardShown, freshHome, pastWhatsNew, withApp, writeProjectFile } from "./plannerSteps.mjs";
 
 /** The first of `candidates` that the program's cut face `face` lacks. */
 function notInCut(face, candidates) {
@@ -73,9 +67,7 @@ test("a board's symbols and pins come from the program's faces; a writer's other
       await boardShown(app);
       await app.waitFor(`return document.body.innerText.includes("\u{1F4CD}")`);
       // Whatever the board draws has been laid out and painted.
-      await app.run(
-        "await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 300)));",
-      );
+      await app.run("await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 300)));");
       const faces = await loadedFaces(app);
       assert.ok(faces.includes("Talewright Emoji"), faces.join(", "));
       assert.ok(!faces.includes("Noto Color Emoji"), faces.join(", "));

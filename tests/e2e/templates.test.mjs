@@ -94,23 +94,16 @@ test("Stack Templates by genre, the wedding search, and Three-Act Structure buil
   try {
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
-      await app.waitFor(
-        `return !!document.querySelector('[data-track-lane="Track 1"]')`,
-        {
-          timeout: 20000,
-        },
-      );
+      await app.waitFor(`return !!document.querySelector('[data-track-lane="Track 1"]')`, {
+        timeout: 20000,
+      });
 
       await templatesMenu(app, 1);
       await panelShows(app, "Stack Templates");
       assert.equal(await chipText(app, "All"), "All 576");
       assert.equal(await chipText(app, "Drama"), "Drama 198");
 
-      await typeInto(
-        app,
-        'input[placeholder="Search all templates…"]',
-        "wedding",
-      );
+      await typeInto(app, 'input[placeholder="Search all templates…"]', "wedding");
       await app.waitFor(
         `return [...document.querySelectorAll("[data-search-results] h3")].map((h) => h.textContent).join("|") === "Stack Templates (2)"`,
       );
@@ -140,11 +133,7 @@ test("Stack Templates by genre, the wedding search, and Three-Act Structure buil
       assert.deepEqual(board.actMarkers, [4, 8]);
       assert.deepEqual(
         THREE_ACT.map((c) => doc.chapterActMap[c]),
-        [
-          ...Array(4).fill("Act I"),
-          ...Array(4).fill("Act II"),
-          ...Array(4).fill("Act III"),
-        ],
+        [...Array(4).fill("Act I"), ...Array(4).fill("Act II"), ...Array(4).fill("Act III")],
       );
     });
   } finally {
@@ -171,10 +160,7 @@ test("a new Novel: Three-Act project gets its template's stages", async () => {
         { timeout: 15000 },
       );
       assert.deepEqual(board.structureLabels, THREE_ACT);
-      assert.deepEqual(
-        board.structureMarkers,
-        [3, 5, 8, 10, 13, 15, 18, 20, 23, 25, 28],
-      );
+      assert.deepEqual(board.structureMarkers, [3, 5, 8, 10, 13, 15, 18, 20, 23, 25, 28]);
     });
   } finally {
     rmSync(home, { recursive: true, force: true });
@@ -222,11 +208,7 @@ test("a template saved with scene cards adds its board after a restart", async (
       const added = list.planners[1];
       assert.equal(added.name, "Coast");
       assert.equal(list.activeId, added.id);
-      assert.deepEqual(added.titles.slice(0, 3), [
-        "Opening",
-        null,
-        "Storm at sea",
-      ]);
+      assert.deepEqual(added.titles.slice(0, 3), ["Opening", null, "Storm at sea"]);
       await titled(app, "Storm at sea");
     });
   } finally {

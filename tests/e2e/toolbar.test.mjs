@@ -25,17 +25,11 @@ const TWO_TRACKS = {
 };
 
 const toolbarText = (app) =>
-  app.execute(
-    `return document.querySelector("[data-planner-toolbar]")?.innerText ?? ""`,
-  );
+  app.execute(`return document.querySelector("[data-planner-toolbar]")?.innerText ?? ""`);
 
 async function resize(app, width) {
   await app.cmd("POST", "/window/rect", { width, height: 900 });
-  await app.waitFor(
-    `return Math.abs(window.innerWidth - arguments[0]) < 40`,
-    {},
-    width,
-  );
+  await app.waitFor(`return Math.abs(window.innerWidth - arguments[0]) < 40`, {}, width);
 }
 
 test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", async () => {
@@ -45,16 +39,11 @@ test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", asy
     await withApp({ home, args: [file] }, async (app) => {
       await pastWhatsNew(app);
       await app.screenshot("toolbar-debug.png");
-      await app.waitFor(
-        `return !!document.querySelector('[data-track-lane="Subplot"]')`,
-        {
-          timeout: 20000,
-        },
-      );
+      await app.waitFor(`return !!document.querySelector('[data-track-lane="Subplot"]')`, {
+        timeout: 20000,
+      });
       await resize(app, 1600);
-      await app.waitFor(
-        `return !!document.querySelector('[data-tour="panel-icons"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-tour="panel-icons"]')`);
       const text = await toolbarText(app);
       for (const label of [
         "Develop",
@@ -68,9 +57,7 @@ test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", asy
       ])
         assert.ok(text.includes(label), `toolbar reads ${label}: ${text}`);
       assert.equal(
-        await app.execute(
-          `return document.querySelectorAll(".toolbar-panel-icon").length`,
-        ),
+        await app.execute(`return document.querySelectorAll(".toolbar-panel-icon").length`),
         15,
       );
       await painted(app);
@@ -99,22 +86,15 @@ test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", asy
         `[...document.querySelectorAll("[data-board-row] button")].find((b) => b.textContent === "Harbour").setAttribute("data-e2e-board", "")`,
       );
       await click(app, "[data-e2e-board]");
-      await app.waitFor(
-        `return !!document.querySelector('[data-track-lane="Subplot"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-track-lane="Subplot"]')`);
 
       // Glance: the scenes as spine cards, one row per track.
       await click(app, '[data-tour="btn-glance"]');
-      await app.waitFor(
-        `return !!document.querySelector('[data-tour="glance-page"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[data-tour="glance-page"]')`);
       const spines = await app.execute(
         `return [...document.querySelectorAll('[data-tour="glance-page"] .qx-collapsed-card')].map((c) => c.getAttribute("aria-label"))`,
       );
-      assert.ok(
-        spines.includes("Quay scene") && spines.includes("Smuggler scene"),
-        String(spines),
-      );
+      assert.ok(spines.includes("Quay scene") && spines.includes("Smuggler scene"), String(spines));
       await click(app, '[data-tour="btn-glance"]');
 
       // Add ▸ Character through its accelerator.
@@ -155,9 +135,7 @@ test("boards, Glance and the quick add from the toolbar, saved with Ctrl+S", asy
 
 /** Two frames later the window shows what the page holds. */
 const painted = (app) =>
-  app.run(
-    "await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));",
-  );
+  app.run("await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));");
 
 async function focusedId(app) {
   const el = await app.cmd("POST", "/element", {

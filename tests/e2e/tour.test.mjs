@@ -77,9 +77,7 @@ test("the guided tour walks every step over The Glass Key and ends on the recent
           s = await tourState(app);
         }
         // Shown, and above everything once a scroll to the target has come to rest.
-        await app
-          .waitFor(`return ${CARD_ON_TOP}`, { timeout: 20000 })
-          .catch(() => {});
+        await app.waitFor(`return ${CARD_ON_TOP}`, { timeout: 20000 }).catch(() => {});
         s = await tourState(app);
         assert.ok(s.counter, `step ${n} shows "${n} / ${TOTAL}"`);
         assert.ok(s.onTop, `step ${n}'s card is above everything on the page`);

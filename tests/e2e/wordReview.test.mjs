@@ -79,9 +79,7 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
       await app.waitFor(`return document.title.startsWith("Harbour.tlwp")`, {
         timeout: 20000,
       });
-      await app.execute(
-        "window.dispatchEvent(new CustomEvent('native-file-compile-manuscript'))",
-      );
+      await app.execute("window.dispatchEvent(new CustomEvent('native-file-compile-manuscript'))");
       await clickButton(app, "Compile");
       await answerFileDialog("Save", sent);
       await app.waitFor(
@@ -106,8 +104,7 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
       const body = await entry(back, "word/document.xml");
       const custom = (await entry(back, "docProps/custom.xml")) ?? "";
       const kept = {
-        bookmarks: ids.filter((id) => body.includes(`b${id.replace(/-/g, "")}`))
-          .length,
+        bookmarks: ids.filter((id) => body.includes(`b${id.replace(/-/g, "")}`)).length,
         exportId: custom.includes("TalewrightExportId"),
       };
       t.diagnostic(
@@ -116,9 +113,7 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
       assert.deepEqual(kept, { bookmarks: 3, exportId: true });
 
       const before = readFileSync(file);
-      await app.execute(
-        "window.dispatchEvent(new CustomEvent('native-file-import-word'))",
-      );
+      await app.execute("window.dispatchEvent(new CustomEvent('native-file-import-word'))");
       await answerFileDialog("Open", back);
       await app.waitFor(
         `return !!document.querySelector('[role="dialog"][aria-label="Editorial changes"]')`,
@@ -129,22 +124,15 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
       const header = await app.execute(
         `return document.querySelector('[role="dialog"][aria-label="Editorial changes"] header').innerText`,
       );
-      assert.match(
-        header,
-        /2 scenes came back from Eve Editor · 0 of 2 reviewed/,
-      );
+      assert.match(header, /2 scenes came back from Eve Editor · 0 of 2 reviewed/);
       await clickButton(app, "Accept into Draft 2");
-      await app.waitFor(
-        `return document.body.innerText.includes("Who was expected?")`,
-      );
+      await app.waitFor(`return document.body.innerText.includes("Who was expected?")`);
       await clickButton(app, "Accept into Draft 2");
       await clickButton(app, "Apply 2 accepted");
       await clickButton(app, "Write 2 into the book");
       await answerFileDialog("Save", edited);
       // Save As asks what the new file carries; every draft and take goes along.
-      await app.waitFor(
-        `return document.body.innerText.includes("This is a normal Save As.")`,
-      );
+      await app.waitFor(`return document.body.innerText.includes("This is a normal Save As.")`);
       await app.execute(
         `[...document.querySelectorAll("button")].filter((b) => b.textContent.trim() === "Save").at(-1).setAttribute("data-e2e-target", "")`,
       );
@@ -164,15 +152,10 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
       assert.ok(before.equals(readFileSync(file)), "the old file is unchanged");
       const notes = readProject(edited).planners[0].notes;
       assert.ok(
-        notes[0].includes(
-          "The ferry came in late and slow, its horn low over the water.",
-        ),
+        notes[0].includes("The ferry came in late and slow, its horn low over the water."),
         notes[0],
       );
-      assert.ok(
-        notes[1].includes("Fog over the docks, and nobody waiting."),
-        notes[1],
-      );
+      assert.ok(notes[1].includes("Fog over the docks, and nobody waiting."), notes[1]);
       assert.ok(notes[2].includes(BEATS[2]));
       // Draft 1 of each stays among its versions.
       for (const [k, id] of ids.slice(0, 2).entries()) {
@@ -181,13 +164,9 @@ test("an editor's tracked changes come back into a new file as Draft 2", async (
         );
         assert.ok(stored, `versions of ${id}`);
         const list = JSON.parse(readFileSync(stored, "utf8"));
-        const versions = Array.isArray(list)
-          ? list
-          : (list.snapshots ?? list.list ?? []);
+        const versions = Array.isArray(list) ? list : (list.snapshots ?? list.list ?? []);
         assert.ok(
-          versions.some(
-            (v) => v.stage === "draft1" && v.html.includes(BEATS[k]),
-          ),
+          versions.some((v) => v.stage === "draft1" && v.html.includes(BEATS[k])),
           `Draft 1 of scene ${k + 1}`,
         );
       }

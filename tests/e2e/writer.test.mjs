@@ -47,10 +47,7 @@ test("a new project: type a paragraph in a scene's beat, close the writer, reope
       await closeWriter(app);
 
       // The next scene's beat is its own: it opens empty.
-      await click(
-        app,
-        '[data-track-lane] button[title="Add blank scene card — ready to fill in"]',
-      );
+      await click(app, '[data-track-lane] button[title="Add blank scene card — ready to fill in"]');
       await app.waitFor(
         `return document.querySelectorAll("[data-track-lane] [data-scene-card]").length > 1`,
       );

@@ -7,14 +7,7 @@
 // A script's default export: { start?(ctx), steps: [{ id, run(ctx), noPicture? }] }. `start`
 // returns the running App (default: a fresh program); ctx = { app, home, guide, tmp }.
 import { execFileSync } from "node:child_process";
-import {
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  readdirSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -32,14 +25,11 @@ const available = readdirSync(path.join(HERE, "guides"))
   .map((f) => f.slice(0, -4))
   .sort();
 const guides = wanted.length ? wanted : available;
-for (const g of guides)
-  if (!available.includes(g)) throw new Error(`no capture script for ${g}`);
+for (const g of guides) if (!available.includes(g)) throw new Error(`no capture script for ${g}`);
 
 let failed = 0;
 for (const guide of guides) {
-  const script = (
-    await import(pathToFileURL(path.join(HERE, "guides", `${guide}.mjs`)))
-  ).default;
+  const script = (await import(pathToFileURL(path.join(HERE, "guides", `${guide}.mjs`)))).default;
   const tmp = mkdtempSync(path.join(os.tmpdir(), `guide-${guide}-`));
   const ctx = { guide, tmp, app: null, home: null };
   const dir = path.join(OUT, guide);

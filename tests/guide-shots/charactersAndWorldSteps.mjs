@@ -4,12 +4,7 @@
 import { existsSync } from "node:fs";
 
 import { answerFileDialog } from "../e2e/fileDialogs.mjs";
-import {
-  boardShown,
-  click,
-  pastWhatsNew,
-  until,
-} from "../e2e/plannerSteps.mjs";
+import { boardShown, click, pastWhatsNew, until } from "../e2e/plannerSteps.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -38,12 +33,7 @@ export async function openExample(app, event, firstTitle) {
 }
 
 /** Marks the first (or `last`) element matching `css` whose text (or title) contains `text`, and clicks it. */
-export async function clickText(
-  app,
-  css,
-  text,
-  { exact = false, last = false } = {},
-) {
+export async function clickText(app, css, text, { exact = false, last = false } = {}) {
   await app.waitFor(
     `const [css, text, exact, last] = arguments;
      document.querySelectorAll("[data-gc-target]").forEach((e) => e.removeAttribute("data-gc-target"));
@@ -67,11 +57,7 @@ export async function clickText(
 
 /** Waits until the page shows `text` somewhere. */
 export const shows = (app, text, timeout = 15000) =>
-  app.waitFor(
-    `return document.body.innerText.includes(arguments[0])`,
-    { timeout },
-    text,
-  );
+  app.waitFor(`return document.body.innerText.includes(arguments[0])`, { timeout }, text);
 
 /** Scrolls the element into the middle of the window. */
 export const scrollIntoView = (app, css, block = "center") =>
@@ -86,8 +72,7 @@ export const scrollIntoView = (app, css, block = "center") =>
   );
 
 /** Scrolls the page back to its top. */
-export const scrollTop = (app) =>
-  app.execute(`window.scrollTo(0, 0); return true;`);
+export const scrollTop = (app) => app.execute(`window.scrollTo(0, 0); return true;`);
 
 /** A double-click as the page's own event (the title fields rename on double-click). */
 export const doubleClick = (app, css) =>

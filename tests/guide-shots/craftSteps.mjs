@@ -22,11 +22,7 @@ export async function openExample(app, id) {
 
 /** Waits until the page's text holds `text`. */
 export const seeText = (app, text, timeout = 15000) =>
-  app.waitFor(
-    `return document.body.innerText.includes(arguments[0])`,
-    { timeout },
-    text,
-  );
+  app.waitFor(`return document.body.innerText.includes(arguments[0])`, { timeout }, text);
 
 /** Clicks the first element matching `css` whose text contains `text`. */
 export async function clickText(app, css, text) {
@@ -112,29 +108,16 @@ export async function setSpeed(app, title, step) {
   const slot = await slotOf(app, title);
   await scrollTo(app, `#scene-card-${slot}`);
   await closeSdtEditor(app);
-  await click(
-    app,
-    `#scene-card-${slot} [title="Speed / Demand / Tension — click to edit"]`,
-  );
-  await app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    {},
-    SDT_EDITOR,
-  );
+  await click(app, `#scene-card-${slot} [title="Speed / Demand / Tension — click to edit"]`);
+  await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, SDT_EDITOR);
   await click(app, `${SDT_EDITOR} [title="S = ${step}"]`);
   return slot;
 }
 
 /** Closes an open Speed/Demand/Tension editor with a press outside it. */
 export async function closeSdtEditor(app) {
-  await app.execute(
-    `document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))`,
-  );
-  await app.waitFor(
-    `return !document.querySelector(arguments[0])`,
-    {},
-    SDT_EDITOR,
-  );
+  await app.execute(`document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))`);
+  await app.waitFor(`return !document.querySelector(arguments[0])`, {}, SDT_EDITOR);
 }
 
 /** Reports ▸ <view>: the Story Reports window open at that view. */
@@ -174,13 +157,9 @@ export const chooseAfterLabel = (app, scope, label, option) =>
  * painted two frames, so the next picture shows the page as it now is.
  */
 export async function backToWindow(app) {
-  const ids = execFileSync(
-    "xdotool",
-    ["search", "--onlyvisible", "--name", "^Talewright$"],
-    {
-      encoding: "utf8",
-    },
-  )
+  const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Talewright$"], {
+    encoding: "utf8",
+  })
     .split("\n")
     .filter(Boolean);
   for (const id of ids) {
@@ -193,7 +172,5 @@ export async function backToWindow(app) {
       // not a window that takes the focus
     }
   }
-  await app.run(
-    `await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));`,
-  );
+  await app.run(`await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));`);
 }

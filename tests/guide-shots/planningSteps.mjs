@@ -1,12 +1,6 @@
 // Steps the planning guides' captures share: opening a Story Example, closing a toolbar
 // pop-over, pointing at an element found by its text, and scrolling one into view.
-import {
-  boardShown,
-  click,
-  clickButton,
-  element,
-  pastWhatsNew,
-} from "../e2e/plannerSteps.mjs";
+import { boardShown, click, clickButton, element, pastWhatsNew } from "../e2e/plannerSteps.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -29,10 +23,7 @@ export async function openExample(app, id, expect) {
        document.querySelectorAll("[data-track-lane] [data-scene-card]").length > 0`,
     { timeout: 20000 },
   );
-  await app.execute(
-    `window.dispatchEvent(new Event(arguments[0]))`,
-    `native-demo-${id}`,
-  );
+  await app.execute(`window.dispatchEvent(new Event(arguments[0]))`, `native-demo-${id}`);
   await app.waitFor(
     `return ${SHOWS} ||
        [...document.querySelectorAll("button")].some((b) => b.textContent === "Open without Saving")`,
@@ -94,9 +85,7 @@ export async function scrollTo(app, css, block = "start") {
 /** Opens the card view pop-over under the toolbar's View button. */
 export async function openCardView(app) {
   await click(app, 'button[title="Card view — card height and stack spread"]');
-  await app.waitFor(
-    `return !!document.querySelector('[role="dialog"][aria-label="Card view"]')`,
-  );
+  await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="Card view"]')`);
 }
 
 /**
@@ -125,9 +114,7 @@ export const dragOnto = (app, fromCss, toCss) =>
 /** Switches to the board named `name` through the board button's list. */
 export async function switchBoard(app, name) {
   await click(app, '[data-tour="board-btn"]');
-  await app.waitFor(
-    `return !!document.querySelector('[role="dialog"][aria-label="Boards"]')`,
-  );
+  await app.waitFor(`return !!document.querySelector('[role="dialog"][aria-label="Boards"]')`);
   await clickText(app, '[role="dialog"][aria-label="Boards"] button', name);
   await app.waitFor(
     `return !document.querySelector('[role="dialog"][aria-label="Boards"]') &&

@@ -44,20 +44,14 @@ async function clickMarked(app, css, by, what) {
 }
 
 /** Clicks the first shown element whose title starts with `title`. */
-export const clickTitle = (app, title, css = "[title]") =>
-  clickMarked(app, css, "title", title);
+export const clickTitle = (app, title, css = "[title]") => clickMarked(app, css, "title", title);
 
 /** Clicks the first shown element matching `css` whose text is `text` (trimmed). */
-export const clickText = (app, text, css = "button") =>
-  clickMarked(app, css, "text", text);
+export const clickText = (app, text, css = "button") => clickMarked(app, css, "text", text);
 
 /** Waits until the page shows `text` somewhere. */
 export const shows = (app, text, timeout = 20000) =>
-  app.waitFor(
-    `return document.body.innerText.includes(arguments[0])`,
-    { timeout },
-    text,
-  );
+  app.waitFor(`return document.body.innerText.includes(arguments[0])`, { timeout }, text);
 
 /** Waits for a dialog with this accessible name. */
 export const dialog = (app, label) =>
@@ -81,9 +75,7 @@ export async function closePanels(app) {
 export async function keepEverything(app) {
   await shows(app, "This is a normal Save As.");
   await press(app, "Save", '[role="dialog"] button');
-  await app.waitFor(
-    `return !document.body.innerText.includes("This is a normal Save As.")`,
-  );
+  await app.waitFor(`return !document.body.innerText.includes("This is a normal Save As.")`);
 }
 
 /** Opens a Story Example from the welcome screen's menu event and waits for its board. */
@@ -110,17 +102,13 @@ export async function editorsPass(src, dst, { author, edits, comment }) {
   const splitRun = (phrase, middle) => {
     const at = body.indexOf(phrase);
     if (at < 0) throw new Error(`not in the document: ${phrase}`);
-    const start = Math.max(
-      body.lastIndexOf("<w:r>", at),
-      body.lastIndexOf("<w:r ", at),
-    );
+    const start = Math.max(body.lastIndexOf("<w:r>", at), body.lastIndexOf("<w:r ", at));
     const end = body.indexOf("</w:r>", at) + "</w:r>".length;
     const run = body.slice(start, end);
     const rPr = /<w:rPr>.*?<\/w:rPr>/s.exec(run)?.[0] ?? "";
     const text = /<w:t[^>]*>(.*?)<\/w:t>/s.exec(run)[1];
     const i = text.indexOf(phrase);
-    const plain = (t) =>
-      t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "";
+    const plain = (t) => (t ? `<w:r>${rPr}<w:t xml:space="preserve">${t}</w:t></w:r>` : "");
     body =
       body.slice(0, start) +
       plain(text.slice(0, i)) +
@@ -213,8 +201,7 @@ const rtfText = (text) =>
     })
     .join("");
 
-const xmlText = (t) =>
-  t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+const xmlText = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 
 /**
  * Writes a Scrivener project folder as Scrivener 3 keeps one: `<name>.scrivx` for the binder and
@@ -229,9 +216,7 @@ export function writeScrivenerProject(dir, name, draft, others) {
     if (node.text != null) {
       const data = path.join(dir, "Files", "Data", id);
       mkdirSync(data, { recursive: true });
-      const paras = node.text
-        .map((p) => `\\pard\\f0\\fs24 ${rtfText(p)}\\par`)
-        .join("\n");
+      const paras = node.text.map((p) => `\\pard\\f0\\fs24 ${rtfText(p)}\\par`).join("\n");
       writeFileSync(
         path.join(data, "content.rtf"),
         `{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\froman\\fcharset0 Times-Roman;}\n${paras}\n}`,

@@ -59,12 +59,7 @@ export async function clickText(app, css, text, { match = "exact" } = {}) {
 
 /** Chooses `value` in the select matching `css` (the n-th of them), as a change event. */
 export async function chooseOption(app, css, value, n = 0) {
-  await app.waitFor(
-    `return !!document.querySelectorAll(arguments[0])[arguments[1]]`,
-    {},
-    css,
-    n,
-  );
+  await app.waitFor(`return !!document.querySelectorAll(arguments[0])[arguments[1]]`, {}, css, n);
   await app.execute(
     `const s = document.querySelectorAll(arguments[0])[arguments[2]];
      const o = [...s.options].find((o) => o.value === arguments[1] || o.textContent.trim() === arguments[1]);
@@ -90,11 +85,7 @@ export const scrollBack = (app, keep = null) =>
 
 /** Waits until the page's text holds `text`. */
 export const seeText = (app, text, timeout = 15000) =>
-  app.waitFor(
-    `return document.body.innerText.includes(arguments[0])`,
-    { timeout },
-    text,
-  );
+  app.waitFor(`return document.body.innerText.includes(arguments[0])`, { timeout }, text);
 
 /** Opens a Story Example from File ▸ Story Examples on a fresh program. */
 export async function openExample(app, event) {

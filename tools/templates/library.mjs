@@ -5,11 +5,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { STRUCTURES } from "./content/structures.mjs";
-import {
-  CATEGORY_SHAPES,
-  SCENE_OVERRIDES,
-  SCENE_SHAPES,
-} from "./content/scene-shapes.mjs";
+import { CATEGORY_SHAPES, SCENE_OVERRIDES, SCENE_SHAPES } from "./content/scene-shapes.mjs";
 import { TROPES, TROPE_SHAPES } from "./content/tropes.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -27,15 +23,7 @@ const GENRES = {
   H: "Horror",
 };
 // Stack templates come in blocks by their first genre, in this order.
-const BLOCKS = [
-  "Comedy",
-  "Drama",
-  "Fantasy",
-  "Mystery",
-  "Romance",
-  "Sci-Fi",
-  "Thriller",
-];
+const BLOCKS = ["Comedy", "Drama", "Fantasy", "Mystery", "Romance", "Sci-Fi", "Thriller"];
 
 const fail = (msg) => {
   throw new Error(msg);
@@ -46,8 +34,7 @@ function structureRow(s) {
     .trim()
     .split("\n")
     .map((l) => l.split(" | "));
-  for (const l of lines)
-    if (l.length !== 4) fail(`${s.name}: bad beat line "${l.join(" | ")}"`);
+  for (const l of lines) if (l.length !== 4) fail(`${s.name}: bad beat line "${l.join(" | ")}"`);
   const [actMarkers, actLabels] = s.acts;
   return {
     category: "structure",
@@ -57,19 +44,14 @@ function structureRow(s) {
     actLabels,
     beats: lines.map((l) => l[0]),
     beatDescriptions: lines.map((l) => l[3]),
-    beatSpeed: lines.map(
-      (l) => SPEEDS[l[1]] ?? fail(`${s.name}: speed ${l[1]}`),
-    ),
+    beatSpeed: lines.map((l) => SPEEDS[l[1]] ?? fail(`${s.name}: speed ${l[1]}`)),
     guideWave: lines.map((l) => Number(l[2])),
     description: s.description,
   };
 }
 
 function readSceneTable() {
-  const text = readFileSync(
-    path.join(here, "content", "stack-templates.txt"),
-    "utf8",
-  );
+  const text = readFileSync(path.join(here, "content", "stack-templates.txt"), "utf8");
   const rows = [];
   let category = null;
   for (const raw of text.split("\n")) {
@@ -80,9 +62,7 @@ function readSceneTable() {
       continue;
     }
     const [name, codes, ...flags] = line.split(" | ");
-    const genres = [...codes].map(
-      (c) => GENRES[c] ?? fail(`${name}: genre code ${c}`),
-    );
+    const genres = [...codes].map((c) => GENRES[c] ?? fail(`${name}: genre code ${c}`));
     const sub = flags.find((f) => f.startsWith("sub: "));
     rows.push({
       category,
@@ -96,9 +76,7 @@ function readSceneTable() {
 }
 
 function sceneRow(r) {
-  const shape =
-    SCENE_SHAPES[CATEGORY_SHAPES[r.category]] ??
-    fail(`no shape for ${r.category}`);
+  const shape = SCENE_SHAPES[CATEGORY_SHAPES[r.category]] ?? fail(`no shape for ${r.category}`);
   const five = SCENE_OVERRIDES[`${r.category}/${r.name}`] ?? shape.beats;
   const [a, b, c] = shape.labels;
   const row = {
@@ -117,10 +95,7 @@ function sceneRow(r) {
 
 /** Each trope's beats from trope-beats.txt: "== Name" and one "Title: explanation" a line. */
 function readTropeBeats() {
-  const text = readFileSync(
-    path.join(here, "content", "trope-beats.txt"),
-    "utf8",
-  );
+  const text = readFileSync(path.join(here, "content", "trope-beats.txt"), "utf8");
   const beats = new Map();
   let current = null;
   for (const raw of text.split("\n")) {
@@ -137,12 +112,10 @@ function tropeRows() {
   const beatsOf = readTropeBeats();
   return TROPES.flatMap(([sceneCategory, list]) =>
     list.map(([name, shapeKey, description]) => {
-      const shape =
-        TROPE_SHAPES[shapeKey] ?? fail(`${name}: shape ${shapeKey}`);
+      const shape = TROPE_SHAPES[shapeKey] ?? fail(`${name}: shape ${shapeKey}`);
       const n = shape.wave.length;
       const beats = beatsOf.get(name) ?? fail(`${name}: no beats`);
-      if (beats.length !== n)
-        fail(`${name}: ${beats.length} beats for a ${n}-beat shape`);
+      if (beats.length !== n) fail(`${name}: ${beats.length} beats for a ${n}-beat shape`);
       return {
         category: "trope",
         name,
@@ -163,24 +136,16 @@ function tropeRows() {
 export function libraryRows() {
   const scenes = readSceneTable();
   for (const r of scenes)
-    if (!BLOCKS.includes(r.genres[0]))
-      fail(`${r.name}: ${r.genres[0]} opens no block`);
+    if (!BLOCKS.includes(r.genres[0])) fail(`${r.name}: ${r.genres[0]} opens no block`);
   // Blocks by first genre; within a block, grouped by category in the table's order.
   const catOrder = [...new Set(scenes.map((r) => r.category))];
   const grouped = BLOCKS.flatMap((block) =>
-    catOrder.flatMap((cat) =>
-      scenes.filter((r) => r.genres[0] === block && r.category === cat),
-    ),
+    catOrder.flatMap((cat) => scenes.filter((r) => r.genres[0] === block && r.category === cat)),
   );
-  return [
-    ...STRUCTURES.map(structureRow),
-    ...grouped.map(sceneRow),
-    ...tropeRows(),
-  ];
+  return [...STRUCTURES.map(structureRow), ...grouped.map(sceneRow), ...tropeRows()];
 }
 
-const rowsText = (rows) =>
-  "[\n" + rows.map((r) => JSON.stringify(r)).join(",\n") + "\n]\n";
+const rowsText = (rows) => "[\n" + rows.map((r) => JSON.stringify(r)).join(",\n") + "\n]\n";
 
 /** The library file: one row a line. */
 export const libraryText = () => rowsText(libraryRows());

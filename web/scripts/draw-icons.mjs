@@ -126,7 +126,10 @@ const grid = (n, gap) => (x, y) => {
   return u % (cell + gap) <= cell && v % (cell + gap) <= cell;
 };
 // Motivation matrix: a grid of cells with one filled diagonal.
-const cmm = or(minus(grid(3, 0.05), grid(3, 0.11)), (x, y) => grid(3, 0.05)(x, y) && Math.abs(x - y) < 0.2);
+const cmm = or(
+  minus(grid(3, 0.05), grid(3, 0.11)),
+  (x, y) => grid(3, 0.05)(x, y) && Math.abs(x - y) < 0.2,
+);
 // Arcs: two rising curves.
 const arcCurve = (lift) => (x, y) =>
   x > 0.1 && x < 0.9 && Math.abs(y - (0.82 - lift * Math.sin(((x - 0.1) / 0.8) * Math.PI))) < 0.045;
@@ -146,7 +149,8 @@ const plants = or(
 );
 // Story knowledge: an eye.
 const knowledge = minus(
-  (x, y) => Math.abs(y - 0.5) < 0.26 * Math.sin(Math.max(0, Math.min(1, (x - 0.08) / 0.84)) * Math.PI),
+  (x, y) =>
+    Math.abs(y - 0.5) < 0.26 * Math.sin(Math.max(0, Math.min(1, (x - 0.08) / 0.84)) * Math.PI),
   ring(0.5, 0.5, 0.1, 0.17),
 );
 // Story timeline: a line with three marks.
@@ -165,7 +169,12 @@ const templates = or(
   rect(0.26, 0.62, 0.62, 0.66),
 );
 // Notes: a sticky note with a folded corner.
-const notes = minus(rect(0.16, 0.16, 0.84, 0.84), (x, y) => x + y > 1.42, rect(0.28, 0.34, 0.72, 0.38), rect(0.28, 0.48, 0.62, 0.52));
+const notes = minus(
+  rect(0.16, 0.16, 0.84, 0.84),
+  (x, y) => x + y > 1.42,
+  rect(0.28, 0.34, 0.72, 0.38),
+  rect(0.28, 0.48, 0.62, 0.52),
+);
 // Word count: a tally.
 const wordCount = or(
   rect(0.2, 0.2, 0.26, 0.8),
@@ -175,7 +184,11 @@ const wordCount = or(
   seg(0.12, 0.72, 0.86, 0.28, 0.035),
 );
 // Sprint timer: a stopwatch.
-const timer = or(ring(0.5, 0.56, 0.26, 0.33), rect(0.44, 0.1, 0.56, 0.18), seg(0.5, 0.56, 0.62, 0.4, 0.035));
+const timer = or(
+  ring(0.5, 0.56, 0.26, 0.33),
+  rect(0.44, 0.1, 0.56, 0.18),
+  seg(0.5, 0.56, 0.62, 0.4, 0.035),
+);
 // Probe: a magnifying glass.
 const probe = or(ring(0.42, 0.42, 0.19, 0.27), seg(0.6, 0.6, 0.86, 0.86, 0.06));
 // Filter: a funnel.

@@ -1,8 +1,9 @@
+#include "app/command_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "app/command_table.h"
 #include "tests/support/fake_shell.h"
 
 namespace tw::app {
@@ -19,8 +20,12 @@ CommandTable sample_table(int& runs) {
            return CommandOutcome::success();
          }});
   t.add({"rotate_tlwp_backup",
-         {{"source", ArgType::Text}, {"keep", ArgType::U32}, {"tag", ArgType::TextOrNull}, {"label", ArgType::TextOrNull},
-          {"minGapMs", ArgType::IntOrNull}, {"content", ArgType::TextOrNull}},
+         {{"source", ArgType::Text},
+          {"keep", ArgType::U32},
+          {"tag", ArgType::TextOrNull},
+          {"label", ArgType::TextOrNull},
+          {"minGapMs", ArgType::IntOrNull},
+          {"content", ArgType::TextOrNull}},
          kMainOnly,
          [&runs](shell::Application&, const shell::CommandCall& c) {
            ++runs;
@@ -52,8 +57,15 @@ TEST(Dispatcher, ChecksArgumentsInOrderBeforeTheBodyRuns) {
       {"enforce_min_width", {{"width", 13.5}}, "main", false, "`width`"},
       {"enforce_min_width", {{"width", 4294967296ull}}, "main", false, "`width`"},
       {"rotate_tlwp_backup",
-       {{"source", "/a.tlwp"}, {"keep", 10}, {"tag", nullptr}, {"label", nullptr}, {"minGapMs", nullptr}, {"content", nullptr}},
-       "main", true, ""},
+       {{"source", "/a.tlwp"},
+        {"keep", 10},
+        {"tag", nullptr},
+        {"label", nullptr},
+        {"minGapMs", nullptr},
+        {"content", nullptr}},
+       "main",
+       true,
+       ""},
       {"rotate_tlwp_backup", {{"source", "/a.tlwp"}, {"keep", 10}}, "main", true, ""},
       {"rotate_tlwp_backup", {{"keep", "x"}}, "main", false, "`source`"},  // first bad key in table order
       {"rotate_tlwp_backup", {{"source", "/a.tlwp"}, {"keep", 10}}, "guide", false, "not allowed"},
@@ -92,7 +104,8 @@ TEST(Application, RoutesPluginCallsThroughTheGrants) {
   shell::Builder builder;
   shell::Plugin p;
   p.name = "fs";
-  p.invoke = [](shell::Application&, const std::string& op, const shell::CommandCall&) -> std::optional<CommandOutcome> {
+  p.invoke = [](shell::Application&, const std::string& op,
+                const shell::CommandCall&) -> std::optional<CommandOutcome> {
     if (op == "exists") return CommandOutcome::success(true);
     return std::nullopt;
   };
@@ -109,7 +122,8 @@ TEST(Application, RoutesPluginCallsThroughTheGrants) {
 }
 
 TEST(Application, EventScriptsKeepNamesAndDetailsInsideTheCall) {
-  EXPECT_EQ(shell::event_script("native-file-save", nullptr), "window.dispatchEvent(new CustomEvent(\"native-file-save\"))");
+  EXPECT_EQ(shell::event_script("native-file-save", nullptr),
+            "window.dispatchEvent(new CustomEvent(\"native-file-save\"))");
   EXPECT_EQ(shell::event_script("x\"); alert(1); (\"", "a\"b"),
             "window.dispatchEvent(new CustomEvent(\"x\\\"); alert(1); (\\\"\", { detail: \"a\\\"b\" }))");
 }

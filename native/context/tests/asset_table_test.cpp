@@ -1,3 +1,5 @@
+#include "context/asset_table.h"
+
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "context/app_context.h"
-#include "context/asset_table.h"
 
 namespace tw::context {
 namespace {
@@ -75,7 +76,7 @@ TEST(AssetLookup, NormalisesRequestPaths) {
   EXPECT_EQ(normalise_request_path("//"), "index.html");
   EXPECT_EQ(normalise_request_path("/%E2%9C%93"), "\xE2\x9C\x93");
   EXPECT_EQ(normalise_request_path("/%FF"), "\xEF\xBF\xBD");  // invalid UTF-8 replaced
-  EXPECT_EQ(normalise_request_path("/100%"), "100%");          // a stray percent stays
+  EXPECT_EQ(normalise_request_path("/100%"), "100%");         // a stray percent stays
 }
 
 TEST(AssetLookup, DecompressesInStreamedChunks) {
@@ -122,12 +123,18 @@ TEST(ContentSecurityPolicy, DirectivesInOrder) {
 
 TEST(Grants, PerWindowLabel) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"main", "fs:write_text_file", true},   {"guide", "fs:write_text_file", false},
-      {"main", "dialog:open", true},          {"guide", "dialog:open", false},
-      {"main", "opener:open_url", true},      {"guide", "opener:open_url", false},
-      {"guide", "window:set_always_on_top", true}, {"main", "window:set_always_on_top", false},
-      {"main", "window:set_theme", true},     {"guide", "window:start_dragging", true},
-      {"dashboard", "window:set_theme", false}, {"dashboard", "fs:read_text_file", false},
+      {"main", "fs:write_text_file", true},
+      {"guide", "fs:write_text_file", false},
+      {"main", "dialog:open", true},
+      {"guide", "dialog:open", false},
+      {"main", "opener:open_url", true},
+      {"guide", "opener:open_url", false},
+      {"guide", "window:set_always_on_top", true},
+      {"main", "window:set_always_on_top", false},
+      {"main", "window:set_theme", true},
+      {"guide", "window:start_dragging", true},
+      {"dashboard", "window:set_theme", false},
+      {"dashboard", "fs:read_text_file", false},
       {"Main", "fs:read_text_file", false},
   };
   for (const auto& [label, op, expected] : cases) EXPECT_EQ(is_granted(label, op), expected) << label << " " << op;
@@ -137,7 +144,8 @@ TEST(Version, ParsesOnlySemanticVersions) {
   int a, b, c;
   EXPECT_TRUE(parse_semver("1.10.10", a, b, c));
   EXPECT_EQ(b, 10);
-  for (const char* bad : {"", "1", "1.2", "1.2.3.4", "1..2", "v1.2.3", "1.2.x"}) EXPECT_FALSE(parse_semver(bad, a, b, c)) << bad;
+  for (const char* bad : {"", "1", "1.2", "1.2.3.4", "1..2", "v1.2.3", "1.2.x"})
+    EXPECT_FALSE(parse_semver(bad, a, b, c)) << bad;
 }
 
 }  // namespace

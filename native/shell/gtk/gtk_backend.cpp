@@ -11,8 +11,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "bridge_js.h"
 #include "shell/application.h"
@@ -73,8 +73,10 @@ class GtkBackend : public Backend {
     // GTK has taken its own options out of the arguments; what is left is ours.
     for (int i = 1; i < argc_; ++i) {
       const std::string arg = argv_[i];
-      if (arg == "--automation") automation_ = true;
-      else if (arg == "--new-instance") new_instance_ = true;
+      if (arg == "--automation")
+        automation_ = true;
+      else if (arg == "--new-instance")
+        new_instance_ = true;
       else if (!arg.empty() && arg[0] != '-') {
         char resolved[PATH_MAX];
         files_.push_back(::realpath(arg.c_str(), resolved) ? std::string(resolved) : arg);
@@ -116,9 +118,9 @@ class GtkBackend : public Backend {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "talewright", nullptr);
     auto* view_ctx = new ViewContext{this, config.label};
-    g_signal_connect_data(content, "script-message-with-reply-received::talewright", G_CALLBACK(on_message), view_ctx,
-                          [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
-                          static_cast<GConnectFlags>(0));
+    g_signal_connect_data(
+        content, "script-message-with-reply-received::talewright", G_CALLBACK(on_message), view_ctx,
+        [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); }, static_cast<GConnectFlags>(0));
     const std::string bridge = bridge_script_for(config.label);
     WebKitUserScript* script = webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -140,19 +142,20 @@ class GtkBackend : public Backend {
     webkit_settings_set_enable_developer_extras(settings, app_->config().devtools);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-    webkit_settings_set_hardware_acceleration_policy(
-        settings, compositing_ ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_hardware_acceleration_policy(settings, compositing_
+                                                                   ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                                   : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     if (std::getenv("TALEWRIGHT_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
 
     auto* crash_ctx = new ViewContext{this, config.label};
-    g_signal_connect_data(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), crash_ctx,
-                          [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
-                          static_cast<GConnectFlags>(0));
+    g_signal_connect_data(
+        view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), crash_ctx,
+        [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); }, static_cast<GConnectFlags>(0));
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
     auto* label_ctx = new ViewContext{this, config.label};
-    g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), label_ctx,
-                          [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
-                          static_cast<GConnectFlags>(0));
+    g_signal_connect_data(
+        view, "decide-policy", G_CALLBACK(on_decide_policy), label_ctx,
+        [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); }, static_cast<GConnectFlags>(0));
     g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
     if (!app_->config().devtools) g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
 
@@ -164,9 +167,9 @@ class GtkBackend : public Backend {
     if (config.min_width > 0 || config.min_height > 0)
       shell_window->set_min_size(static_cast<unsigned>(config.min_width), static_cast<unsigned>(config.min_height));
     auto* window_ctx = new ViewContext{this, config.label};
-    g_signal_connect_data(window, "delete-event", G_CALLBACK(on_delete), window_ctx,
-                          [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); },
-                          static_cast<GConnectFlags>(0));
+    g_signal_connect_data(
+        window, "delete-event", G_CALLBACK(on_delete), window_ctx,
+        [](gpointer data, GClosure*) { delete static_cast<ViewContext*>(data); }, static_cast<GConnectFlags>(0));
     auto* destroy_ctx = new ViewContext{this, config.label};
     g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), destroy_ctx);
 
@@ -331,8 +334,8 @@ class GtkBackend : public Backend {
       return;
     }
     auto* body = new std::string(std::move(answer->body));
-    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                               [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body->data(), body->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, body);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* response =
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
@@ -382,7 +385,8 @@ class GtkBackend : public Backend {
 
   std::string handle_message(const std::string& label, const std::string& text) {
     // Commands are answered only for our own windows showing our own pages.
-    if (!is_own_page(label)) return reply_text(CommandOutcome::failure("commands are only answered for Talewright's own pages"));
+    if (!is_own_page(label))
+      return reply_text(CommandOutcome::failure("commands are only answered for Talewright's own pages"));
     json message = json::parse(text, nullptr, false);
     if (!message.is_object() || !message.contains("name") || !message["name"].is_string())
       return reply_text(CommandOutcome::failure("malformed command message"));
@@ -459,7 +463,8 @@ class GtkBackend : public Backend {
     if (!logo || logo->mime != "image/png") return;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
     if (!loader) return;
-    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(logo->body.data()), logo->body.size(), nullptr) &&
+    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(logo->body.data()), logo->body.size(),
+                                nullptr) &&
         gdk_pixbuf_loader_close(loader, nullptr)) {
       if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_icon(GTK_WINDOW(window), pixbuf);
     }
@@ -491,7 +496,10 @@ class GtkBackend : public Backend {
     int x = 0, y = 0, w = 0, h = 0;
     gtk_window_get_position(GTK_WINDOW(window), &x, &y);
     gtk_window_get_size(GTK_WINDOW(window), &w, &h);
-    state[label] = {{"x", x}, {"y", y}, {"width", w}, {"height", h},
+    state[label] = {{"x", x},
+                    {"y", y},
+                    {"width", w},
+                    {"height", h},
                     {"maximized", static_cast<bool>(gtk_window_is_maximized(GTK_WINDOW(window)))}};
     const std::string tmp = state_file() + ".tmp";
     { std::ofstream(tmp, std::ios::trunc) << state.dump(); }

@@ -39,16 +39,19 @@ bool is_directory(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> GtkDialogs::open(const std::string& window_label, const OpenDialogOptions& o) {
-  const GtkFileChooserAction action = o.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
-  GtkWidget* dialog = gtk_file_chooser_dialog_new(o.title.empty() ? "Open" : o.title.c_str(), parent_of_(window_label),
-                                                  action, "_Cancel", GTK_RESPONSE_CANCEL, "_Open",
-                                                  GTK_RESPONSE_ACCEPT, nullptr);
+  const GtkFileChooserAction action =
+      o.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
+  GtkWidget* dialog =
+      gtk_file_chooser_dialog_new(o.title.empty() ? "Open" : o.title.c_str(), parent_of_(window_label), action,
+                                  "_Cancel", GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_select_multiple(chooser, o.multiple);
   add_filters(chooser, o.filters);
   if (o.default_path) {
-    if (is_directory(*o.default_path)) gtk_file_chooser_set_current_folder(chooser, o.default_path->c_str());
-    else gtk_file_chooser_set_filename(chooser, o.default_path->c_str());
+    if (is_directory(*o.default_path))
+      gtk_file_chooser_set_current_folder(chooser, o.default_path->c_str());
+    else
+      gtk_file_chooser_set_filename(chooser, o.default_path->c_str());
   } else if (o.directory) {
     // Recent lists files only: a folder is chosen from a folder's listing, so start at home.
     gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());
@@ -68,8 +71,8 @@ std::vector<std::string> GtkDialogs::open(const std::string& window_label, const
 
 std::optional<std::string> GtkDialogs::save(const std::string& window_label, const SaveDialogOptions& o) {
   GtkWidget* dialog = gtk_file_chooser_dialog_new(o.title.empty() ? "Save" : o.title.c_str(), parent_of_(window_label),
-                                                  GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
-                                                  "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+                                                  GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL, "_Save",
+                                                  GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   add_filters(chooser, o.filters);
@@ -106,8 +109,8 @@ bool GtkDialogs::message(const std::string& window_label, const MessageDialogOpt
                               : o.kind == MessageKind::Warning ? GTK_MESSAGE_WARNING
                               : o.cancel_label                 ? GTK_MESSAGE_QUESTION
                                                                : GTK_MESSAGE_INFO;
-  GtkWidget* dialog = gtk_message_dialog_new(parent_of_(window_label), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                             o.title.c_str());
+  GtkWidget* dialog =
+      gtk_message_dialog_new(parent_of_(window_label), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s", o.title.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", o.message.c_str());
   if (o.cancel_label) gtk_dialog_add_button(GTK_DIALOG(dialog), o.cancel_label->c_str(), GTK_RESPONSE_CANCEL);
   gtk_dialog_add_button(GTK_DIALOG(dialog), o.ok_label.c_str(), GTK_RESPONSE_OK);

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <gtk/gtk.h>
+
+#include <functional>
 
 #include "shell/dialogs.h"
 

@@ -34,10 +34,18 @@ std::optional<double> GtkShellWindow::scale_factor() const {
   return static_cast<double>(gtk_widget_get_scale_factor(window_));
 }
 
-void GtkShellWindow::set_title(const std::string& title) { gtk_window_set_title(GTK_WINDOW(window_), title.c_str()); }
-void GtkShellWindow::show() { gtk_widget_show_all(window_); }
-void GtkShellWindow::focus() { gtk_window_present(GTK_WINDOW(window_)); }
-void GtkShellWindow::unminimize() { gtk_window_deiconify(GTK_WINDOW(window_)); }
+void GtkShellWindow::set_title(const std::string& title) {
+  gtk_window_set_title(GTK_WINDOW(window_), title.c_str());
+}
+void GtkShellWindow::show() {
+  gtk_widget_show_all(window_);
+}
+void GtkShellWindow::focus() {
+  gtk_window_present(GTK_WINDOW(window_));
+}
+void GtkShellWindow::unminimize() {
+  gtk_window_deiconify(GTK_WINDOW(window_));
+}
 void GtkShellWindow::close() {
   if (!closing) gtk_window_close(GTK_WINDOW(window_));
 }
@@ -46,7 +54,9 @@ void GtkShellWindow::destroy() {
   closing = true;
   gtk_widget_destroy(window_);
 }
-void GtkShellWindow::set_always_on_top(bool on_top) { gtk_window_set_keep_above(GTK_WINDOW(window_), on_top); }
+void GtkShellWindow::set_always_on_top(bool on_top) {
+  gtk_window_set_keep_above(GTK_WINDOW(window_), on_top);
+}
 
 void GtkShellWindow::set_dark_theme(std::optional<bool> dark) {
   // GTK keeps one preference for the whole program; only the main window sets it, and

@@ -1,9 +1,10 @@
+#include "shell/file_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "shell/file_scope.h"
 #include "shell/paths.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/navigation.h"
+
+#include <gtest/gtest.h>
 
 namespace tw::shell {
 namespace {

@@ -1,11 +1,6 @@
 // Catching ideas on a saved copy of Hamlet: the Note Tray, a note with its options, a task, the
 // stems, a line stemmed in the beat writer, a note tied to a scene and one dragged onto a scene.
-import {
-  click,
-  closeWriter,
-  openSceneWriter,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { click, closeWriter, openSceneWriter, typeInto } from "../../e2e/plannerSteps.mjs";
 import { clickText, menu, savedExample, settle } from "../writingAndExportSteps.mjs";
 
 const TRAY = "[data-notes-drawer]";
@@ -17,14 +12,11 @@ const SCENE_IDEA = "Gravediggers joke over an open grave";
 const LINE = "Stand and show yourself.";
 const GRAVEYARD = "#scene-card-18";
 
-const shown = (app, css) =>
-  app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
-const gone = (app, css) =>
-  app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
+const shown = (app, css) => app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
+const gone = (app, css) => app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
 
 async function openTray(app) {
-  if (await app.execute(`return !!document.querySelector(arguments[0])`, TRAY))
-    return;
+  if (await app.execute(`return !!document.querySelector(arguments[0])`, TRAY)) return;
   await menu(app, "native-view-notes");
   await shown(app, TRAY);
 }
@@ -40,8 +32,7 @@ async function noteDone(app) {
   await gone(app, NOTE);
 }
 
-const tab = (app, name) =>
-  clickText(app, `${TRAY} [role="tab"]`, name, { match: "prefix" });
+const tab = (app, name) => clickText(app, `${TRAY} [role="tab"]`, name, { match: "prefix" });
 
 /** Selects a line of the writer's text and right-clicks it, as a writer does. */
 const rightClickLine = (app, line) =>

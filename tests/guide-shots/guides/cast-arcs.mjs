@@ -40,11 +40,7 @@ export default {
       id: "s02",
       run: async ({ app }) => {
         await click(app, ENGINE);
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          row("Ophelia"),
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, row("Ophelia"));
         await settle();
       },
     },
@@ -52,10 +48,7 @@ export default {
       id: "s03",
       run: async ({ app }) => {
         await click(app, row("Hamlet"));
-        await shows(
-          app,
-          "That thinking a thing through is the same as being ready to do it",
-        );
+        await shows(app, "That thinking a thing through is the same as being ready to do it");
         await settle();
       },
     },
@@ -82,11 +75,7 @@ export default {
     {
       id: "s06",
       run: async ({ app }) => {
-        await addMotivation(
-          app,
-          "lie",
-          "That an obedient daughter is a safe one",
-        );
+        await addMotivation(app, "lie", "That an obedient daughter is a safe one");
         await settle();
       },
     },
@@ -94,10 +83,7 @@ export default {
       id: "s07",
       run: async ({ app }) => {
         await menu(app, "native-cmm-matrix");
-        await shows(
-          app,
-          "Click a motivation cell, then another on a different character",
-        );
+        await shows(app, "Click a motivation cell, then another on a different character");
         await picturesLoaded(app);
         await settle();
       },
@@ -137,16 +123,8 @@ export default {
         await clickText(app, `${SIDEBAR} *`, "Beloved", { last: true });
         await shows(app, "shared scenes");
         await clickText(app, `${SIDEBAR} button`, "Edit", { exact: true });
-        await typeInto(
-          app,
-          `${SIDEBAR} input[placeholder="e.g. Strangers"]`,
-          "Secret sweethearts",
-        );
-        await typeInto(
-          app,
-          `${SIDEBAR} input[placeholder="e.g. Allies"]`,
-          "Estranged",
-        );
+        await typeInto(app, `${SIDEBAR} input[placeholder="e.g. Strangers"]`, "Secret sweethearts");
+        await typeInto(app, `${SIDEBAR} input[placeholder="e.g. Allies"]`, "Estranged");
         await settle();
       },
     },

@@ -28,8 +28,7 @@ import {
 
 const OWNER = "Alex";
 const THEM = "Rowan";
-const dated = (story, who) =>
-  `${story}_${who}_${new Date().toISOString().slice(0, 10)}.tlwp`;
+const dated = (story, who) => `${story}_${who}_${new Date().toISOString().slice(0, 10)}.tlwp`;
 
 /** Fills in Save for Collaboration and saves the copy to `file`. */
 async function saveForCollaboration(app, name, notes, file) {
@@ -69,18 +68,12 @@ export default {
       await menu(app, "native-file-save-as");
       await answerFileDialog("Save", ctx.file);
       await keepEverything(app);
-      await app.waitFor(
-        `return document.title === "The Glass Key.tlwp — Talewright"`,
-      );
+      await app.waitFor(`return document.title === "The Glass Key.tlwp — Talewright"`);
       ctx.finishSave = await saveForCollaboration(
         app,
         OWNER,
         "Here is the draft. Could you look hard at the middle scenes?",
-        (ctx.copy = path.join(
-          app.home,
-          "Documents",
-          dated("The Glass Key", OWNER),
-        )),
+        (ctx.copy = path.join(app.home, "Documents", dated("The Glass Key", OWNER))),
       );
       await settle();
     }),
@@ -111,11 +104,7 @@ export default {
     ),
     step("s04", (ctx) =>
       asCollaborator(ctx, async (them) => {
-        ctx.back = path.join(
-          them.home,
-          "Documents",
-          dated("The Glass Key", THEM),
-        );
+        ctx.back = path.join(them.home, "Documents", dated("The Glass Key", THEM));
         ctx.finishSave = await saveForCollaboration(
           them,
           THEM,
@@ -157,11 +146,7 @@ export default {
       await app.execute(
         `document.querySelector('[role="dialog"] input[type="checkbox"]').setAttribute("data-guide-tick", "")`,
       );
-      await app.cmd(
-        "POST",
-        `/element/${await element(app, "[data-guide-tick]")}/click`,
-        {},
-      );
+      await app.cmd("POST", `/element/${await element(app, "[data-guide-tick]")}/click`, {});
       await app.waitFor(
         `return document.querySelector("[data-tick-count]").textContent.startsWith("1 of 1")`,
       );
@@ -172,14 +157,9 @@ export default {
         `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.startsWith("Merge (")).setAttribute("data-guide-merge", "")`,
       );
       await app.execute(`document.querySelector("[data-guide-merge]").click()`);
-      await answerFileDialog(
-        "Save",
-        path.join(app.home, "Documents", "The Glass Key merged.tlwp"),
-      );
+      await answerFileDialog("Save", path.join(app.home, "Documents", "The Glass Key merged.tlwp"));
       await keepEverything(app);
-      await app.waitFor(
-        `return document.title === "The Glass Key merged.tlwp — Talewright"`,
-      );
+      await app.waitFor(`return document.title === "The Glass Key merged.tlwp — Talewright"`);
       await app.waitFor(
         `return !document.querySelector('[role="dialog"]') && !document.body.innerText.includes("What this file includes")`,
       );

@@ -1,12 +1,7 @@
 // "Turn character conflict into scenes" on Dracula: Arthur's want set against the Count's in the
 // Character Motivation Matrix, the clash sent to the Orphan Scenes lane, a reaction from the
 // Perceptions view sent after it, and the new scene written in the beat writer.
-import {
-  EDITOR,
-  closeWriter,
-  typeInEditor,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { EDITOR, closeWriter, typeInEditor, typeInto } from "../../e2e/plannerSteps.mjs";
 import {
   click,
   clickText,
@@ -22,15 +17,12 @@ import {
 const ARTHUR_WANT = "To save Lucy, then give her peace";
 const COUNT_WANT = "To move to London and feed";
 const NAME = "Lucy between them";
-const LABEL =
-  "Arthur keeps watch at Lucy's bedside; the Count comes to the window anyway";
-const REACTION =
-  "He would give his own blood, every drop of it, to keep her from him.";
+const LABEL = "Arthur keeps watch at Lucy's bedside; the Count comes to the window anyway";
+const REACTION = "He would give his own blood, every drop of it, to keep her from him.";
 const ORPHAN_TITLES = '[data-orphan-lane] [aria-label="Scene title"]';
 
 /** Clicks the matrix cell of a motivation by its text. */
-const pickCell = (app, text) =>
-  clickText(app, "[data-entry]", text, { exact: true });
+const pickCell = (app, text) => clickText(app, "[data-entry]", text, { exact: true });
 
 export default {
   steps: [
@@ -45,10 +37,7 @@ export default {
       id: "s02",
       run: async ({ app }) => {
         await menu(app, "native-cmm-matrix");
-        await shows(
-          app,
-          "Click a motivation cell, then another on a different character",
-        );
+        await shows(app, "Click a motivation cell, then another on a different character");
         await picturesLoaded(app);
         await settle();
       },
@@ -73,10 +62,7 @@ export default {
       id: "s05",
       run: async ({ app }) => {
         await clickText(app, "button", "Make Connection", { exact: true });
-        await shows(
-          app,
-          "What is the dramatic tension between these motivations?",
-        );
+        await shows(app, "What is the dramatic tension between these motivations?");
         await settle();
       },
     },
@@ -84,15 +70,9 @@ export default {
       id: "s06",
       run: async ({ app }) => {
         await clickText(app, '[aria-label="New Connection"] button', "Clash");
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="New Connection"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('[aria-label="New Connection"]')`);
         await typeInto(app, 'input[placeholder="Name this connection…"]', NAME);
-        await typeInto(
-          app,
-          'textarea[placeholder^="Label this connection"]',
-          LABEL,
-        );
+        await typeInto(app, 'textarea[placeholder^="Label this connection"]', LABEL);
         await settle();
       },
     },
@@ -118,11 +98,7 @@ export default {
     {
       id: "s09",
       run: async ({ app }) => {
-        await typeInto(
-          app,
-          'textarea[placeholder^="How does Arthur Holmwood relate"]',
-          REACTION,
-        );
+        await typeInto(app, 'textarea[placeholder^="How does Arthur Holmwood relate"]', REACTION);
         await clickText(app, "button", "+ Save reaction", { exact: true });
         await shows(app, REACTION);
         await clickText(app, "button", "Add to Orphan Scenes", { exact: true });
@@ -150,11 +126,7 @@ export default {
       id: "s11",
       run: async ({ app }) => {
         await click(app, '[data-orphan-lane] button[title="Open Beat Writer"]');
-        await app.waitFor(
-          `return !!document.activeElement?.matches(arguments[0])`,
-          {},
-          EDITOR,
-        );
+        await app.waitFor(`return !!document.activeElement?.matches(arguments[0])`, {}, EDITOR);
         await settle();
       },
     },
@@ -165,12 +137,9 @@ export default {
           app,
           "Arthur sits by the bed with the lamp turned low. At the window, something taps against the glass.",
         );
-        await clickText(
-          app,
-          '[data-testid="beat-writer"] button',
-          "+ Lucy Westenra",
-          { exact: true },
-        );
+        await clickText(app, '[data-testid="beat-writer"] button', "+ Lucy Westenra", {
+          exact: true,
+        });
         await app.waitFor(
           `return ![...document.querySelectorAll('[data-testid="beat-writer"] button')].some((b) => b.textContent.trim() === "+ Lucy Westenra")`,
         );

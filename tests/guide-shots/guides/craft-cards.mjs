@@ -49,11 +49,7 @@ export default {
         await seeText(app, "What this file includes");
         await clickText(app, `${COPY_DIALOG} button`, "Save");
         await until(() => existsSync(file), "the saved copy");
-        await app.waitFor(
-          `return !document.querySelector(arguments[0])`,
-          {},
-          COPY_DIALOG,
-        );
+        await app.waitFor(`return !document.querySelector(arguments[0])`, {}, COPY_DIALOG);
         await boardShown(app);
         await backToWindow(app);
         await settle();
@@ -91,13 +87,8 @@ export default {
     {
       id: "s05",
       async run({ app }) {
-        await click(
-          app,
-          `${MODAL} [aria-label="View Speed, Demand and Tension"]`,
-        );
-        await app.waitFor(
-          `return !!document.querySelector("[data-sdt-panel]")`,
-        );
+        await click(app, `${MODAL} [aria-label="View Speed, Demand and Tension"]`);
+        await app.waitFor(`return !!document.querySelector("[data-sdt-panel]")`);
         await settle();
       },
     },
@@ -161,9 +152,7 @@ export default {
       id: "s10",
       async run({ app }) {
         await typeInto(app, SEARCH, "delayed");
-        await app.waitFor(
-          `return !!document.querySelector('[data-technique-row="${TECHNIQUE}"]')`,
-        );
+        await app.waitFor(`return !!document.querySelector('[data-technique-row="${TECHNIQUE}"]')`);
         await settle();
       },
     },
@@ -171,9 +160,7 @@ export default {
       id: "s11",
       async run({ app }) {
         await app.keys("Escape");
-        await app.waitFor(
-          `return !document.querySelector("[data-search-results]")`,
-        );
+        await app.waitFor(`return !document.querySelector("[data-search-results]")`);
         await click(app, "[data-deck-picker]");
         await clickText(app, '[role="tab"]', "Craft Packs");
         await seeText(app, "Cross-genre card sets to master one skill");
@@ -188,11 +175,7 @@ export default {
           `return !!document.querySelector('[data-favourites-grid] [data-library-tile="${TECHNIQUE}"]')`,
         );
         const gap = await slotOf(app, "IV.5 Ophelia's Madness");
-        await dragIntoGap(
-          app,
-          `[data-favourites-grid] [data-library-tile="${TECHNIQUE}"]`,
-          gap,
-        );
+        await dragIntoGap(app, `[data-favourites-grid] [data-library-tile="${TECHNIQUE}"]`, gap);
         await app.waitFor(
           `return !!document.querySelector('#scene-card-${gap} [data-scene-card]')?.textContent.includes("The Delayed Reaction")`,
         );
@@ -211,10 +194,7 @@ export default {
       id: "s13",
       async run({ app }) {
         const slot = await slotOf(app, NEW_TITLE);
-        await click(
-          app,
-          `#scene-card-${slot} button[aria-label="Open Beat Writer"]`,
-        );
+        await click(app, `#scene-card-${slot} button[aria-label="Open Beat Writer"]`);
         await click(app, `${WRITER} button[title="View technique card"]`);
         await app.waitFor(
           `return document.querySelector("${MODAL}")?.textContent.includes("In your arc")`,
@@ -227,12 +207,7 @@ export default {
       async run({ app }) {
         await app.keys("Escape");
         await app.waitFor(`return !document.querySelector("${MODAL}")`);
-        if (
-          await app.execute(
-            `return !!document.querySelector(arguments[0])`,
-            WRITER,
-          )
-        )
+        if (await app.execute(`return !!document.querySelector(arguments[0])`, WRITER))
           await closeWriter(app);
         await clickText(app, '[role="tab"]', "In Track ·");
         await seeText(app, `↳ ${NEW_TITLE}`);

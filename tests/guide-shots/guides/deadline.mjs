@@ -1,11 +1,7 @@
 // Draft to deadline on The Glass Key: the Word Count panel's target, deadline and scene targets,
 // a one-minute sprint written in the beat writer and logged, and Reports ▸ Draft Progress.
 import { startApp } from "../../e2e/harness.mjs";
-import {
-  closeWriter,
-  openSceneWriter,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { closeWriter, openSceneWriter, typeInto } from "../../e2e/plannerSteps.mjs";
 import {
   clickText,
   menu,
@@ -17,8 +13,7 @@ import {
 
 const PANEL = '[data-testid="word-count-panel"]';
 const BAR = '[data-testid="sprint-bar"]';
-const shown = (app, css) =>
-  app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
+const shown = (app, css) => app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
 
 /** A day about three months after today, as the date field takes it. */
 function deadlineDay() {
@@ -28,9 +23,7 @@ function deadlineDay() {
 }
 
 const sprintWords = (app) =>
-  app.execute(
-    `return Number(document.body.innerText.match(/Sprint words: (\\d+)/)?.[1] ?? 0)`,
-  );
+  app.execute(`return Number(document.body.innerText.match(/Sprint words: (\\d+)/)?.[1] ?? 0)`);
 
 export default {
   start: async () => {
@@ -76,11 +69,7 @@ export default {
           `return [...document.querySelectorAll("[data-wc-slot]")].map((e) => e.getAttribute("data-wc-slot"))`,
         );
         for (const s of slots)
-          await typeInto(
-            app,
-            `[data-wc-slot="${s}"] input[title="Target word count"]`,
-            "5000",
-          );
+          await typeInto(app, `[data-wc-slot="${s}"] input[title="Target word count"]`, "5000");
         await app.waitFor(
           `return document.querySelector('[data-wc-section="tracks"]')?.innerText.includes("/30")`,
         );
@@ -132,9 +121,7 @@ export default {
           { after: "listening for a flaw only he could hear." },
           " Mara waited for the end of the phrase. It did not come; he began it again from the top, the same four bars, as if the tune could be made to come out another way.",
         );
-        await app.waitFor(
-          `return /Sprint words: [1-9]/.test(document.body.innerText)`,
-        );
+        await app.waitFor(`return /Sprint words: [1-9]/.test(document.body.innerText)`);
         await settle(app);
       },
     },
@@ -142,20 +129,13 @@ export default {
       id: "s08",
       run: async ({ app }) => {
         // The one-minute sprint ends by itself; the writer then shows the check-in.
-        await app.waitFor(
-          `return document.body.innerText.includes("Check-in")`,
-          {
-            timeout: 120000,
-            interval: 500,
-          },
-        );
+        await app.waitFor(`return document.body.innerText.includes("Check-in")`, {
+          timeout: 120000,
+          interval: 500,
+        });
         const words = await sprintWords(app);
         await closeWriter(app);
-        await typeInto(
-          app,
-          'input[aria-label="Words written"]',
-          String(words || 30),
-        );
+        await typeInto(app, 'input[aria-label="Words written"]', String(words || 30));
         await clickText(app, `${BAR} button`, "Save & Break");
         await shown(app, '[data-testid="sprint-tally"]');
         await settle(app);

@@ -1,11 +1,6 @@
 // Drafts, takes and auditioning scenes, on a saved copy of Hamlet: a second draft of the first
 // scene, a named take, a rewrite, the audition of two versions and a take put back.
-import {
-  click,
-  clickButton,
-  openSceneWriter,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { click, clickButton, openSceneWriter, typeInto } from "../../e2e/plannerSteps.mjs";
 import {
   chooseOption,
   clickText,
@@ -67,14 +62,8 @@ export default {
       id: "s05",
       run: async ({ app }) => {
         await clickButton(app, "+ Save new take");
-        await app.waitFor(
-          `return !!document.querySelector('input[placeholder="Name this take"]')`,
-        );
-        await typeInto(
-          app,
-          'input[placeholder="Name this take"]',
-          "The Ghost stays silent",
-        );
+        await app.waitFor(`return !!document.querySelector('input[placeholder="Name this take"]')`);
+        await typeInto(app, 'input[placeholder="Name this take"]', "The Ghost stays silent");
         await chooseOption(app, `${PANEL} select`, "More restrained");
         await settle(app);
       },
@@ -108,11 +97,7 @@ export default {
       id: "s08",
       run: async ({ app }) => {
         await clickButton(app, "Audition takes");
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          AUDITION,
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, AUDITION);
         await settle(app);
       },
     },
@@ -144,16 +129,8 @@ export default {
       id: "s11",
       run: async ({ app }) => {
         await clickText(app, `${AUDITION} button`, "Replace current draft");
-        await app.waitFor(
-          `return !document.querySelector(arguments[0])`,
-          {},
-          AUDITION,
-        );
-        await app.waitFor(
-          `return !document.querySelector(arguments[0])`,
-          {},
-          PANEL,
-        );
+        await app.waitFor(`return !document.querySelector(arguments[0])`, {}, AUDITION);
+        await app.waitFor(`return !document.querySelector(arguments[0])`, {}, PANEL);
         await openVersions(app);
         await app.waitFor(
           `return document.querySelector(arguments[0]).innerText.includes("Replaced by")`,

@@ -28,14 +28,9 @@ export default {
       await openExample(app, "native-demo-oz", "1. The Cyclone");
       ctx.docs = path.join(app.home, "Documents");
       await menu(app, "native-file-save-as");
-      await answerFileDialog(
-        "Save",
-        path.join(ctx.docs, "The Wizard of Oz.tlwp"),
-      );
+      await answerFileDialog("Save", path.join(ctx.docs, "The Wizard of Oz.tlwp"));
       await keepEverything(app);
-      await app.waitFor(
-        `return document.title === "The Wizard of Oz.tlwp — Talewright"`,
-      );
+      await app.waitFor(`return document.title === "The Wizard of Oz.tlwp — Talewright"`);
       await settle();
     }),
     step("s02", async ({ app }) => {
@@ -104,32 +99,21 @@ export default {
     step("s09", async (ctx) => {
       const { app } = ctx;
       await press(app, "Write 2 into the book");
-      await answerFileDialog(
-        "Save",
-        path.join(ctx.docs, "The Wizard of Oz - edited.tlwp"),
-      );
+      await answerFileDialog("Save", path.join(ctx.docs, "The Wizard of Oz - edited.tlwp"));
       await shows(app, "This is a normal Save As.");
       await settle();
     }),
     step("s10", async ({ app }) => {
       await keepEverything(app);
-      await app.waitFor(
-        `return !document.querySelector(arguments[0])`,
-        { timeout: 20000 },
-        REVIEW,
-      );
-      await app.waitFor(
-        `return document.title === "The Wizard of Oz - edited.tlwp — Talewright"`,
-      );
+      await app.waitFor(`return !document.querySelector(arguments[0])`, { timeout: 20000 }, REVIEW);
+      await app.waitFor(`return document.title === "The Wizard of Oz - edited.tlwp — Talewright"`);
       await settle();
     }),
     step("s11", async ({ app }) => {
       await openSceneWriter(app, 0);
       // Versions sits on the tool bar, or under More tools when the bar is full.
       if (
-        !(await app.execute(
-          `return !!document.querySelector('[data-testid="tool-versions"]')`,
-        ))
+        !(await app.execute(`return !!document.querySelector('[data-testid="tool-versions"]')`))
       ) {
         await press(app, "", '[data-testid="tool-more"]');
       }

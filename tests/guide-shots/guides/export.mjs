@@ -22,10 +22,8 @@ import {
 const COMPILE = '[role="dialog"][aria-label="Compile Manuscript"]';
 const FLYOUT = "[data-notes-flyout]";
 const FILL = 'input[aria-label="The words that replace […]"]';
-const shown = (app, css) =>
-  app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
-const gone = (app, css) =>
-  app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
+const shown = (app, css) => app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
+const gone = (app, css) => app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
 
 /** Types into the focused field as keys. */
 async function typeHere(app, text) {
@@ -34,11 +32,7 @@ async function typeHere(app, text) {
 }
 
 const choose = (app, group, option) =>
-  clickText(
-    app,
-    `${COMPILE} [role="radiogroup"][aria-label="${group}"] [role="radio"]`,
-    option,
-  );
+  clickText(app, `${COMPILE} [role="radiogroup"][aria-label="${group}"] [role="radio"]`, option);
 
 /** Scrolls the compile dialog's body so that the element matching `css` is at its top. */
 const scrollDialogTo = (app, css, above = 12) =>
@@ -133,11 +127,7 @@ export default {
       id: "s06",
       run: async ({ app }) => {
         await clickText(app, `${COMPILE} [role="tab"]`, "Front & Back Matter");
-        await typeInto(
-          app,
-          `${COMPILE} input[aria-label="Author"]`,
-          "L. Frank Baum",
-        );
+        await typeInto(app, `${COMPILE} input[aria-label="Author"]`, "L. Frank Baum");
         await typeInto(
           app,
           `${COMPILE} textarea[aria-label="Contact block"]`,
@@ -187,11 +177,7 @@ export default {
       id: "s09",
       run: async ({ app }) => {
         await choose(app, "Draft notice", "On");
-        await typeInto(
-          app,
-          `${COMPILE} input[aria-label="Reader name"]`,
-          "Jane Editor",
-        );
+        await typeInto(app, `${COMPILE} input[aria-label="Reader name"]`, "Jane Editor");
         await app.waitFor(
           `return document.querySelector("[data-summary]")?.textContent.includes("Draft copy for Jane Editor")`,
         );
@@ -203,9 +189,7 @@ export default {
       id: "s10",
       run: async ({ app }) => {
         await clickText(app, `${COMPILE} button`, "Compile");
-        await answerSaveDialog(
-          path.join(app.home, "Documents", "The Wonderful Wizard of Oz.docx"),
-        );
+        await answerSaveDialog(path.join(app.home, "Documents", "The Wonderful Wizard of Oz.docx"));
         await app.waitFor(
           `return document.body.innerText.includes("Exported, and your project was saved")`,
           { timeout: 30000 },

@@ -28,10 +28,7 @@ export default {
     step("s01", async ({ app }) => {
       await openExample(app, "native-demo-hamlet", "I.1 The Battlements");
       await menu(app, "native-file-save-as");
-      await answerFileDialog(
-        "Save",
-        path.join(app.home, "Documents", "Hamlet.tlwp"),
-      );
+      await answerFileDialog("Save", path.join(app.home, "Documents", "Hamlet.tlwp"));
       await dialog(app, "What this file includes");
       await settle();
     }),
@@ -58,9 +55,7 @@ export default {
     }),
     step("s05", async ({ app }) => {
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.querySelector('[aria-label="Settings"]')`,
-      );
+      await app.waitFor(`return !document.querySelector('[aria-label="Settings"]')`);
       await menu(app, "native-restore-backup");
       await dialog(app, "Restore Earlier Version");
       await shows(app, "Open as new file");
@@ -68,9 +63,7 @@ export default {
     }),
     step("s06", async ({ app }) => {
       await clickText(app, "Open as new file");
-      await app.waitFor(
-        `return document.title.startsWith("Hamlet (restored)")`,
-      );
+      await app.waitFor(`return document.title.startsWith("Hamlet (restored)")`);
       await app.waitFor(
         `return document.querySelector('[data-track-lane] [data-scene-card] [aria-label="Scene title"]')?.value === "I.1 The Battlements"`,
       );
@@ -86,9 +79,7 @@ export default {
           `return [...document.querySelectorAll("button")].filter((b) => b.textContent === "Restore").length`,
         );
         if (n >= 2) return true;
-        await app.execute(
-          `document.querySelector('button[aria-label="Close"]')?.click()`,
-        );
+        await app.execute(`document.querySelector('button[aria-label="Close"]')?.click()`);
         return false;
       }, "the retitled scene in the history");
       await settle();
@@ -98,9 +89,7 @@ export default {
       await app.execute(
         `[...document.querySelectorAll("button")].filter((b) => b.textContent === "Restore").at(-1).click()`,
       );
-      await app.waitFor(
-        `return !document.body.innerText.includes("Revision History")`,
-      );
+      await app.waitFor(`return !document.body.innerText.includes("Revision History")`);
       await settle();
     }),
     step(

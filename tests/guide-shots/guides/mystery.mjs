@@ -32,8 +32,7 @@ async function expand(app, scope, title, field) {
     scope,
     title,
   );
-  if (!open)
-    await clickText(app, `${scope} [role=button][aria-expanded]`, title);
+  if (!open) await clickText(app, `${scope} [role=button][aria-expanded]`, title);
   await app.waitFor(
     `return document.querySelector(arguments[0]).textContent.includes(arguments[1])`,
     {},
@@ -86,15 +85,8 @@ export default {
       id: "s05",
       async run({ app }) {
         await click(app, '[aria-label$=" path"] [aria-label="Close"]');
-        await app.waitFor(
-          `return !document.body.innerText.includes("scenes in chain")`,
-        );
-        await addFromMenu(
-          app,
-          "native-add-sq",
-          'input[placeholder="Question text"]',
-          QUESTION,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("scenes in chain")`);
+        await addFromMenu(app, "native-add-sq", 'input[placeholder="Question text"]', QUESTION);
         await expand(app, SQ, QUESTION, "Raised in");
         await chooseAfterLabel(app, SQ, "Raised in", "The Aquarium Room");
         await chooseAfterLabel(app, SQ, "Developed", "The Glass Cabinet");
@@ -110,17 +102,8 @@ export default {
       id: "s06",
       async run({ app }) {
         await click(app, '[title="Close Story Questions"]');
-        await addFromMenu(
-          app,
-          "native-add-pp",
-          'input[placeholder="Name"]',
-          PLANT,
-        );
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          PP,
-        );
+        await addFromMenu(app, "native-add-pp", 'input[placeholder="Name"]', PLANT);
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, PP);
         await expand(app, PP, PLANT, "Planted in");
         await chooseAfterLabel(app, PP, "Planted in", "The Aquarium Room");
         await chooseAfterLabel(app, PP, "Appears in", "The Glass Cabinet");
@@ -157,9 +140,7 @@ export default {
       id: "s09",
       async run({ app }) {
         await click(app, '[aria-label="Arcs"] button[title="Close"]');
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="Arcs"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('[aria-label="Arcs"]')`);
         await openReport(app, "reader-debt", "Reader Debt");
         await settle();
       },

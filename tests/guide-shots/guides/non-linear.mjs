@@ -1,12 +1,7 @@
 // "Plotting non-linearly" on The Glass Key: a track of its own for Felix's thread, scenes written
 // where they fall, the Orphan Scenes lane, the second board, the story-time order against the
 // running order, and the Chapters, Glance and Manuscript views of the whole shape.
-import {
-  EDITOR,
-  closeWriter,
-  typeInEditor,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { EDITOR, closeWriter, typeInEditor, typeInto } from "../../e2e/plannerSteps.mjs";
 import {
   click,
   clickText,
@@ -95,11 +90,7 @@ export default {
           {},
           FELIX_CELL,
         );
-        await typeInto(
-          app,
-          `${FELIX_CELL} [aria-label="Scene title"]`,
-          "Felix at the Fitzroy",
-        );
+        await typeInto(app, `${FELIX_CELL} [aria-label="Scene title"]`, "Felix at the Fitzroy");
         await scrollIntoView(app, '[data-track-idx="1"]', "end");
         await settle();
       },
@@ -108,22 +99,13 @@ export default {
       id: "s06",
       run: async ({ app }) => {
         await click(app, `${FELIX_CELL} button[aria-label="Open Beat Writer"]`);
-        await app.waitFor(
-          `return !!document.activeElement?.matches(arguments[0])`,
-          {},
-          EDITOR,
-        );
+        await app.waitFor(`return !!document.activeElement?.matches(arguments[0])`, {}, EDITOR);
         await typeInEditor(
           app,
           "The barman at the Fitzroy remembered the piano tuner, but only after half past two, and only for a price.",
         );
         // The writer offers the characters the scene's title names.
-        await clickText(
-          app,
-          '[data-testid="beat-writer"] button',
-          "+ Felix Vell",
-          { exact: true },
-        );
+        await clickText(app, '[data-testid="beat-writer"] button', "+ Felix Vell", { exact: true });
         await app.waitFor(
           `return ![...document.querySelectorAll('[data-testid="beat-writer"] button')].some((b) => b.textContent.trim() === "+ Felix Vell")`,
         );
@@ -163,16 +145,9 @@ export default {
       id: "s10",
       run: async ({ app }) => {
         await menu(app, "native-view-timeline");
-        await app.waitFor(
-          `return !document.body.innerText.includes("The night of the drowning")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("The night of the drowning")`);
         await menu(app, "native-filter-matrix");
-        await clickText(
-          app,
-          '[aria-label="Filter beats"] button',
-          "Felix Vell",
-          { exact: true },
-        );
+        await clickText(app, '[aria-label="Filter beats"] button', "Felix Vell", { exact: true });
         await app.waitFor(
           `const m = document.body.innerText.match(/Showing (\\d+) of (\\d+) beats/);
            return !!m && m[1] !== m[2];`,
@@ -187,9 +162,7 @@ export default {
           exact: true,
           last: true,
         });
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="Filter beats"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('[aria-label="Filter beats"]')`);
         await scrollTop(app);
         await settle();
       },
@@ -198,19 +171,12 @@ export default {
       id: "s12",
       run: async ({ app }) => {
         await menu(app, "native-filter-matrix");
-        await clickText(
-          app,
-          '[aria-label="Filter beats"] button',
-          "Clear all",
-          { exact: true },
-        );
+        await clickText(app, '[aria-label="Filter beats"] button', "Clear all", { exact: true });
         await clickText(app, '[aria-label="Filter beats"] button', "Done", {
           exact: true,
           last: true,
         });
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="Filter beats"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('[aria-label="Filter beats"]')`);
         await scrollTop(app);
         await click(app, '[data-orphan-lane] [aria-label="Expand track"]');
         await app.waitFor(
@@ -231,14 +197,8 @@ export default {
            lane.querySelectorAll('[id^="scene-card-"]')[4].setAttribute("data-gc-cell", "");`,
           TRACK,
         );
-        await dragCard(
-          app,
-          `${FELIX_LANE} [data-scene-card]`,
-          "[data-gc-cell] [data-empty-cell]",
-        );
-        await app.waitFor(
-          `return !!document.querySelector("[data-gc-cell] [data-scene-card]")`,
-        );
+        await dragCard(app, `${FELIX_LANE} [data-scene-card]`, "[data-gc-cell] [data-empty-cell]");
+        await app.waitFor(`return !!document.querySelector("[data-gc-cell] [data-scene-card]")`);
         await scrollIntoView(app, '[data-track-idx="2"]', "end");
         await settle();
       },
@@ -248,9 +208,7 @@ export default {
       run: async ({ app }) => {
         await scrollTop(app);
         await clickText(app, "button", "Beat cards grouped by chapters");
-        await app.waitFor(
-          `return /three: glass/i.test(document.body.innerText)`,
-        );
+        await app.waitFor(`return /three: glass/i.test(document.body.innerText)`);
         await settle();
       },
     },
@@ -258,17 +216,10 @@ export default {
       id: "s15",
       run: async ({ app }) => {
         await clickText(app, "button", "Develop: arrange your story");
-        await app.waitFor(
-          `return !!document.querySelector("[data-develop-view]")`,
-        );
+        await app.waitFor(`return !!document.querySelector("[data-develop-view]")`);
         await clickText(app, "button", "Glance: whole story");
-        await app.waitFor(
-          `return !!document.querySelector('[data-tour="glance-page"]')`,
-        );
-        await scrollUnderToolbar(
-          app,
-          '[data-glance-group="The Investigation"]',
-        );
+        await app.waitFor(`return !!document.querySelector('[data-tour="glance-page"]')`);
+        await scrollUnderToolbar(app, '[data-glance-group="The Investigation"]');
         await settle();
       },
     },

@@ -1,13 +1,7 @@
 // Organising: the layers of The Glass Key, from the beats in a scene's stack through chapters,
 // acts and the manuscript up to its track and boards.
 import { boardShown, click } from "../../e2e/plannerSteps.mjs";
-import {
-  clickText,
-  closePopover,
-  openExample,
-  settle,
-  switchBoard,
-} from "../planningSteps.mjs";
+import { clickText, closePopover, openExample, settle, switchBoard } from "../planningSteps.mjs";
 
 const SCENE = (n) => `[data-track-lane] [data-slot="${n}"]`;
 const VIEW = {
@@ -63,13 +57,8 @@ export default {
           {},
           SCENE(0),
         );
-        await click(
-          app,
-          `${SCENE(1)} button[title="Chapter: One: Water — click to change"]`,
-        );
-        await app.waitFor(
-          `return !!document.querySelector('input[placeholder="Chapter name…"]')`,
-        );
+        await click(app, `${SCENE(1)} button[title="Chapter: One: Water — click to change"]`);
+        await app.waitFor(`return !!document.querySelector('input[placeholder="Chapter name…"]')`);
         await settle();
       },
     },
@@ -77,13 +66,9 @@ export default {
       id: "s05",
       async run({ app }) {
         await app.keys("Escape");
-        await app.waitFor(
-          `return !document.querySelector('input[placeholder="Chapter name…"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('input[placeholder="Chapter name…"]')`);
         await click(app, `${SCENE(1)} button[title="Set act"]`);
-        await app.waitFor(
-          `return !!document.querySelector('input[placeholder="Custom act…"]')`,
-        );
+        await app.waitFor(`return !!document.querySelector('input[placeholder="Custom act…"]')`);
         await settle();
       },
     },
@@ -92,13 +77,9 @@ export default {
       async run({ app }) {
         // Act 1 for the second scene, which also closes the list.
         await clickText(app, "button", "Act 1");
-        await app.waitFor(
-          `return !document.querySelector('input[placeholder="Custom act…"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('input[placeholder="Custom act…"]')`);
         await click(app, VIEW.chapters);
-        await app.waitFor(
-          `return /unallocated scenes/i.test(document.body.innerText)`,
-        );
+        await app.waitFor(`return /unallocated scenes/i.test(document.body.innerText)`);
         await settle();
       },
     },
@@ -117,9 +98,7 @@ export default {
       id: "s08",
       async run({ app }) {
         await click(app, VIEW.manuscript);
-        await app.waitFor(
-          `return document.body.innerText.includes("3 chapters")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("3 chapters")`);
         await settle();
       },
     },

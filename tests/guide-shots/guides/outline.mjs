@@ -8,13 +8,7 @@ import {
   typeInto,
   welcomeScreen,
 } from "../../e2e/plannerSteps.mjs";
-import {
-  clickFound,
-  clickText,
-  dragOnto,
-  scrollTo,
-  settle,
-} from "../planningSteps.mjs";
+import { clickFound, clickText, dragOnto, scrollTo, settle } from "../planningSteps.mjs";
 
 const TIMELINE = '[aria-label="Story Timeline"]';
 const SCENE = (n) => `[data-track-lane] [data-slot="${n}"]`;
@@ -53,11 +47,7 @@ async function assign(app, slot, zone) {
     `return !!document.querySelector('[role="menu"][aria-label="Assign to zone"]')`,
   );
   if (zone) {
-    await clickText(
-      app,
-      '[role="menu"][aria-label="Assign to zone"] button',
-      zone,
-    );
+    await clickText(app, '[role="menu"][aria-label="Assign to zone"] button', zone);
     await app.waitFor(
       `return !document.querySelector('[role="menu"][aria-label="Assign to zone"]')`,
     );
@@ -88,12 +78,8 @@ export default {
     {
       id: "s03",
       async run({ app }) {
-        await app.execute(
-          `window.dispatchEvent(new Event("native-tmpl-structures"))`,
-        );
-        await app.waitFor(
-          `return document.body.innerText.includes("Three-Act Structure")`,
-        );
+        await app.execute(`window.dispatchEvent(new Event("native-tmpl-structures"))`);
+        await app.waitFor(`return document.body.innerText.includes("Three-Act Structure")`);
         await app.execute(`window.scrollTo(0, 0)`);
         await settle(600);
       },
@@ -102,9 +88,7 @@ export default {
       id: "s04",
       async run({ app }) {
         await clickFoundCard(app, "Three-Act Structure");
-        await app.waitFor(
-          `return document.body.innerText.includes("Build the track")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("Build the track")`);
         await settle();
       },
     },
@@ -125,23 +109,15 @@ export default {
         await titleScene(app, 0, "The Lamp Goes Out");
         await titleScene(app, 1, "A Boat in the Storm");
         await titleScene(app, 2, "The Stranger Gives No Name");
-        await app.execute(
-          `document.activeElement?.blur(); window.scrollTo(0, 0)`,
-        );
+        await app.execute(`document.activeElement?.blur(); window.scrollTo(0, 0)`);
         await settle();
       },
     },
     {
       id: "s07",
       async run({ app }) {
-        await app.execute(
-          `window.dispatchEvent(new Event("native-view-timeline"))`,
-        );
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          TIMELINE,
-        );
+        await app.execute(`window.dispatchEvent(new Event("native-view-timeline"))`);
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, TIMELINE);
         await clickText(app, `${TIMELINE} [role="tab"]`, "Zones");
         await addZone(app, "The Storm Night");
         await addZone(app, "Three Days Later");
@@ -167,20 +143,9 @@ export default {
           "Three Days Later",
         );
         await click(app, `${TIMELINE} button[title="Close"]`);
-        await app.waitFor(
-          `return !document.querySelector(arguments[0])`,
-          {},
-          TIMELINE,
-        );
-        await click(
-          app,
-          `${SCENE(1)} button[title="Speed / Demand / Tension — click to edit"]`,
-        );
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          SDT,
-        );
+        await app.waitFor(`return !document.querySelector(arguments[0])`, {}, TIMELINE);
+        await click(app, `${SCENE(1)} button[title="Speed / Demand / Tension — click to edit"]`);
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, SDT);
         await click(app, `${SDT} button[title="D = 2"]`);
         await app.execute(`window.scrollTo(0, 0)`);
         await settle();
@@ -193,31 +158,17 @@ export default {
         await app.execute(
           `document.querySelector("[data-orphan-lane]").dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))`,
         );
-        await app.waitFor(
-          `return !document.querySelector(arguments[0])`,
-          {},
-          SDT,
-        );
+        await app.waitFor(`return !document.querySelector(arguments[0])`, {}, SDT);
         await typeInto(app, 'input[placeholder="Search techniques…"]', "hook");
-        await app.waitFor(
-          `return !!document.querySelector("[data-technique-row]")`,
-        );
-        await scrollTo(
-          app,
-          'input[placeholder="Search techniques…"]',
-          "center",
-        );
+        await app.waitFor(`return !!document.querySelector("[data-technique-row]")`);
+        await scrollTo(app, 'input[placeholder="Search techniques…"]', "center");
         await settle();
       },
     },
     {
       id: "s11",
       async run({ app }) {
-        await dragOnto(
-          app,
-          "[data-technique-row]",
-          `${SCENE(0)} [data-scene-card]`,
-        );
+        await dragOnto(app, "[data-technique-row]", `${SCENE(0)} [data-scene-card]`);
         await app.waitFor(
           `return document.querySelector(arguments[0])?.innerText.includes("×2 cards")`,
           {},
@@ -237,9 +188,7 @@ export default {
       id: "s12",
       async run({ app }) {
         await click(app, 'button[title="Beat cards grouped by chapters"]');
-        await app.waitFor(
-          `return /unallocated scenes/i.test(document.body.innerText)`,
-        );
+        await app.waitFor(`return /unallocated scenes/i.test(document.body.innerText)`);
         await app.execute(`window.scrollTo(0, 0)`);
         await settle();
       },

@@ -34,9 +34,7 @@ async function addCharacter(app, name) {
   await app.waitFor(`return document.body.innerText.includes("New Character")`);
   await typeInto(app, '[role="dialog"] input[placeholder="Name"]', name);
   await clickText(app, '[role="dialog"] button', "Add");
-  await app.waitFor(
-    `return !document.body.innerText.includes("New Character")`,
-  );
+  await app.waitFor(`return !document.body.innerText.includes("New Character")`);
 }
 
 const keysOf = (text) => [...text].map((c) => (c === " " ? "space" : c));
@@ -47,9 +45,7 @@ async function openChapterList(app, n) {
     `[...document.querySelectorAll(arg + " button")].find((b) => b.textContent === "+ chapter")`,
     SCENE(n),
   );
-  await app.waitFor(
-    `return document.activeElement?.matches('input[placeholder="Chapter name…"]')`,
-  );
+  await app.waitFor(`return document.activeElement?.matches('input[placeholder="Chapter name…"]')`);
 }
 
 /** Starts a new chapter on a scene by typing its name into the scene's chapter list. */
@@ -121,9 +117,7 @@ export default {
         await titleScene(app, 0, "The Lamp Goes Out");
         await titleScene(app, 1, "The Boat on the Rocks");
         await titleScene(app, 2, "The Inspector Comes");
-        await app.execute(
-          `document.activeElement?.blur(); window.scrollTo(0, 0)`,
-        );
+        await app.execute(`document.activeElement?.blur(); window.scrollTo(0, 0)`);
         await settle();
       },
     },
@@ -131,17 +125,9 @@ export default {
       id: "s07",
       async run({ app }) {
         await addCharacter(app, "Ada Crane");
-        await app.execute(
-          `window.dispatchEvent(new Event("native-add-character"))`,
-        );
-        await app.waitFor(
-          `return document.body.innerText.includes("New Character")`,
-        );
-        await typeInto(
-          app,
-          '[role="dialog"] input[placeholder="Name"]',
-          "Tom Reyes",
-        );
+        await app.execute(`window.dispatchEvent(new Event("native-add-character"))`);
+        await app.waitFor(`return document.body.innerText.includes("New Character")`);
+        await typeInto(app, '[role="dialog"] input[placeholder="Name"]', "Tom Reyes");
         await settle();
       },
     },
@@ -149,9 +135,7 @@ export default {
       id: "s08",
       async run({ app }) {
         await clickText(app, '[role="dialog"] button', "Add");
-        await app.waitFor(
-          `return !document.body.innerText.includes("New Character")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("New Character")`);
         // A new character opens the Character Engine beside the board.
         if (
           !(await app.execute(
@@ -160,23 +144,15 @@ export default {
         )
           await click(app, 'button[title="Open Character Engine"]');
         await click(app, 'button[title="Scan beats for character mentions"]');
-        await app.waitFor(
-          `return !!document.querySelector('[aria-label="Character Mentions"]')`,
-        );
+        await app.waitFor(`return !!document.querySelector('[aria-label="Character Mentions"]')`);
         await settle();
       },
     },
     {
       id: "s09",
       async run({ app }) {
-        await clickText(
-          app,
-          '[aria-label="Character Mentions"] button',
-          "Apply",
-        );
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="Character Mentions"]')`,
-        );
+        await clickText(app, '[aria-label="Character Mentions"] button', "Apply");
+        await app.waitFor(`return !document.querySelector('[aria-label="Character Mentions"]')`);
         await app.waitFor(
           `return document.querySelector(arguments[0])?.innerText.includes("Tom Reyes")`,
           {},
@@ -213,23 +189,15 @@ export default {
       id: "s12",
       async run({ app }) {
         await click(app, 'button[title="Beat cards grouped by chapters"]');
-        await app.waitFor(
-          `return /unallocated scenes/i.test(document.body.innerText)`,
-        );
-        await app.execute(
-          `window.dispatchEvent(new Event("native-tmpl-structures"))`,
-        );
-        await app.waitFor(
-          `return document.body.innerText.includes("Seven-Point Story Structure")`,
-        );
+        await app.waitFor(`return /unallocated scenes/i.test(document.body.innerText)`);
+        await app.execute(`window.dispatchEvent(new Event("native-tmpl-structures"))`);
+        await app.waitFor(`return document.body.innerText.includes("Seven-Point Story Structure")`);
         await clickFound(
           app,
           `[...document.querySelectorAll("button, [role=button]")].find((b) => b.textContent.startsWith(arg))`,
           "Seven-Point Story Structure",
         );
-        await app.waitFor(
-          `return document.body.innerText.includes("Arc only")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("Arc only")`);
         await settle();
       },
     },
@@ -237,9 +205,7 @@ export default {
       id: "s13",
       async run({ app }) {
         await clickButton(app, "Arc only");
-        await app.waitFor(
-          `return !document.body.innerText.includes("Arc only")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("Arc only")`);
         await app.execute(`window.scrollTo(0, 0)`);
         await settle(600);
       },
@@ -248,9 +214,7 @@ export default {
       id: "s14",
       async run({ app }) {
         await app.execute(`window.dispatchEvent(new Event("native-view-wc"))`);
-        await app.waitFor(
-          `return document.body.innerText.includes("words written")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("words written")`);
         await settle();
       },
     },

@@ -34,12 +34,7 @@ export default {
         await menu(app, "native-file-save-as");
         // Save As asks what the file should include; a copy for oneself keeps everything.
         await answerSave(path.join(home, "Documents", "Hamlet.tlwp"), () =>
-          clickText(
-            app,
-            '[aria-label="What this file includes"] button',
-            "Save",
-            { exact: true },
-          ),
+          clickText(app, '[aria-label="What this file includes"] button', "Save", { exact: true }),
         );
         await settle();
       },
@@ -76,10 +71,7 @@ export default {
         );
         await clickText(app, "button", "+ Add Location Entry", { exact: true });
         await shows(app, PURPOSE);
-        await scrollIntoView(
-          app,
-          'input[placeholder="Why does this place exist in the story?…"]',
-        );
+        await scrollIntoView(app, 'input[placeholder="Why does this place exist in the story?…"]');
         await settle();
       },
     },
@@ -101,15 +93,8 @@ export default {
           `document.querySelectorAll("[data-gc-card]").forEach((e) => e.removeAttribute("data-gc-card"));
            [...document.querySelectorAll('[data-track-lane] [id^="scene-card-"]')].pop().setAttribute("data-gc-card", "");`,
         );
-        await typeInto(
-          app,
-          '[data-gc-card] [aria-label="Scene title"]',
-          RESEARCH,
-        );
-        await click(
-          app,
-          '[data-gc-card] [aria-label="Switch to Research mode"]',
-        );
+        await typeInto(app, '[data-gc-card] [aria-label="Scene title"]', RESEARCH);
+        await click(app, '[data-gc-card] [aria-label="Switch to Research mode"]');
         await shows(app, "Not in Manuscript");
         await app.execute(
           `document.querySelector("[data-gc-card]").scrollIntoView({ inline: "center", block: "nearest" })`,
@@ -158,9 +143,7 @@ export default {
         await clickText(app, '[role="dialog"] button', "Generate (4)", {
           exact: true,
         });
-        await answerSave(
-          path.join(home, "Documents", "Hamlet Story Bible.zip"),
-        );
+        await answerSave(path.join(home, "Documents", "Hamlet Story Bible.zip"));
       },
     },
   ],

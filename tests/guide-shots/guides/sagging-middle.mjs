@@ -1,11 +1,6 @@
 // A sagging middle: Hamlet's fourth act marked static, found by the waveform, Live Reporting and
 // Reader Experience, a prescription from The Clinic, and the technique that lifts it placed there.
-import {
-  boardShown,
-  click,
-  clickButton,
-  typeInto,
-} from "../../e2e/plannerSteps.mjs";
+import { boardShown, click, clickButton, typeInto } from "../../e2e/plannerSteps.mjs";
 import {
   clickText,
   closeSdtEditor,
@@ -71,9 +66,7 @@ export default {
       async run({ app }) {
         await closeSdtEditor(app);
         await menu(app, "native-view-waveform");
-        await app.waitFor(
-          `return document.body.innerText.includes("S · Speed")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("S · Speed")`);
         await showScene(app, "III.3 The King at Prayer");
         await settle();
       },
@@ -128,11 +121,7 @@ export default {
           { timeout: 20000 },
         );
         const gap = await slotOf(app, "IV.3 Sent to England");
-        await dragIntoGap(
-          app,
-          `[data-favourites-grid] [data-library-tile="${TECHNIQUE}"]`,
-          gap,
-        );
+        await dragIntoGap(app, `[data-favourites-grid] [data-library-tile="${TECHNIQUE}"]`, gap);
         await app.waitFor(
           `return !!document.querySelector('#scene-card-${gap} [data-scene-card]')?.textContent.includes("Midpoint Shift")`,
         );
@@ -149,15 +138,9 @@ export default {
       id: "s09",
       async run({ app }) {
         // Leaving the planner for The Clinic closed the waveform; open it again.
-        if (
-          !(await app.execute(
-            `return document.body.innerText.includes("S · Speed")`,
-          ))
-        )
+        if (!(await app.execute(`return document.body.innerText.includes("S · Speed")`)))
           await menu(app, "native-view-waveform");
-        await app.waitFor(
-          `return document.body.innerText.includes("S · Speed")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("S · Speed")`);
         await showScene(app, "III.3 The King at Prayer");
         await settle();
       },
@@ -166,9 +149,7 @@ export default {
       id: "s10",
       async run({ app }) {
         await openLiveReporting(app);
-        await app.waitFor(
-          `return !document.body.innerText.includes("consecutive static")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("consecutive static")`);
         await settle();
       },
     },

@@ -31,22 +31,10 @@ import {
 const NAME = "The Wonderful Wizard of Oz";
 
 const CAST = [
-  [
-    "Dorothy",
-    "A girl from a grey Kansas farm. Brave without knowing it; wants only to go home.",
-  ],
-  [
-    "Scarecrow",
-    "Stuffed with straw and sure he has no brains. Has the best ideas on the road.",
-  ],
-  [
-    "Tin Woodman",
-    "Once a woodman of flesh, now of tin. Weeps easily and so rusts.",
-  ],
-  [
-    "Cowardly Lion",
-    "Roars to hide his fear. Fights hardest when a friend is in danger.",
-  ],
+  ["Dorothy", "A girl from a grey Kansas farm. Brave without knowing it; wants only to go home."],
+  ["Scarecrow", "Stuffed with straw and sure he has no brains. Has the best ideas on the road."],
+  ["Tin Woodman", "Once a woodman of flesh, now of tin. Weeps easily and so rusts."],
+  ["Cowardly Lion", "Roars to hide his fear. Fights hardest when a friend is in danger."],
   ["Toto", "Dorothy's little black dog. Runs off at the worst moments."],
 ];
 
@@ -54,8 +42,7 @@ const CAST = [
 function draftTree() {
   const parts = [];
   for (const ch of ozChapters()) {
-    if (parts.at(-1)?.title !== ch.part)
-      parts.push({ title: ch.part, folder: [] });
+    if (parts.at(-1)?.title !== ch.part) parts.push({ title: ch.part, folder: [] });
     parts.at(-1).folder.push({
       title: ch.title,
       folder: ch.paragraphs.map((p) => ({
@@ -86,9 +73,7 @@ export default {
         folder: [
           {
             title: "Kansas prairie",
-            text: [
-              "Flat grey land to the edge of the sky; cyclone cellars dug under farmhouses.",
-            ],
+            text: ["Flat grey land to the edge of the sky; cyclone cellars dug under farmhouses."],
           },
         ],
       },
@@ -149,15 +134,9 @@ export default {
     step("s07", async ({ app }) => {
       await closeWriter(app);
       // The writer was opened from the stack, which is still open under it.
-      if (
-        await app.execute(
-          `return document.body.innerText.includes("drag to reorder")`,
-        )
-      ) {
+      if (await app.execute(`return document.body.innerText.includes("drag to reorder")`)) {
         await app.keys("Escape");
-        await app.waitFor(
-          `return !document.body.innerText.includes("drag to reorder")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("drag to reorder")`);
       }
       await clickTitle(app, "Beat cards grouped by");
       await shows(app, "The Cyclone");
@@ -169,11 +148,7 @@ export default {
       await clickTitle(app, "Open Character Engine");
       for (const [name] of CAST) {
         await clickText(app, "+ Add Character");
-        await typeInto(
-          app,
-          'input[placeholder="Character name…"]',
-          `${name}\uE007`,
-        );
+        await typeInto(app, 'input[placeholder="Character name…"]', `${name}\uE007`);
         await app.waitFor(
           `return [...document.querySelectorAll(".qx-char-list span")].some((s) => s.textContent.trim() === arguments[0])`,
           {},

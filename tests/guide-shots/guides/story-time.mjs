@@ -1,12 +1,7 @@
 // Story time in The Glass Key: the flashback's date in the beat writer, a new scene dated a week
 // after the hearing, the Story Timeline's zones and a new zone for it, a story marker, and the
 // Story Chronology report.
-import {
-  click,
-  closeWriter,
-  typeInto,
-  until,
-} from "../../e2e/plannerSteps.mjs";
+import { click, closeWriter, typeInto, until } from "../../e2e/plannerSteps.mjs";
 import {
   clickText,
   menu,
@@ -29,14 +24,8 @@ async function openWriterOn(app, title) {
   const slot = await slotOf(app, title);
   await scrollTo(app, `#scene-card-${slot}`);
   await click(app, `#scene-card-${slot} button[aria-label="Open Beat Writer"]`);
-  await app.waitFor(
-    `return !!document.querySelector(arguments[0])`,
-    {},
-    WRITER,
-  );
-  await app.waitFor(
-    `return !!document.querySelector('[data-testid="chip-date"]')`,
-  );
+  await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, WRITER);
+  await app.waitFor(`return !!document.querySelector('[data-testid="chip-date"]')`);
 }
 
 const writerShows = (app, title) =>
@@ -46,8 +35,7 @@ const writerShows = (app, title) =>
     title,
   );
 
-const timelineTab = (app, name) =>
-  clickText(app, `${TIMELINE} [role="tab"]`, name);
+const timelineTab = (app, name) => clickText(app, `${TIMELINE} [role="tab"]`, name);
 
 export default {
   steps: [
@@ -125,11 +113,7 @@ export default {
       async run({ app }) {
         await closeWriter(app);
         await menu(app, "native-view-timeline");
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          TIMELINE,
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, TIMELINE);
         await seeText(app, "The night of the drowning");
         await toTop(app);
         await settle();
@@ -159,11 +143,7 @@ export default {
       id: "s07",
       async run({ app }) {
         await timelineTab(app, "Timeline");
-        await clickText(
-          app,
-          `${TIMELINE} [data-zone="unassigned"] button`,
-          "Unassigned",
-        );
+        await clickText(app, `${TIMELINE} [data-zone="unassigned"] button`, "Unassigned");
         await clickText(app, `${TIMELINE} [data-timeline-item]`, NEW_SCENE);
         await app.waitFor(
           `return !!document.querySelector('[role="menu"][aria-label="Assign to zone"]')`,

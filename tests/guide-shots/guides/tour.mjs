@@ -1,10 +1,6 @@
 // The tour of the program on the Dracula example: the board, a stack, the story panels, the
 // overviews, the beat writer, the reports and the compile dialog.
-import {
-  boardShown,
-  closeWriter,
-  openSceneWriter,
-} from "../../e2e/plannerSteps.mjs";
+import { boardShown, closeWriter, openSceneWriter } from "../../e2e/plannerSteps.mjs";
 import {
   clickText,
   clickTitle,
@@ -40,9 +36,7 @@ export default {
     }),
     step("s04", async ({ app }) => {
       await app.keys("Escape");
-      await app.waitFor(
-        `return !document.body.innerText.includes("drag to reorder")`,
-      );
+      await app.waitFor(`return !document.body.innerText.includes("drag to reorder")`);
       await clickText(app, "Scenes");
       await shows(app, "40 unassigned");
       await settle();
@@ -64,9 +58,7 @@ export default {
     step("s07", async ({ app }) => {
       await closePanels(app);
       await clickTitle(app, "Open Location Engine");
-      await app.waitFor(
-        `return !!document.querySelector(".qx-loc-list [data-location]")`,
-      );
+      await app.waitFor(`return !!document.querySelector(".qx-loc-list [data-location]")`);
       await settle();
     }),
     step("s08", async ({ app }) => {
@@ -108,18 +100,14 @@ export default {
     step("s14", async ({ app }) => {
       await closePanels(app);
       await menu(app, "native-view-waveform");
-      await app.waitFor(
-        `return !document.body.innerText.includes("S · Speed")`,
-      );
+      await app.waitFor(`return !document.body.innerText.includes("S · Speed")`);
       await menu(app, "native-filter-matrix");
       await dialog(app, "Filter beats");
       await settle();
     }),
     step("s15", async ({ app }) => {
       // Done sits below the dialog's fold; the dialog scrolls it into reach.
-      await app.execute(
-        `document.querySelector("[data-filter-clear-all] + button").click()`,
-      );
+      await app.execute(`document.querySelector("[data-filter-clear-all] + button").click()`);
       await app.waitFor(
         `return !document.querySelector('[role="dialog"][aria-label="Filter beats"]')`,
       );
@@ -132,9 +120,7 @@ export default {
     step("s16", async ({ app }) => {
       await closeWriter(app);
       await menu(app, "native-view-wc");
-      await app.waitFor(
-        `return !!document.querySelector('[aria-label="Project target"]')`,
-      );
+      await app.waitFor(`return !!document.querySelector('[aria-label="Project target"]')`);
       await settle();
     }),
     step("s17", async ({ app }) => {

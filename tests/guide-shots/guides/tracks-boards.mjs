@@ -2,12 +2,7 @@
 // moved from that track onto a board of its own.
 import path from "node:path";
 
-import {
-  answerSaveDialog,
-  click,
-  typeInto,
-  until,
-} from "../../e2e/plannerSteps.mjs";
+import { answerSaveDialog, click, typeInto, until } from "../../e2e/plannerSteps.mjs";
 import { existsSync } from "node:fs";
 import {
   clickText,
@@ -33,18 +28,14 @@ export default {
         const file = path.join(app.home, "Documents", "Hamlet copy.tlwp");
         await app.keys("ctrl+shift+s");
         await answerSaveDialog(file);
-        await app.waitFor(
-          `return document.body.innerText.includes("What this file includes")`,
-        );
+        await app.waitFor(`return document.body.innerText.includes("What this file includes")`);
         await clickText(
           app,
           '[role="dialog"][aria-label="What this file includes"] button',
           "Save",
         );
         await until(() => existsSync(file), "the saved copy");
-        await app.waitFor(
-          `return !document.body.innerText.includes("What this file includes")`,
-        );
+        await app.waitFor(`return !document.body.innerText.includes("What this file includes")`);
         // Back to the program's window from the file dialog, so that it paints again.
         await app.keys();
       },
@@ -53,11 +44,7 @@ export default {
       id: "s02",
       async run({ app }) {
         await click(app, '[data-tour="board-btn"]');
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          BOARDS,
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, BOARDS);
         await settle();
       },
     },
@@ -77,11 +64,7 @@ export default {
       async run({ app }) {
         await switchBoard(app, "Hamlet");
         await click(app, '[data-tour="btn-add-track"]');
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          TRACKS,
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, TRACKS);
         await clickText(app, `${TRACKS} button`, "New Track");
         await app.waitFor(
           `return !!document.querySelector('[data-track-lane="Track 2"] [data-empty-cell]')`,
@@ -94,15 +77,8 @@ export default {
       id: "s05",
       async run({ app }) {
         await click(app, '[data-tour="btn-add-track"]');
-        await app.waitFor(
-          `return !!document.querySelector(arguments[0])`,
-          {},
-          TRACKS,
-        );
-        await click(
-          app,
-          `${TRACKS} [data-track-row="Track 2"] button:nth-of-type(2)`,
-        );
+        await app.waitFor(`return !!document.querySelector(arguments[0])`, {}, TRACKS);
+        await click(app, `${TRACKS} [data-track-row="Track 2"] button:nth-of-type(2)`);
         await app.waitFor(
           `return !!document.activeElement?.matches(arguments[0])`,
           {},
@@ -117,11 +93,7 @@ export default {
         await app.execute(
           `document.querySelector("[data-popover-layer]").dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))`,
         );
-        await dragOnto(
-          app,
-          '[data-tour="starter-beat-0"]',
-          `${NEW_LANE} [data-empty-cell]`,
-        );
+        await dragOnto(app, '[data-tour="starter-beat-0"]', `${NEW_LANE} [data-empty-cell]`);
         await app.waitFor(
           `return !!document.querySelector(arguments[0])`,
           {},

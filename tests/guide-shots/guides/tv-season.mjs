@@ -1,12 +1,6 @@
 // Plan a TV season on one board: the Holmes season's episodes as tracks, and its saved views.
 import { click, typeInto } from "../../e2e/plannerSteps.mjs";
-import {
-  clickText,
-  closePopover,
-  openCardView,
-  openExample,
-  settle,
-} from "../planningSteps.mjs";
+import { clickText, closePopover, openCardView, openExample, settle } from "../planningSteps.mjs";
 
 const view = (name) => `button[title="Apply “${name}”"]`;
 const laneOpen = (app, name, open) =>
@@ -32,9 +26,7 @@ export default {
       async run({ app }) {
         await openCardView(app);
         await click(app, '[data-card-cell="compact-stacked"]');
-        await app.waitFor(
-          `return !document.querySelector('[aria-label="Card view"]')`,
-        );
+        await app.waitFor(`return !document.querySelector('[aria-label="Card view"]')`);
         await laneOpen(app, "The Red-Headed League", true);
         await settle();
       },
@@ -91,15 +83,8 @@ export default {
         ])
           await click(app, `button[title="${track} — Hide"]`);
         await click(app, 'button[title="Season Spine — Mini"]');
-        await click(
-          app,
-          'button[title="Snapshot the current track layout as a new view"]',
-        );
-        await typeInto(
-          app,
-          'input[placeholder="Name this view…"]',
-          "League and Spine\uE007",
-        );
+        await click(app, 'button[title="Snapshot the current track layout as a new view"]');
+        await typeInto(app, 'input[placeholder="Name this view…"]', "League and Spine\uE007");
         await app.waitFor(
           `return !!document.querySelector('[data-saved-view="League and Spine"]')`,
         );

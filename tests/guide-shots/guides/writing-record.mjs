@@ -18,10 +18,8 @@ import { clickText, menu, scrollBack, settle } from "../writingAndExportSteps.mj
 
 const NEW = '[role="dialog"][aria-label="New Project"]';
 const INCLUDES = '[role="dialog"][aria-label="What this file includes"]';
-const shown = (app, css) =>
-  app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
-const gone = (app, css) =>
-  app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
+const shown = (app, css) => app.waitFor(`return !!document.querySelector(arguments[0])`, {}, css);
+const gone = (app, css) => app.waitFor(`return !document.querySelector(arguments[0])`, {}, css);
 const heading = (app, text) =>
   app.waitFor(
     `return document.querySelector(".rh-canvas h2")?.textContent === arguments[0]`,
@@ -72,13 +70,9 @@ export default {
       run: async ({ app }) => {
         await app.keys("Escape");
         if (
-          await app.execute(
-            `return !!document.querySelector('[data-testid="record-explainer"]')`,
-          )
+          await app.execute(`return !!document.querySelector('[data-testid="record-explainer"]')`)
         )
-          await app.execute(
-            `document.querySelector('[data-testid="record-explainer"]').click()`,
-          );
+          await app.execute(`document.querySelector('[data-testid="record-explainer"]').click()`);
         await gone(app, '[data-testid="record-explainer"]');
         await clickButton(app, "Create Project");
         await boardShown(app);
@@ -111,10 +105,7 @@ export default {
       id: "s05",
       run: async ({ app, file }) => {
         await clickText(app, `${INCLUDES} button`, "Save");
-        await until(
-          () => import("node:fs").then((fs) => fs.existsSync(file)),
-          "the saved project",
-        );
+        await until(() => import("node:fs").then((fs) => fs.existsSync(file)), "the saved project");
         await gone(app, INCLUDES);
         await menu(app, "native-open-reports", "record");
         await heading(app, "Writing Record");
@@ -161,10 +152,7 @@ export default {
           `return document.querySelector(".rh-canvas").innerText.includes("Tracking on")`,
         );
         await clickText(app, "button", "Save as PDF");
-        await until(
-          () => app.openedUrls().length > 0,
-          "the print copy handed to the viewer",
-        );
+        await until(() => app.openedUrls().length > 0, "the print copy handed to the viewer");
         await settle(app);
       },
     },

@@ -168,11 +168,7 @@ export const TROPES = [
         "longLove",
         "Two characters who start as adversaries are drawn together until the hostility turns to love.",
       ],
-      [
-        "Found Family",
-        "bond",
-        "Strangers and misfits become the family they never had.",
-      ],
+      ["Found Family", "bond", "Strangers and misfits become the family they never had."],
       [
         "Mentor and Protégé",
         "bond",
@@ -223,11 +219,7 @@ export const TROPES = [
         "bond",
         "A tight group fractures under pressure and must decide whether it can be whole again.",
       ],
-      [
-        "Star-Crossed Lovers",
-        "love",
-        "Two lovers are doomed by forces larger than themselves.",
-      ],
+      ["Star-Crossed Lovers", "love", "Two lovers are doomed by forces larger than themselves."],
       [
         "The Old Flame Returns",
         "love",

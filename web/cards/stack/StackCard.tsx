@@ -65,7 +65,11 @@ export interface StackCardProps {
   usedChapterTagNames?: string[];
   chapterColorMap?: Record<string, string>;
   onChapterTagChange?: (name: string | null) => void;
-  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; stackIdx: number; title: string | null }) => void;
+  onChapterConflict?: (
+    name: string,
+    apply: (name: string) => void,
+    at: { slotIdx: number; stackIdx: number; title: string | null },
+  ) => void;
   actTag?: string | null;
   actInherited?: boolean;
   actZones?: string[];
@@ -80,7 +84,10 @@ export interface StackCardProps {
   onPhotoChange?: PhotoCardBodyProps["onPhotoChange"];
   photoProps?: Omit<PhotoCardBodyProps, "photo" | "onPhotoChange">;
   /** Raising and linking story threads at this card (the element bar's pop-ups). */
-  threads?: ThreadCallbacks & { allStoryQuestions?: StoryQuestion[]; allPlantPayoffs?: PlantPayoff[] };
+  threads?: ThreadCallbacks & {
+    allStoryQuestions?: StoryQuestion[];
+    allPlantPayoffs?: PlantPayoff[];
+  };
 }
 
 const KIND_LABELS: Record<number, string> = {
@@ -96,12 +103,28 @@ const KIND_LABELS: Record<number, string> = {
 };
 
 /** The kind's label for a built-in card, the "🎓" opener for a catalogue card, else its name. */
-export function StackLabelLine({ tech, onOpenTech, subType }: { tech: Card; onOpenTech?: (id: number) => void; subType?: string }) {
+export function StackLabelLine({
+  tech,
+  onOpenTech,
+  subType,
+}: {
+  tech: Card;
+  onOpenTech?: (id: number) => void;
+  subType?: string;
+}) {
   // A Time Craft card is labelled by its type once it has one.
   const kind = (tech.id === -8 && subType) || KIND_LABELS[tech.id];
   if (kind)
     return (
-      <div data-stack-label="" style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: tech.lensColor ?? undefined }}>
+      <div
+        data-stack-label=""
+        style={{
+          fontSize: 10,
+          fontWeight: 700,
+          textTransform: "uppercase",
+          color: tech.lensColor ?? undefined,
+        }}
+      >
         {kind}
       </div>
     );
@@ -113,16 +136,36 @@ export function StackLabelLine({ tech, onOpenTech, subType }: { tech: Card; onOp
         data-stack-label=""
         onMouseDown={(e) => e.stopPropagation()}
         onClick={(e) => (e.stopPropagation(), onOpenTech(tech.id))}
-        style={{ border: "none", background: "none", padding: 0, textAlign: "left", cursor: "pointer", fontSize: 11, color: "inherit" }}
+        style={{
+          border: "none",
+          background: "none",
+          padding: 0,
+          textAlign: "left",
+          cursor: "pointer",
+          fontSize: 11,
+          color: "inherit",
+        }}
       >
         🎓 {tech.name}
       </button>
     );
-  return <div data-stack-label="" style={{ fontSize: 11 }}>{tech.name}</div>;
+  return (
+    <div data-stack-label="" style={{ fontSize: 11 }}>
+      {tech.name}
+    </div>
+  );
 }
 
-const SDT_COLORS: Record<SdtScale, string> = { speed: "#0ea5e9", demand: "#f59e0b", tension: "#ef4444" };
-const SDT_LABEL: Record<SdtScale, string> = { speed: "Speed", demand: "Demand", tension: "Tension" };
+const SDT_COLORS: Record<SdtScale, string> = {
+  speed: "#0ea5e9",
+  demand: "#f59e0b",
+  tension: "#ef4444",
+};
+const SDT_LABEL: Record<SdtScale, string> = {
+  speed: "Speed",
+  demand: "Demand",
+  tension: "Tension",
+};
 
 export function SdtColumns({ card, onChange }: { card: Card; onChange?: (c: Card) => void }) {
   const steps: Record<SdtScale, number> = {
@@ -142,14 +185,61 @@ export function SdtColumns({ card, onChange }: { card: Card; onChange?: (c: Card
             e.stopPropagation();
             onChange?.(cycleSdt(card, s));
           }}
-          style={{ display: "flex", flexDirection: "column", gap: 2, border: "none", background: "transparent", padding: 1, cursor: onChange ? "pointer" : "default" }}
+          style={{
+            display: "flex",
+            flexDirection: "column",
+            gap: 2,
+            border: "none",
+            background: "transparent",
+            padding: 1,
+            cursor: onChange ? "pointer" : "default",
+          }}
         >
           {[0, 1, 2].map((k) => (
-            <i key={k} style={{ width: 5, height: 5, borderRadius: 3, background: 2 - k < steps[s] ? SDT_COLORS[s] : "rgba(148,163,184,0.3)" }} />
+            <i
+              key={k}
+              style={{
+                width: 5,
+                height: 5,
+                borderRadius: 3,
+                background: 2 - k < steps[s] ? SDT_COLORS[s] : "rgba(148,163,184,0.3)",
+              }}
+            />
           ))}
         </button>
       ))}
     </span>
+  );
+}
+
+const titleStyle: CSSProperties = {
+  font: "inherit",
+  color: "inherit",
+  fontWeight: 700,
+  border: "none",
+  background: "transparent",
+  resize: "none",
+};
+
+/** The card's bold title, editable when the card takes title changes. */
+function TitleField({
+  placeholder,
+  rows,
+  title,
+  onTitleChange,
+}: Pick<StackCardProps, "title" | "onTitleChange"> & { placeholder: string; rows: number }) {
+  const stop = (e: React.SyntheticEvent) => e.stopPropagation();
+  return (
+    <textarea
+      placeholder={placeholder}
+      value={title ?? ""}
+      readOnly={!onTitleChange}
+      onChange={(e) => onTitleChange?.(e.target.value)}
+      onMouseDown={stop}
+      onClick={stop}
+      rows={rows}
+      style={titleStyle}
+    />
   );
 }
 
@@ -158,7 +248,19 @@ function StackCardView(p: StackCardProps) {
   const fill = parseColorSpec(p.colorLabel);
   const list = p.tech.id === -9 ? readNoteList(p.note) : null;
   const request = () =>
-    stackBeatRequest({ ...p.writerExtras, tech: p.tech, slotIndex: p.slotIndex, stackIndex: p.stackIndex, title: p.title, note: p.note, onNoteChange: p.onNoteChange, cardMode: p.cardMode, onCardModeChange: p.onCardModeChange, wordCountTarget: p.wordCount, onWordCountTargetChange: p.onWordCountChange });
+    stackBeatRequest({
+      ...p.writerExtras,
+      tech: p.tech,
+      slotIndex: p.slotIndex,
+      stackIndex: p.stackIndex,
+      title: p.title,
+      note: p.note,
+      onNoteChange: p.onNoteChange,
+      cardMode: p.cardMode,
+      onCardModeChange: p.onCardModeChange,
+      wordCountTarget: p.wordCount,
+      onWordCountTargetChange: p.onWordCountChange,
+    });
   const openWriter = (extra?: Partial<BeatWriterRequest>) => {
     const r = request();
     if (writer && r) writer.openBeatWriter({ ...r, ...extra });
@@ -174,7 +276,10 @@ function StackCardView(p: StackCardProps) {
     minHeight: p.compact ? 100 : (200 * 4) / 3,
     borderRadius: 8,
     background: fill?.mode === "fill" ? fill.hex : "#fff",
-    borderTop: fill?.mode === "accent" ? `3px solid ${fill.hex}` : `3px solid ${p.tech.lensColor ?? "#94a3b8"}`,
+    borderTop:
+      fill?.mode === "accent"
+        ? `3px solid ${fill.hex}`
+        : `3px solid ${p.tech.lensColor ?? "#94a3b8"}`,
     boxShadow: p.selected ? "0 0 0 2px #6366f1" : "0 1px 3px rgba(0,0,0,0.12)",
     padding: 8,
     display: "flex",
@@ -203,66 +308,128 @@ function StackCardView(p: StackCardProps) {
           {p.isPrimary && <b style={{ fontSize: 9, textTransform: "uppercase" }}>Primary</b>}
           {p.onColorChange && <StackColorPicker value={p.colorLabel} onChange={p.onColorChange} />}
           {p.tech.id !== -2 && p.tech.id !== -8 && (
-            <StageMarker status={p.status ?? null} onSet={p.onSetStatus} variant="block" hideWhenEmpty cardMode={p.cardMode} onSetMode={p.onCardModeChange} />
+            <StageMarker
+              status={p.status ?? null}
+              onSet={p.onSetStatus}
+              variant="block"
+              hideWhenEmpty
+              cardMode={p.cardMode}
+              onSetMode={p.onCardModeChange}
+            />
           )}
           <span style={{ flex: 1 }} />
-          {p.onDuplicate && <button title="Duplicate card" onClick={p.onDuplicate}>❐</button>}
-          {!p.isPrimary && p.onRemove && <button title="Delete from track" onClick={p.onRemove}>✕</button>}
+          {p.onDuplicate && (
+            <button title="Duplicate card" onClick={p.onDuplicate}>
+              ❐
+            </button>
+          )}
+          {!p.isPrimary && p.onRemove && (
+            <button title="Delete from track" onClick={p.onRemove}>
+              ✕
+            </button>
+          )}
         </div>
-        <StackLabelLine tech={p.tech} onOpenTech={p.onOpenTech} subType={p.tech.id === -8 ? readTimeCraftNote(p.note).subType : undefined} />
+        <StackLabelLine
+          tech={p.tech}
+          onOpenTech={p.onOpenTech}
+          subType={p.tech.id === -8 ? readTimeCraftNote(p.note).subType : undefined}
+        />
         {p.tech.id === -8 ? (
           <div onMouseDown={stop} onClick={stop}>
-            <TimeCraftBody note={p.note} onNoteChange={p.onNoteChange} title={p.title} onTitleChange={p.onTitleChange} face changeLabel="change type" lensColor={p.tech.lensColor} openWriter={(extra) => openWriter(extra)} />
+            <TimeCraftBody
+              note={p.note}
+              onNoteChange={p.onNoteChange}
+              title={p.title}
+              onTitleChange={p.onTitleChange}
+              face
+              changeLabel="change type"
+              lensColor={p.tech.lensColor}
+              openWriter={(extra) => openWriter(extra)}
+            />
           </div>
         ) : p.tech.id === -10 ? (
           <>
-            <textarea placeholder="photo title…" value={p.title ?? ""} readOnly={!p.onTitleChange} onChange={(e) => p.onTitleChange?.(e.target.value)} onMouseDown={stop} onClick={stop} rows={1} style={{ font: "inherit", color: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }} />
-            <PhotoCardBody {...p.photoProps} photo={p.slotPhoto} onPhotoChange={p.onPhotoChange} title={p.title} />
+            <TitleField
+              placeholder="photo title…"
+              rows={1}
+              title={p.title}
+              onTitleChange={p.onTitleChange}
+            />
+            <PhotoCardBody
+              {...p.photoProps}
+              photo={p.slotPhoto}
+              onPhotoChange={p.onPhotoChange}
+              title={p.title}
+            />
           </>
         ) : (
-        <>
-        <textarea
-          placeholder="beat title…"
-          value={p.title ?? ""}
-          readOnly={!p.onTitleChange}
-          onChange={(e) => p.onTitleChange?.(e.target.value)}
-          onMouseDown={stop}
-          onClick={stop}
-          rows={2}
-          style={{ font: "inherit", color: "inherit", fontWeight: 700, border: "none", background: "transparent", resize: "none" }}
-        />
-        {list ? (
-          <ul data-testid="stack-list" style={{ margin: 0, paddingLeft: 16 }} onMouseDown={stop}>
-            {list.i.map((it, k) => (
-              <li key={k} style={{ textDecoration: it.c ? "line-through" : undefined }}>
-                {list.t !== "bullet" && list.t !== "num" && list.t !== "note" && (
-                  <input
-                    type="checkbox"
-                    checked={it.c}
-                    disabled={!p.onNoteChange}
-                    onChange={() => p.onNoteChange?.(writeNoteList(list.t, list.i.map((x, j) => (j === k ? { ...x, c: !x.c } : x))))}
-                  />
-                )}
-                {it.x || "item…"}
-              </li>
-            ))}
-          </ul>
-        ) : isHtmlNote(p.note) ? (
-          <div role="button" title="Open beat writer" onClick={() => openWriter()} style={{ minHeight: p.compact ? 72 : 100, cursor: "text", whiteSpace: "pre-wrap", overflow: "hidden" }}>
-            {notePlainText(p.note)}
-          </div>
-        ) : (
-          <textarea
-            placeholder="stack notes…"
-            value={p.note ?? ""}
-            readOnly={!p.onNoteChange}
-            onChange={(e) => p.onNoteChange?.(e.target.value)}
-            onMouseDown={stop}
-            onClick={stop}
-            style={{ font: "inherit", color: "inherit", minHeight: p.compact ? 72 : 100, border: "none", background: "transparent", resize: "none" }}
-          />
-        )}
-        </>
+          <>
+            <TitleField
+              placeholder="beat title…"
+              rows={2}
+              title={p.title}
+              onTitleChange={p.onTitleChange}
+            />
+            {list ? (
+              <ul
+                data-testid="stack-list"
+                style={{ margin: 0, paddingLeft: 16 }}
+                onMouseDown={stop}
+              >
+                {list.i.map((it, k) => (
+                  <li key={k} style={{ textDecoration: it.c ? "line-through" : undefined }}>
+                    {list.t !== "bullet" && list.t !== "num" && list.t !== "note" && (
+                      <input
+                        type="checkbox"
+                        checked={it.c}
+                        disabled={!p.onNoteChange}
+                        onChange={() =>
+                          p.onNoteChange?.(
+                            writeNoteList(
+                              list.t,
+                              list.i.map((x, j) => (j === k ? { ...x, c: !x.c } : x)),
+                            ),
+                          )
+                        }
+                      />
+                    )}
+                    {it.x || "item…"}
+                  </li>
+                ))}
+              </ul>
+            ) : isHtmlNote(p.note) ? (
+              <div
+                role="button"
+                title="Open beat writer"
+                onClick={() => openWriter()}
+                style={{
+                  minHeight: p.compact ? 72 : 100,
+                  cursor: "text",
+                  whiteSpace: "pre-wrap",
+                  overflow: "hidden",
+                }}
+              >
+                {notePlainText(p.note)}
+              </div>
+            ) : (
+              <textarea
+                placeholder="stack notes…"
+                value={p.note ?? ""}
+                readOnly={!p.onNoteChange}
+                onChange={(e) => p.onNoteChange?.(e.target.value)}
+                onMouseDown={stop}
+                onClick={stop}
+                style={{
+                  font: "inherit",
+                  color: "inherit",
+                  minHeight: p.compact ? 72 : 100,
+                  border: "none",
+                  background: "transparent",
+                  resize: "none",
+                }}
+              />
+            )}
+          </>
         )}
         {p.characters && !p.compact && <CharacterRows {...p.characters} />}
         {linked && (
@@ -273,11 +440,23 @@ function StackCardView(p: StackCardProps) {
           </>
         )}
         {linked && p.threads && (
-          <div data-element-bar="" style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 3, fontSize: 10 }} onMouseDown={stop}>
-            <button type="button" onClick={toggle("plants")} style={{ color: popup === "plants" || nPlants ? "#0d9488" : undefined }}>
+          <div
+            data-element-bar=""
+            style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 3, fontSize: 10 }}
+            onMouseDown={stop}
+          >
+            <button
+              type="button"
+              onClick={toggle("plants")}
+              style={{ color: popup === "plants" || nPlants ? "#0d9488" : undefined }}
+            >
               {counted(nPlants, "Plant")}
             </button>
-            <button type="button" onClick={toggle("questions")} style={{ color: popup === "questions" || nQuestions ? "#6366f1" : undefined }}>
+            <button
+              type="button"
+              onClick={toggle("questions")}
+              style={{ color: popup === "questions" || nQuestions ? "#6366f1" : undefined }}
+            >
               {counted(nQuestions, "Question")}
             </button>
           </div>
@@ -300,18 +479,33 @@ function StackCardView(p: StackCardProps) {
         <div style={{ display: "flex", gap: 4, justifyContent: "flex-end" }}>
           {p.tech.id !== -8 && p.tech.id !== -10 && (
             <>
-              <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>✎</button>
-              <button aria-label="Open beat writer" title="Open Beat Writer" onClick={() => openWriter()}>
+              <button aria-label="Open notes" title="Expand notes" onClick={() => openWriter()}>
+                ✎
+              </button>
+              <button
+                aria-label="Open beat writer"
+                title="Open Beat Writer"
+                onClick={() => openWriter()}
+              >
                 <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
               </button>
             </>
           )}
-          <button onClick={() => openWriter({ openNotes: true, newNote: !p.stickyNoteCount })} style={{ color: p.stickyNoteCount ? "#ca8a04" : undefined }}>
-            {p.stickyNoteCount ? `${p.stickyNoteCount} ${p.stickyNoteCount === 1 ? "Note" : "Notes"}` : "Note"}
+          <button
+            onClick={() => openWriter({ openNotes: true, newNote: !p.stickyNoteCount })}
+            style={{ color: p.stickyNoteCount ? "#ca8a04" : undefined }}
+          >
+            {p.stickyNoteCount
+              ? `${p.stickyNoteCount} ${p.stickyNoteCount === 1 ? "Note" : "Notes"}`
+              : "Note"}
           </button>
         </div>
         {(p.onChapterTagChange || p.onActTagChange) && (
-          <div data-testid="stack-tags" style={{ display: "flex", alignItems: "center", gap: 6 }} onMouseDown={stop}>
+          <div
+            data-testid="stack-tags"
+            style={{ display: "flex", alignItems: "center", gap: 6 }}
+            onMouseDown={stop}
+          >
             {p.onChapterTagChange && (
               <ChapterTagPicker
                 currentTag={p.chapterTag ?? null}
@@ -319,18 +513,41 @@ function StackCardView(p: StackCardProps) {
                 usedChapterTagNames={p.usedChapterTagNames ?? []}
                 chapterColorMap={p.chapterColorMap ?? {}}
                 onSelect={p.onChapterTagChange}
-                onChapterConflict={p.onChapterConflict ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex, stackIdx: p.stackIndex, title: p.title ?? null }) : undefined}
+                onChapterConflict={
+                  p.onChapterConflict
+                    ? (name, apply) =>
+                        p.onChapterConflict!(name, apply, {
+                          slotIdx: p.slotIndex,
+                          stackIdx: p.stackIndex,
+                          title: p.title ?? null,
+                        })
+                    : undefined
+                }
               />
             )}
             <span style={{ flex: 1 }} />
-            {p.onActTagChange && <ActTagPicker actTag={p.actTag} actInherited={p.actInherited} actZones={p.actZones} onActTagChange={p.onActTagChange} onAddActZone={p.onAddActZone} />}
+            {p.onActTagChange && (
+              <ActTagPicker
+                actTag={p.actTag}
+                actInherited={p.actInherited}
+                actZones={p.actZones}
+                onActTagChange={p.onActTagChange}
+                onAddActZone={p.onAddActZone}
+              />
+            )}
           </div>
         )}
         <div style={{ display: "flex", alignItems: "center", gap: 6, marginTop: "auto" }}>
           {p.onCardModeChange && (
             <button
-              title={p.cardMode === "research" ? "Research mode — not counted in word goals. Click to switch to Writing." : "Switch to Research mode — excludes from word count goals"}
-              onClick={() => p.onCardModeChange!(p.cardMode === "research" ? "writing" : "research")}
+              title={
+                p.cardMode === "research"
+                  ? "Research mode — not counted in word goals. Click to switch to Writing."
+                  : "Switch to Research mode — excludes from word count goals"
+              }
+              onClick={() =>
+                p.onCardModeChange!(p.cardMode === "research" ? "writing" : "research")
+              }
               style={{ color: p.cardMode === "research" ? "#ef4444" : "#94a3b8" }}
             >
               ●
@@ -341,7 +558,11 @@ function StackCardView(p: StackCardProps) {
             defaultValue={p.wordCount ?? ""}
             onChange={(e) => p.onWordCountChange?.(parseWordTarget(e.target.value))}
             onMouseDown={stop}
-            style={{ width: 44, color: p.wordCount ? "#10b981" : undefined, opacity: p.cardMode === "research" ? 0.5 : 1 }}
+            style={{
+              width: 44,
+              color: p.wordCount ? "#10b981" : undefined,
+              opacity: p.cardMode === "research" ? 0.5 : 1,
+            }}
           />
           <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>{p.tech.categoryName}</span>
           {!p.compact && <SdtColumns card={p.tech} onChange={p.onTechChange} />}

@@ -47,7 +47,11 @@ export interface StackPopupProps {
   /** Chapter of each pile entry by stack index (−1 = the slot card); null: none to show. */
   chapterOf?: (i: number) => string | null;
   onChapterTagChange?: (i: number, name: string | null) => void;
-  onChapterConflict?: (name: string, apply: (name: string) => void, at: { slotIdx: number; stackIdx?: number; title: string | null }) => void;
+  onChapterConflict?: (
+    name: string,
+    apply: (name: string) => void,
+    at: { slotIdx: number; stackIdx?: number; title: string | null },
+  ) => void;
   allChapterNames?: string[];
   usedChapterTagNames?: string[];
   chapterColorMap?: Record<string, string>;
@@ -58,7 +62,11 @@ export interface StackPopupProps {
   onPurposeChange?: (v: ScenePurpose) => void;
 }
 
-const COLORS = { speed: "rgba(14,165,233,0.75)", demand: "rgba(245,158,11,0.65)", tension: "rgba(239,68,68,0.65)" };
+const COLORS = {
+  speed: "rgba(14,165,233,0.75)",
+  demand: "rgba(245,158,11,0.65)",
+  tension: "rgba(239,68,68,0.65)",
+};
 
 export function StackPopup(p: StackPopupProps) {
   const writer = useBeatWriter();
@@ -66,16 +74,31 @@ export function StackPopup(p: StackPopupProps) {
   const [over, setOver] = useState<number | null>(null);
   const [purposeOpen, setPurposeOpen] = useState(false);
   useEffect(() => {
-    const k = (e: KeyboardEvent) => e.key === "Escape" && !p.suppressEscape && !purposeOpen && p.onClose();
+    const k = (e: KeyboardEvent) =>
+      e.key === "Escape" && !p.suppressEscape && !purposeOpen && p.onClose();
     document.addEventListener("keydown", k);
     return () => document.removeEventListener("keydown", k);
   }, [p, purposeOpen]);
   const n = p.cards.length;
   const pts = chartPoints(p.cards.map((c) => c.tech));
   const width = popupWidth(n, typeof window !== "undefined" ? window.innerWidth : 1400);
-  const line = (xs: { x: number; y: number }[]) => xs.map((q, i) => `${i ? "L" : "M"}${q.x},${q.y}`).join(" ");
+  const line = (xs: { x: number; y: number }[]) =>
+    xs.map((q, i) => `${i ? "L" : "M"}${q.x},${q.y}`).join(" ");
   return (
-    <div data-testid="stack-popup-backdrop" onMouseDown={(e) => e.target === e.currentTarget && p.onClose()} style={{ position: "fixed", inset: 0, zIndex: 40, background: "rgba(15,23,42,0.45)", backdropFilter: "blur(3px)", display: "flex", alignItems: "center", justifyContent: "center" }}>
+    <div
+      data-testid="stack-popup-backdrop"
+      onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}
+      style={{
+        position: "fixed",
+        inset: 0,
+        zIndex: 40,
+        background: "rgba(15,23,42,0.45)",
+        backdropFilter: "blur(3px)",
+        display: "flex",
+        alignItems: "center",
+        justifyContent: "center",
+      }}
+    >
       <div style={{ width, background: "#fff", borderRadius: 12, overflowX: "auto", padding: 16 }}>
         <div style={{ display: "flex", gap: 8, alignItems: "baseline" }}>
           <span>Scene {String(p.slotIndex + 1).padStart(2, "0")}</span>
@@ -84,7 +107,10 @@ export function StackPopup(p: StackPopupProps) {
           <span>{plural(n, "technique")}</span>
           <span style={{ opacity: 0.5, fontSize: 11 }}>drag to reorder · drag out to track</span>
           {p.onShowInTrack && (
-            <button title="Close this preview and show the card in the track" onClick={p.onShowInTrack}>
+            <button
+              title="Close this preview and show the card in the track"
+              onClick={p.onShowInTrack}
+            >
               Show in track
             </button>
           )}
@@ -99,7 +125,9 @@ export function StackPopup(p: StackPopupProps) {
           {pts &&
             (["speed", "demand", "tension"] as const).map((s) => (
               <g key={s}>
-                {pts[s].length > 1 && <path d={line(pts[s])} stroke={COLORS[s]} strokeWidth={1.5} fill="none" />}
+                {pts[s].length > 1 && (
+                  <path d={line(pts[s])} stroke={COLORS[s]} strokeWidth={1.5} fill="none" />
+                )}
                 {pts[s].map((q, i) => (
                   <circle key={i} cx={q.x} cy={q.y} r={2.5} fill={COLORS[s]} />
                 ))}
@@ -109,7 +137,16 @@ export function StackPopup(p: StackPopupProps) {
         <div style={{ display: "flex" }}>
           {p.cards.map((c, pos) => {
             const i = c.stackIndex;
-            const req = stackBeatRequest({ tech: c.tech, slotIndex: p.slotIndex, stackIndex: i, title: c.title, note: c.note, cardMode: c.cardMode, onNoteChange: p.onNoteChange ? (t) => p.onNoteChange!(i, t) : undefined, onCardModeChange: p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined });
+            const req = stackBeatRequest({
+              tech: c.tech,
+              slotIndex: p.slotIndex,
+              stackIndex: i,
+              title: c.title,
+              note: c.note,
+              cardMode: c.cardMode,
+              onNoteChange: p.onNoteChange ? (t) => p.onNoteChange!(i, t) : undefined,
+              onCardModeChange: p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined,
+            });
             return (
               <div
                 key={c.tech.uid ?? pos}
@@ -129,12 +166,33 @@ export function StackPopup(p: StackPopupProps) {
                   setDrag(null);
                   setOver(null);
                 }}
-                style={{ width: 200, padding: 4, boxSizing: "border-box", opacity: drag === pos ? 0.4 : 1 }}
+                style={{
+                  width: 200,
+                  padding: 4,
+                  boxSizing: "border-box",
+                  opacity: drag === pos ? 0.4 : 1,
+                }}
               >
-                <div style={{ border: over === pos ? "1px solid #6366f1" : "1px solid #e2e8f0", borderRadius: 8, padding: 8, display: "flex", flexDirection: "column", gap: 6, fontSize: 12 }}>
+                <div
+                  style={{
+                    border: over === pos ? "1px solid #6366f1" : "1px solid #e2e8f0",
+                    borderRadius: 8,
+                    padding: 8,
+                    display: "flex",
+                    flexDirection: "column",
+                    gap: 6,
+                    fontSize: 12,
+                  }}
+                >
                   <div style={{ display: "flex", gap: 4 }}>
                     {c.isPrimary && <b style={{ fontSize: 9 }}>PRIMARY</b>}
-                    <StageMarker status={c.status ?? null} onSet={p.onSetStatus ? (st) => p.onSetStatus!(i, st) : undefined} variant="card" cardMode={c.cardMode} onSetMode={p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined} />
+                    <StageMarker
+                      status={c.status ?? null}
+                      onSet={p.onSetStatus ? (st) => p.onSetStatus!(i, st) : undefined}
+                      variant="card"
+                      cardMode={c.cardMode}
+                      onSetMode={p.onCardModeChange ? (m) => p.onCardModeChange!(i, m) : undefined}
+                    />
                     {p.onChapterTagChange && (
                       <ChapterTagPicker
                         currentTag={p.chapterOf?.(i) ?? null}
@@ -142,20 +200,49 @@ export function StackPopup(p: StackPopupProps) {
                         usedChapterTagNames={p.usedChapterTagNames ?? []}
                         chapterColorMap={p.chapterColorMap ?? {}}
                         onSelect={(n) => p.onChapterTagChange!(i, n)}
-                        onChapterConflict={p.onChapterConflict ? (name, apply) => p.onChapterConflict!(name, apply, { slotIdx: p.slotIndex, stackIdx: i < 0 ? undefined : i, title: c.title ?? null }) : undefined}
+                        onChapterConflict={
+                          p.onChapterConflict
+                            ? (name, apply) =>
+                                p.onChapterConflict!(name, apply, {
+                                  slotIdx: p.slotIndex,
+                                  stackIdx: i < 0 ? undefined : i,
+                                  title: c.title ?? null,
+                                })
+                            : undefined
+                        }
                       />
                     )}
                     <span style={{ flex: 1 }} />
-                    {p.onDuplicate && <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>❐</button>}
-                    {!c.isPrimary && p.onRemove && <button title="Remove" onClick={() => p.onRemove!(i)}>✕</button>}
+                    {p.onDuplicate && (
+                      <button title="Duplicate card" onClick={() => p.onDuplicate!(i)}>
+                        ❐
+                      </button>
+                    )}
+                    {!c.isPrimary && p.onRemove && (
+                      <button title="Remove" onClick={() => p.onRemove!(i)}>
+                        ✕
+                      </button>
+                    )}
                   </div>
-                  <input placeholder="beat title…" value={c.title ?? ""} onChange={(e) => p.onTitleChange?.(i, e.target.value)} />
+                  <input
+                    placeholder="beat title…"
+                    value={c.title ?? ""}
+                    onChange={(e) => p.onTitleChange?.(i, e.target.value)}
+                  />
                   {isHtmlNote(c.note) ? (
-                    <div onClick={() => writer && req && writer.openBeatWriter(req)} style={{ minHeight: 64, cursor: "text" }}>
+                    <div
+                      onClick={() => writer && req && writer.openBeatWriter(req)}
+                      style={{ minHeight: 64, cursor: "text" }}
+                    >
                       {notePlainText(c.note)}
                     </div>
                   ) : (
-                    <textarea placeholder="stack notes…" style={{ minHeight: 64 }} value={c.note ?? ""} onChange={(e) => p.onNoteChange?.(i, e.target.value)} />
+                    <textarea
+                      placeholder="stack notes…"
+                      style={{ minHeight: 64 }}
+                      value={c.note ?? ""}
+                      onChange={(e) => p.onNoteChange?.(i, e.target.value)}
+                    />
                   )}
                   <PopupCharacters props={p.charactersOf?.(i) ?? null} />
                   {p.onPurposeChange && (
@@ -163,27 +250,68 @@ export function StackPopup(p: StackPopupProps) {
                       type="button"
                       data-motivations=""
                       onClick={() => setPurposeOpen(true)}
-                      style={{ alignSelf: "flex-start", border: "none", background: "none", cursor: "pointer", fontSize: 9, fontWeight: 700, letterSpacing: 0.5, textTransform: "uppercase", color: hasPurpose(p.slotPurpose) ? "#5b6abf" : "#94a3b8", display: "flex", alignItems: "center", gap: 4 }}
+                      style={{
+                        alignSelf: "flex-start",
+                        border: "none",
+                        background: "none",
+                        cursor: "pointer",
+                        fontSize: 9,
+                        fontWeight: 700,
+                        letterSpacing: 0.5,
+                        textTransform: "uppercase",
+                        color: hasPurpose(p.slotPurpose) ? "#5b6abf" : "#94a3b8",
+                        display: "flex",
+                        alignItems: "center",
+                        gap: 4,
+                      }}
                     >
-                      {hasPurpose(p.slotPurpose) && <i style={{ width: 5, height: 5, borderRadius: 3, background: "#5b6abf" }} />}
+                      {hasPurpose(p.slotPurpose) && (
+                        <i
+                          style={{ width: 5, height: 5, borderRadius: 3, background: "#5b6abf" }}
+                        />
+                      )}
                       Motivations
                     </button>
                   )}
                   <div style={{ display: "flex", gap: 4 }}>
-                    <button title="Expand notes" onClick={() => writer && req && writer.openBeatWriter(req)}>✎</button>
-                    <button title="Open Beat Writer" onClick={() => writer && req && writer.openBeatWriter(req)}>
+                    <button
+                      title="Expand notes"
+                      onClick={() => writer && req && writer.openBeatWriter(req)}
+                    >
+                      ✎
+                    </button>
+                    <button
+                      title="Open Beat Writer"
+                      onClick={() => writer && req && writer.openBeatWriter(req)}
+                    >
                       <img src="/icons/write.png" alt="Open beat writer" width={14} height={14} />
                     </button>
                     <span style={{ flex: 1, fontSize: 10, opacity: 0.6 }}>
-                      {p.onOpenTech && (isTechniqueId(c.tech.id) || isPsychCardId(c.tech.id)) && !c.tech.placeholder ? (
-                        <button type="button" onClick={() => p.onOpenTech!(c.tech.id)} style={{ border: "none", background: "none", padding: 0, cursor: "pointer", fontSize: 10, color: "inherit" }}>
+                      {p.onOpenTech &&
+                      (isTechniqueId(c.tech.id) || isPsychCardId(c.tech.id)) &&
+                      !c.tech.placeholder ? (
+                        <button
+                          type="button"
+                          onClick={() => p.onOpenTech!(c.tech.id)}
+                          style={{
+                            border: "none",
+                            background: "none",
+                            padding: 0,
+                            cursor: "pointer",
+                            fontSize: 10,
+                            color: "inherit",
+                          }}
+                        >
                           🎓 {c.tech.name}
                         </button>
                       ) : (
                         c.tech.name
                       )}
                     </span>
-                    <SdtColumns card={c.tech} onChange={p.onTechChange ? (t) => p.onTechChange!(i, t) : undefined} />
+                    <SdtColumns
+                      card={c.tech}
+                      onChange={p.onTechChange ? (t) => p.onTechChange!(i, t) : undefined}
+                    />
                   </div>
                 </div>
               </div>
@@ -192,7 +320,12 @@ export function StackPopup(p: StackPopupProps) {
         </div>
       </div>
       {purposeOpen && (
-        <ScenePurposeDialog title={p.beatTitle} purpose={p.slotPurpose} onPurposeChange={p.onPurposeChange} onClose={() => setPurposeOpen(false)} />
+        <ScenePurposeDialog
+          title={p.beatTitle}
+          purpose={p.slotPurpose}
+          onPurposeChange={p.onPurposeChange}
+          onClose={() => setPurposeOpen(false)}
+        />
       )}
     </div>
   );

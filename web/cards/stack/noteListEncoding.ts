@@ -3,7 +3,15 @@
 // project (which would otherwise parse an item such as "a<b" as a tag and break the JSON).
 // Readers see the same JSON either way.
 
-export const NOTE_LIST_TYPES = ["note", "bullet", "check", "num", "scene", "research", "cont"] as const;
+export const NOTE_LIST_TYPES = [
+  "note",
+  "bullet",
+  "check",
+  "num",
+  "scene",
+  "research",
+  "cont",
+] as const;
 export type NoteListType = (typeof NOTE_LIST_TYPES)[number];
 export interface NoteListItem {
   x: string;

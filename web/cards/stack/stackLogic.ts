@@ -26,12 +26,16 @@ const SPEED_Y: Record<string, number> = { Acceleration: 16, Static: 56, Decelera
 const DEMAND_Y: Record<string, number> = { High: 16, Medium: 56, Low: 96 };
 
 /** Chart points per scale; `null` when no card has any value (the 18 px strip). */
-export function chartPoints(cards: readonly Card[]): Record<SdtScale, { x: number; y: number }[]> | null {
+export function chartPoints(
+  cards: readonly Card[],
+): Record<SdtScale, { x: number; y: number }[]> | null {
   const pts: Record<SdtScale, { x: number; y: number }[]> = { speed: [], demand: [], tension: [] };
   cards.forEach((c, i) => {
     const x = 200 * i + 100;
-    if (c.pacingDelta && SPEED_Y[c.pacingDelta]) pts.speed.push({ x, y: SPEED_Y[c.pacingDelta] - 3 });
-    if (c.cognitiveLoad && DEMAND_Y[c.cognitiveLoad]) pts.demand.push({ x, y: DEMAND_Y[c.cognitiveLoad] });
+    if (c.pacingDelta && SPEED_Y[c.pacingDelta])
+      pts.speed.push({ x, y: SPEED_Y[c.pacingDelta] - 3 });
+    if (c.cognitiveLoad && DEMAND_Y[c.cognitiveLoad])
+      pts.demand.push({ x, y: DEMAND_Y[c.cognitiveLoad] });
     const t = tensionStep(c.powerSuspense);
     if (t > 0) pts.tension.push({ x, y: (t === 3 ? 16 : t === 1 ? 96 : 56) + 3 });
   });

@@ -27,7 +27,9 @@ export function withStackSwt(
   card: Card,
   stackLength: number,
 ): StackSwt {
-  const out: StackSwt = Array.isArray(stackSwt) ? stackSwt.map((r) => (Array.isArray(r) ? [...r] : r)) : [];
+  const out: StackSwt = Array.isArray(stackSwt)
+    ? stackSwt.map((r) => (Array.isArray(r) ? [...r] : r))
+    : [];
   while (out.length <= slot) out.push(null);
   const row = out[slot] ?? [];
   while (row.length < stackLength) row.push(null);

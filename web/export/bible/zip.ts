@@ -8,6 +8,7 @@ export const bibleZipName = (d: StoryBibleData) => `${bibleSlug(d.storyName)}-bi
 
 export async function storyBibleZip(d: StoryBibleData, o: BibleOptions): Promise<Uint8Array> {
   const zip = new JSZip();
-  for (const [name, text] of storyBibleMarkdownFiles(d, o)) zip.file(name, text, { createFolders: false });
+  for (const [name, text] of storyBibleMarkdownFiles(d, o))
+    zip.file(name, text, { createFolders: false });
   return zip.generateAsync({ type: "uint8array", compression: "DEFLATE" });
 }

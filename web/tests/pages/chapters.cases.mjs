@@ -11,8 +11,12 @@ async function fourScenes(h) {
   await page.getByRole("button", { name: "Create Project" }).click();
   const lane = page.locator('[data-track-lane="Track 1"]');
   await lane.waitFor();
-  for (let i = 0; i < 3; i++) await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
-  await eventually(async () => (await lane.locator("[data-scene-card]").count()) === 4, "four cards");
+  for (let i = 0; i < 3; i++)
+    await lane.getByRole("button", { name: /Add Blank Scene Card/ }).click();
+  await eventually(
+    async () => (await lane.locator("[data-scene-card]").count()) === 4,
+    "four cards",
+  );
   return { page, lane };
 }
 
@@ -35,7 +39,8 @@ async function chaptersView(h) {
   // A picker naming a chapter another card holds asks first; the shelf joins a second scene to it.
   await view.locator('[data-shelf-slot="1"]').dragTo(view.locator('[data-chapter="Opening"]'));
   await eventually(
-    async () => (await view.locator('[data-chapter="Opening"]').getAttribute("data-slot-count")) === "2",
+    async () =>
+      (await view.locator('[data-chapter="Opening"]').getAttribute("data-slot-count")) === "2",
     "two scenes in Opening",
   );
   return { page, view };
@@ -53,8 +58,15 @@ export function defineChaptersCases(h) {
     expectEqual(await blocks.first().getAttribute("data-chapter"), "Opening", "order");
     await view.locator('[data-chapter="Opening"]').getByRole("button", { name: "Expand" }).click();
     await view.getByText("×2 scenes").waitFor();
-    expectEqual(await view.locator('[data-chapter="Opening"] [data-scene-card]').count(), 2, "expanded");
-    await view.locator('[data-chapter="Opening"]').getByRole("button", { name: "Collapse" }).click();
+    expectEqual(
+      await view.locator('[data-chapter="Opening"] [data-scene-card]').count(),
+      2,
+      "expanded",
+    );
+    await view
+      .locator('[data-chapter="Opening"]')
+      .getByRole("button", { name: "Collapse" })
+      .click();
     await view.getByText("×2 scenes").waitFor({ state: "detached" });
     // The fourth card and the starter's Orphan Scenes card belong to no chapter.
     await page.locator("[data-shelf]").getByText("2 unassigned").waitFor();
@@ -89,7 +101,8 @@ function dropCases(h) {
       "a shelf scene onto a chapter joins it",
       (v) => v.locator('[data-shelf-slot="3"]'),
       (v) => v.locator('[data-chapter="Storm"]'),
-      async (v) => (await v.locator('[data-chapter="Storm"]').getAttribute("data-slot-count")) === "2",
+      async (v) =>
+        (await v.locator('[data-chapter="Storm"]').getAttribute("data-slot-count")) === "2",
     ],
     [
       "a collapsed chapter onto another's right side moves after it",
@@ -117,34 +130,37 @@ function dropCases(h) {
 }
 
 function markerCases(h) {
-  h.test("develop: the marker tool places a \"Day 1\" marker between cells; it renames and goes", async () => {
-    const { page, lane } = await fourScenes(h);
-    const tool = page.locator("[data-marker-tool] [draggable]");
-    const t = await tool.boundingBox();
-    await page.mouse.move(t.x + 10, t.y + 10);
-    await page.mouse.down();
-    await page.mouse.move(t.x + 30, t.y + 30, { steps: 4 });
-    const zone = lane.locator('[data-marker-drop="2"]');
-    await zone.waitFor();
-    const z = await zone.boundingBox();
-    await page.mouse.move(z.x + z.width / 2, z.y + 40, { steps: 6 });
-    await page.mouse.up();
-    const chip = lane.locator("[data-story-marker]");
-    await chip.waitFor();
-    const label = chip.getByLabel("Marker label");
-    expectEqual(await label.inputValue(), "Day 1", "new marker opens for editing");
-    // It stands before the third cell.
-    expectTrue(
-      await chip.evaluate((el) => el.nextElementSibling?.matches("[data-slot='2']") ?? false),
-      "between the second and third cells",
-    );
-    await label.fill("Next morning");
-    await label.press("Enter");
-    await chip.getByText("Next morning").waitFor();
-    await chip.getByRole("button", { name: "Remove marker" }).click();
-    await chip.waitFor({ state: "detached" });
-    expectEqual(page.errors.length, 0, "page errors");
-  });
+  h.test(
+    'develop: the marker tool places a "Day 1" marker between cells; it renames and goes',
+    async () => {
+      const { page, lane } = await fourScenes(h);
+      const tool = page.locator("[data-marker-tool] [draggable]");
+      const t = await tool.boundingBox();
+      await page.mouse.move(t.x + 10, t.y + 10);
+      await page.mouse.down();
+      await page.mouse.move(t.x + 30, t.y + 30, { steps: 4 });
+      const zone = lane.locator('[data-marker-drop="2"]');
+      await zone.waitFor();
+      const z = await zone.boundingBox();
+      await page.mouse.move(z.x + z.width / 2, z.y + 40, { steps: 6 });
+      await page.mouse.up();
+      const chip = lane.locator("[data-story-marker]");
+      await chip.waitFor();
+      const label = chip.getByLabel("Marker label");
+      expectEqual(await label.inputValue(), "Day 1", "new marker opens for editing");
+      // It stands before the third cell.
+      expectTrue(
+        await chip.evaluate((el) => el.nextElementSibling?.matches("[data-slot='2']") ?? false),
+        "between the second and third cells",
+      );
+      await label.fill("Next morning");
+      await label.press("Enter");
+      await chip.getByText("Next morning").waitFor();
+      await chip.getByRole("button", { name: "Remove marker" }).click();
+      await chip.waitFor({ state: "detached" });
+      expectEqual(page.errors.length, 0, "page errors");
+    },
+  );
 }
 
 function stripAndPickerCases(h) {
@@ -160,9 +176,13 @@ function stripAndPickerCases(h) {
     await page.mouse.move(storm.x + 10, box.y + box.height / 2);
     await strip.getByTitle("Add a stage node here").click();
     const second = strip.getByLabel("Stage 2 name");
-    await eventually(async () => (await second.textContent()).trim() === "New Stage", "new stage named");
     await eventually(
-      () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") === "Stage 2 name"),
+      async () => (await second.textContent()).trim() === "New Stage",
+      "new stage named",
+    );
+    await eventually(
+      () =>
+        page.evaluate(() => document.activeElement?.getAttribute("aria-label") === "Stage 2 name"),
       "focused",
     );
     await page.keyboard.type("Midpoint");
@@ -171,45 +191,59 @@ function stripAndPickerCases(h) {
     await second.click();
     await page.keyboard.type(" extra");
     await page.keyboard.press("Escape");
-    await eventually(async () => (await second.textContent()).trim() === "Midpoint", "Escape keeps it");
+    await eventually(
+      async () => (await second.textContent()).trim() === "Midpoint",
+      "Escape keeps it",
+    );
     expectEqual(await strip.locator("[data-stage-node]").count(), 1, "one node");
     await strip.hover();
     await strip.getByTitle(/Remove this node/).click();
-    await eventually(async () => (await strip.locator("[data-stage-node]").count()) === 0, "removed");
+    await eventually(
+      async () => (await strip.locator("[data-stage-node]").count()) === 0,
+      "removed",
+    );
     expectEqual(page.errors.length, 0, "page errors");
   });
 
-  h.test("pickers: a custom act adds a zone; scrolling inside the chapter pop-up keeps it open", async () => {
-    const { page, lane } = await fourScenes(h);
-    for (let k = 0; k < 3; k++) await tagCard(page, lane, k, `Chapter name ${k} with a long tail`);
-    const card = lane.locator("[data-scene-card]").nth(3);
-    await card.getByRole("button", { name: "+ act" }).click();
-    const menu = page.getByRole("menu", { name: "Act" });
-    expectEqual(
-      await menu.getByRole("menuitem").allInnerTexts(),
-      ["Act 1", "Act 2", "Act 3"],
-      "zones offered",
-    );
-    await menu.getByLabel("Custom act").fill("Coda");
-    await menu.getByLabel("Custom act").press("Enter");
-    await card.getByRole("button", { name: "Coda" }).waitFor();
-    await card.getByRole("button", { name: "Coda" }).click();
-    expectEqual((await menu.getByRole("menuitem").allInnerTexts()).at(-1), "Coda\n✓", "Coda is a zone");
-    await menu.getByRole("menuitem", { name: /Coda/ }).click();
-    await card.getByRole("button", { name: "+ act" }).waitFor();
+  h.test(
+    "pickers: a custom act adds a zone; scrolling inside the chapter pop-up keeps it open",
+    async () => {
+      const { page, lane } = await fourScenes(h);
+      for (let k = 0; k < 3; k++)
+        await tagCard(page, lane, k, `Chapter name ${k} with a long tail`);
+      const card = lane.locator("[data-scene-card]").nth(3);
+      await card.getByRole("button", { name: "+ act" }).click();
+      const menu = page.getByRole("menu", { name: "Act" });
+      expectEqual(
+        await menu.getByRole("menuitem").allInnerTexts(),
+        ["Act 1", "Act 2", "Act 3"],
+        "zones offered",
+      );
+      await menu.getByLabel("Custom act").fill("Coda");
+      await menu.getByLabel("Custom act").press("Enter");
+      await card.getByRole("button", { name: "Coda" }).waitFor();
+      await card.getByRole("button", { name: "Coda" }).click();
+      expectEqual(
+        (await menu.getByRole("menuitem").allInnerTexts()).at(-1),
+        "Coda\n✓",
+        "Coda is a zone",
+      );
+      await menu.getByRole("menuitem", { name: /Coda/ }).click();
+      await card.getByRole("button", { name: "+ act" }).waitFor();
 
-    await card.getByRole("button", { name: "+ chapter" }).click();
-    const popup = page.getByRole("dialog", { name: "Chapter" });
-    await popup.evaluate((el) => {
-      el.style.maxHeight = "60px";
-      el.scrollTop = 30;
-      el.dispatchEvent(new Event("scroll"));
-    });
-    await page.waitForTimeout(50);
-    expectTrue(await popup.isVisible(), "open after a scroll inside");
-    await page.evaluate(() => window.dispatchEvent(new Event("scroll")));
-    await popup.waitFor({ state: "detached" });
-    await page.getByRole("button", { name: /^Chapters/ }).click();
-    await page.locator('[data-zone="Coda"]').waitFor();
-  });
+      await card.getByRole("button", { name: "+ chapter" }).click();
+      const popup = page.getByRole("dialog", { name: "Chapter" });
+      await popup.evaluate((el) => {
+        el.style.maxHeight = "60px";
+        el.scrollTop = 30;
+        el.dispatchEvent(new Event("scroll"));
+      });
+      await page.waitForTimeout(50);
+      expectTrue(await popup.isVisible(), "open after a scroll inside");
+      await page.evaluate(() => window.dispatchEvent(new Event("scroll")));
+      await popup.waitFor({ state: "detached" });
+      await page.getByRole("button", { name: /^Chapters/ }).click();
+      await page.locator('[data-zone="Coda"]').waitFor();
+    },
+  );
 }

@@ -50,7 +50,10 @@ export function defineWriterCases(h) {
     await page.clock.runFor(600);
     const [c] = await changes(page);
     expectTrue(c && c.beat === 0, "one save of beat 1");
-    expectTrue(/^<span data-beat-id="[A-Za-z0-9-]+" style="display:none"><\/span>/.test(c.text), "id marker first");
+    expectTrue(
+      /^<span data-beat-id="[A-Za-z0-9-]+" style="display:none"><\/span>/.test(c.text),
+      "id marker first",
+    );
     expectTrue(c.text.includes("The lamp went out."), "typed text stored");
   });
 
@@ -100,16 +103,25 @@ export function defineWriterCases(h) {
     await openBeat(page, 0);
     await typeAtEnd(page, "Cleared by the page.");
     await page.evaluate(() => window.__writer.clearRequest());
-    await eventually(async () => (await notes(page))[0]?.includes("Cleared by the page."), "kept on clearing the request");
+    await eventually(
+      async () => (await notes(page))[0]?.includes("Cleared by the page."),
+      "kept on clearing the request",
+    );
     await openBeat(page, 1);
     await typeAtEnd(page, "Flushed before a save.");
     await page.evaluate(() => window.__writer.flush());
     // The flush hands the text over at once; the harness page shows it after its next render.
-    await eventually(async () => (await notes(page))[1]?.includes("Flushed before a save."), "kept by the page's flush");
+    await eventually(
+      async () => (await notes(page))[1]?.includes("Flushed before a save."),
+      "kept by the page's flush",
+    );
     await typeAtEnd(page, " Then unmounted.");
     await page.evaluate(() => window.__writer.unmount());
     await page.locator('[data-testid="unmounted"]').waitFor({ state: "attached" });
-    await eventually(async () => (await changes(page)).pop()?.text.includes("Then unmounted."), "kept on unmount");
+    await eventually(
+      async () => (await changes(page)).pop()?.text.includes("Then unmounted."),
+      "kept on unmount",
+    );
   });
 
   h.test("writer: prose typed inside a filled gap is still a gap after a reload", async () => {
@@ -132,7 +144,11 @@ export function defineWriterCases(h) {
     const filled = editor(page).locator('span.bw-gap.bw-gap-filled[data-gap-id="gap-abc-12345"]');
     expectEqual(await filled.innerText(), "the brass key", "fill text kept in the gap");
     const open = editor(page).locator('span.bw-gap[data-gap-id="gap-abc-99999"]');
-    expectEqual(await open.getAttribute("contenteditable"), "false", "open gap stays a placeholder");
+    expectEqual(
+      await open.getAttribute("contenteditable"),
+      "false",
+      "open gap stays a placeholder",
+    );
   });
 
   h.test("writer: dashes, smart quotes, focus, typewriter and colour modes", async () => {
@@ -141,13 +157,24 @@ export function defineWriterCases(h) {
     await typeAtEnd(page, `wait-- 'no' (“it's”) "yes"...`);
     expectEqual(await editor(page).innerText(), "wait— ‘no’ (“it’s”) “yes”…", "typed punctuation");
     await page.locator('[data-testid="tool-focus"]').click();
-    expectEqual(await page.locator('[data-testid="tool-row"]').count(), 0, "tool row hidden in focus mode");
+    expectEqual(
+      await page.locator('[data-testid="tool-row"]').count(),
+      0,
+      "tool row hidden in focus mode",
+    );
     await page.clock.runFor(400);
-    expectTrue((await page.locator('[data-testid="focus-words"]').innerText()).startsWith("4 words"), "focus word count");
+    expectTrue(
+      (await page.locator('[data-testid="focus-words"]').innerText()).startsWith("4 words"),
+      "focus word count",
+    );
     await page.locator('[data-testid="exit-focus"]').click();
     await editor(page).click();
     await page.keyboard.press("Control+Meta+e");
-    expectEqual(await page.locator('[data-testid="tool-row"]').count(), 0, "⌘+Ctrl+E toggles focus");
+    expectEqual(
+      await page.locator('[data-testid="tool-row"]').count(),
+      0,
+      "⌘+Ctrl+E toggles focus",
+    );
     await page.locator('[data-testid="exit-focus"]').click();
     const mode = page.locator('[data-testid="tool-colormode"]');
     const seen = [];
@@ -158,15 +185,28 @@ export function defineWriterCases(h) {
     expectEqual(seen, ["Light", "Dark", "Sepia"], "colour surfaces cycle");
     expectEqual(await mode.innerText(), "Light", "and back to light");
     await page.locator('[data-testid="tool-typewriter"]').click();
-    expectTrue((await page.locator('[data-testid="tool-typewriter"]').getAttribute("title")).startsWith("Cursor lock is ON"), "typewriter on");
+    expectTrue(
+      (await page.locator('[data-testid="tool-typewriter"]').getAttribute("title")).startsWith(
+        "Cursor lock is ON",
+      ),
+      "typewriter on",
+    );
   });
 
   h.test("writer: split view edits another beat and never holds the open beat twice", async () => {
-    const page = await openHarness(h, [{ note: "<p>first</p>" }, { note: "<p>second</p>" }, { note: "<p>third</p>" }]);
+    const page = await openHarness(h, [
+      { note: "<p>first</p>" },
+      { note: "<p>second</p>" },
+      { note: "<p>third</p>" },
+    ]);
     await openBeat(page, 0);
     await page.locator('[data-testid="tool-split"]').click();
     const picker = page.locator('[data-testid="scene-picker"]');
-    expectEqual(await picker.locator('[data-testid^="pick-"]').allInnerTexts(), ["2\nBeat 2", "3\nBeat 3"], "open beat not offered");
+    expectEqual(
+      await picker.locator('[data-testid^="pick-"]').allInnerTexts(),
+      ["2\nBeat 2", "3\nBeat 3"],
+      "open beat not offered",
+    );
     await picker.locator('[data-testid="pick-2"]').click();
     const pane = page.locator('[data-testid="split-pane"] .bw-editor');
     await pane.click();
@@ -175,9 +215,15 @@ export function defineWriterCases(h) {
     expectEqual((await notes(page))[1], "<p>second</p>", "pane saves only when it closes");
     // Moving the main editor onto the pane's beat closes the pane first, saving it.
     await page.evaluate(() => window.__writer.open(1));
-    await eventually(async () => (await page.locator('[data-testid="split-pane"]').count()) === 0, "pane closed");
+    await eventually(
+      async () => (await page.locator('[data-testid="split-pane"]').count()) === 0,
+      "pane closed",
+    );
     expectTrue((await notes(page))[1].includes("second edited"), "pane text saved");
-    expectTrue((await editor(page).innerText()).includes("second edited"), "main editor shows the saved text");
+    expectTrue(
+      (await editor(page).innerText()).includes("second edited"),
+      "main editor shows the saved text",
+    );
   });
 
   h.test("writer: a save takes the split pane's text and leaves the pane open", async () => {
@@ -190,13 +236,23 @@ export function defineWriterCases(h) {
     await page.keyboard.press("Control+End");
     await page.keyboard.type(" edited");
     await page.evaluate(() => window.__writer.flush());
-    await eventually(async () => (await notes(page))[1]?.includes("second edited"), "pane text handed back");
+    await eventually(
+      async () => (await notes(page))[1]?.includes("second edited"),
+      "pane text handed back",
+    );
     expectEqual(await page.locator('[data-testid="split-pane"]').count(), 1, "pane still open");
     await page.evaluate(() => window.__writer.flush());
-    expectEqual((await changes(page)).filter((c) => c.beat === 1).length, 1, "an unchanged pane hands nothing again");
+    expectEqual(
+      (await changes(page)).filter((c) => c.beat === 1).length,
+      1,
+      "an unchanged pane hands nothing again",
+    );
     await page.keyboard.type(" twice");
     await page.locator('[aria-label="Close split pane"]').click();
-    await eventually(async () => (await notes(page))[1]?.includes("second edited twice"), "closing hands the rest back");
+    await eventually(
+      async () => (await notes(page))[1]?.includes("second edited twice"),
+      "closing hands the rest back",
+    );
     expectEqual((await notes(page))[1].match(/data-beat-id/g)?.length, 1, "one beat-id marker");
   });
 
@@ -209,7 +265,11 @@ export function defineWriterCases(h) {
     await page.mouse.move(column.x - 30, column.y + 40);
     const hint = page.locator('[data-testid="split-hint"]');
     await hint.waitFor();
-    expectEqual(await hint.getAttribute("title"), "Split View — open a second scene on the left", "hint title");
+    expectEqual(
+      await hint.getAttribute("title"),
+      "Split View — open a second scene on the left",
+      "hint title",
+    );
     await hint.click();
     await page.locator('[data-testid="pick-2"]').click();
     const pane = await page.locator('[data-testid="split-pane"]').boundingBox();
@@ -223,19 +283,31 @@ export function defineWriterCases(h) {
     expectTrue(right.x >= (await editor(page).boundingBox()).x, "toolbar pane on the right");
   });
 
-  h.test("writer: a changed visit leaves an automatic snapshot, listed under Versions", async () => {
-    const page = await openHarness(h, [{ note: "<p>before</p>" }]);
-    await openBeat(page, 0);
-    await typeAtEnd(page, " after");
-    await page.keyboard.press("Escape");
-    await openBeat(page, 0);
-    expectTrue((await page.locator('[data-testid="tool-versions"]').innerText()).includes("1"), "one version");
-    await page.locator('[data-testid="tool-versions"]').click();
-    await page.locator('[data-testid="versions-panel"]').getByText("+ Save new take").click();
-    await page.getByPlaceholder("Name this take").fill("Quieter");
-    await page.getByRole("button", { name: "Save", exact: true }).click();
-    expectTrue((await page.locator('[data-testid="versions-panel"]').innerText()).includes("1 saved"), "take saved");
-    const sessions = await page.evaluate(() => window.__writer.sessions);
-    expectTrue(sessions.length === 1 && sessions[0].keystrokes > 0, "first visit reported a session");
-  });
+  h.test(
+    "writer: a changed visit leaves an automatic snapshot, listed under Versions",
+    async () => {
+      const page = await openHarness(h, [{ note: "<p>before</p>" }]);
+      await openBeat(page, 0);
+      await typeAtEnd(page, " after");
+      await page.keyboard.press("Escape");
+      await openBeat(page, 0);
+      expectTrue(
+        (await page.locator('[data-testid="tool-versions"]').innerText()).includes("1"),
+        "one version",
+      );
+      await page.locator('[data-testid="tool-versions"]').click();
+      await page.locator('[data-testid="versions-panel"]').getByText("+ Save new take").click();
+      await page.getByPlaceholder("Name this take").fill("Quieter");
+      await page.getByRole("button", { name: "Save", exact: true }).click();
+      expectTrue(
+        (await page.locator('[data-testid="versions-panel"]').innerText()).includes("1 saved"),
+        "take saved",
+      );
+      const sessions = await page.evaluate(() => window.__writer.sessions);
+      expectTrue(
+        sessions.length === 1 && sessions[0].keystrokes > 0,
+        "first visit reported a session",
+      );
+    },
+  );
 }

@@ -53,8 +53,19 @@ export function SplitPane({
     },
   };
   return (
-    <div data-testid="split-pane" style={{ flex: 1, display: "flex", flexDirection: "column", minWidth: 0, [side === "left" ? "borderRight" : "borderLeft"]: "1px solid rgba(127,127,127,0.25)" }}>
-      <div style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 10px", fontSize: 12 }}>
+    <div
+      data-testid="split-pane"
+      style={{
+        flex: 1,
+        display: "flex",
+        flexDirection: "column",
+        minWidth: 0,
+        [side === "left" ? "borderRight" : "borderLeft"]: "1px solid rgba(127,127,127,0.25)",
+      }}
+    >
+      <div
+        style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 10px", fontSize: 12 }}
+      >
         <b style={{ flex: 1 }}>{request.title || "Untitled"}</b>
         {request.chapterTag && <span style={{ opacity: 0.6 }}>{request.chapterTag}</span>}
         <button aria-label="Close split pane" title="Close split pane" onClick={onClose}>

@@ -56,7 +56,9 @@ export interface BeatWriterRequest {
 }
 
 /** The open beat's key "<slotIdx>:<stackIdx>", missing parts as "x"; −1 is the scene. */
-export function beatKey(r: Pick<BeatWriterRequest, "slotIdx" | "stackIdx"> | null | undefined): string {
+export function beatKey(
+  r: Pick<BeatWriterRequest, "slotIdx" | "stackIdx"> | null | undefined,
+): string {
   const slot = typeof r?.slotIdx === "number" ? String(r.slotIdx) : "x";
   const stack = typeof r?.stackIdx === "number" && r.stackIdx >= 0 ? String(r.stackIdx) : "x";
   return `${slot}:${stack}`;

@@ -41,10 +41,7 @@ export function replaceBeforeCaret(root: HTMLElement, remove: number, insert: st
 }
 
 /** Gives the caret's top-level block a script class, or steps it through the cycle. */
-export function setBlockScriptClass(
-  root: HTMLElement,
-  cls: string | { step: 1 | -1 },
-): boolean {
+export function setBlockScriptClass(root: HTMLElement, cls: string | { step: 1 | -1 }): boolean {
   const r = caretRange(root);
   let block = r ? topBlockOf(root, r.startContainer) : null;
   if (!block) {
@@ -71,7 +68,8 @@ export function centreCaret(scroller: HTMLElement): void {
   const sel = window.getSelection();
   if (!sel || sel.rangeCount === 0) return;
   const rects = sel.getRangeAt(0).getClientRects();
-  const rect = rects[rects.length - 1] ?? (sel.focusNode as Element | null)?.getBoundingClientRect?.();
+  const rect =
+    rects[rects.length - 1] ?? (sel.focusNode as Element | null)?.getBoundingClientRect?.();
   if (!rect) return;
   const box = scroller.getBoundingClientRect();
   scroller.scrollTop += rect.top + rect.height / 2 - (box.top + box.height / 2);

@@ -3,7 +3,14 @@
 import { useEffect, useRef, useState, type CSSProperties } from "react";
 import { DRAFT_STAGES, MAX_DRAFTS, type DraftStage } from "@/writer/format/draftStatus";
 import { sanitizeEditorHtml } from "@/writer/format/sanitize";
-import { draftLabel, isStoredDraft, TAKE_DIRECTIONS, MAX_TAKES, MAX_TAKE_KIND_CHARS, type BeatSnapshot } from "./beatSnapshot";
+import {
+  draftLabel,
+  isStoredDraft,
+  TAKE_DIRECTIONS,
+  MAX_TAKES,
+  MAX_TAKE_KIND_CHARS,
+  type BeatSnapshot,
+} from "./beatSnapshot";
 import { monthDayTime } from "./versionLabels";
 import {
   missingStagesNote,
@@ -33,7 +40,15 @@ export interface VersionsPanelProps {
   auditionRef?: { current: (() => void) | null };
 }
 
-const btn: CSSProperties = { font: "inherit", fontSize: 12, cursor: "pointer", border: "1px solid #cbd5e1", borderRadius: 6, background: "#fff", padding: "3px 8px" };
+const btn: CSSProperties = {
+  font: "inherit",
+  fontSize: 12,
+  cursor: "pointer",
+  border: "1px solid #cbd5e1",
+  borderRadius: 6,
+  background: "#fff",
+  padding: "3px 8px",
+};
 
 export function VersionsPanel(p: VersionsPanelProps) {
   const ref = useRef<HTMLDivElement>(null);
@@ -106,18 +121,29 @@ export function VersionsPanel(p: VersionsPanelProps) {
   }
 
   return (
-    <div ref={ref} style={style} role="dialog" aria-label="Drafts & takes" data-testid="versions-panel">
+    <div
+      ref={ref}
+      style={style}
+      role="dialog"
+      aria-label="Drafts & takes"
+      data-testid="versions-panel"
+    >
       <div style={{ fontWeight: 700, marginBottom: 10 }}>Drafts &amp; takes</div>
       <div style={{ display: "flex", gap: 16 }}>
         <section style={{ flex: 1 }}>
           <div>
             <b>Drafts</b> <span style={{ opacity: 0.6 }}>{stages.length} of 8 used</span>
           </div>
-          <div style={{ opacity: 0.7, margin: "4px 0 8px" }}>Your working versions of this beat.</div>
+          <div style={{ opacity: 0.7, margin: "4px 0 8px" }}>
+            Your working versions of this beat.
+          </div>
           {stages.map((s) => {
             const live = s === p.stage;
             return (
-              <div key={s} style={{ display: "flex", alignItems: "center", gap: 6, margin: "3px 0" }}>
+              <div
+                key={s}
+                style={{ display: "flex", alignItems: "center", gap: 6, margin: "3px 0" }}
+              >
                 <button
                   style={{ ...btn, flex: 1, textAlign: "left", fontWeight: live ? 700 : 400 }}
                   title={live ? "The draft you are writing in" : `Make ${draftLabel(s)} live`}
@@ -129,7 +155,11 @@ export function VersionsPanel(p: VersionsPanelProps) {
                   <button
                     style={btn}
                     title={armedDelete ? `Delete ${liveLabel} permanently` : `Delete ${liveLabel}`}
-                    onClick={() => (armedDelete ? (setArmedDelete(false), p.onDeleteDraft()) : setArmedDelete(true))}
+                    onClick={() =>
+                      armedDelete
+                        ? (setArmedDelete(false), p.onDeleteDraft())
+                        : setArmedDelete(true)
+                    }
                   >
                     {armedDelete ? "Delete draft" : "✕"}
                   </button>
@@ -138,17 +168,23 @@ export function VersionsPanel(p: VersionsPanelProps) {
             );
           })}
           {armedDelete && (
-            <div style={{ color: "#b91c1c", fontSize: 12 }}>
-              {deleteWarning(p.list, p.stage)}
-            </div>
+            <div style={{ color: "#b91c1c", fontSize: 12 }}>{deleteWarning(p.list, p.stage)}</div>
           )}
           <div style={{ marginTop: 8, display: "flex", gap: 6 }}>
             {next ? (
               <>
-                <button style={btn} title={`Start ${draftLabel(next)} as a copy of ${liveLabel}`} onClick={() => p.onMakeLive(next, "copy")}>
+                <button
+                  style={btn}
+                  title={`Start ${draftLabel(next)} as a copy of ${liveLabel}`}
+                  onClick={() => p.onMakeLive(next, "copy")}
+                >
                   + New draft
                 </button>
-                <button style={btn} title={`Start ${draftLabel(next)} as an empty page`} onClick={() => p.onMakeLive(next, "blank")}>
+                <button
+                  style={btn}
+                  title={`Start ${draftLabel(next)} as an empty page`}
+                  onClick={() => p.onMakeLive(next, "blank")}
+                >
                   + Blank draft
                 </button>
               </>
@@ -156,14 +192,20 @@ export function VersionsPanel(p: VersionsPanelProps) {
               <span>{MAX_DRAFTS} drafts is the limit for one beat.</span>
             )}
           </div>
-          {!hasOtherDraft && <div style={{ opacity: 0.6, marginTop: 6 }}>Selecting a draft makes it live.</div>}
+          {!hasOtherDraft && (
+            <div style={{ opacity: 0.6, marginTop: 6 }}>Selecting a draft makes it live.</div>
+          )}
           {missing && <div style={{ opacity: 0.7, marginTop: 6, fontSize: 12 }}>{missing}</div>}
         </section>
         <section style={{ flex: 1.3 }}>
           <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
             <b>Takes</b> <span style={{ opacity: 0.6 }}>{takeCount(p.list)} saved</span>
             {kinds.length > 0 && (
-              <select title="Show one type of take" value={filter} onChange={(e) => setFilter(e.target.value)}>
+              <select
+                title="Show one type of take"
+                value={filter}
+                onChange={(e) => setFilter(e.target.value)}
+              >
                 <option value="">All types</option>
                 {kinds.map((k) => (
                   <option key={k}>{k}</option>
@@ -171,15 +213,26 @@ export function VersionsPanel(p: VersionsPanelProps) {
               </select>
             )}
           </div>
-          <div style={{ opacity: 0.7, margin: "4px 0 8px" }}>Alternative takes from all drafts of this beat.</div>
+          <div style={{ opacity: 0.7, margin: "4px 0 8px" }}>
+            Alternative takes from all drafts of this beat.
+          </div>
           <div style={{ maxHeight: 220, overflow: "auto" }}>
             {takes.length === 0 && (
               <div style={{ opacity: 0.6 }}>
-                No takes yet. Save one with alternate dialogue, a variation on the drama, a different ending, or more.
+                No takes yet. Save one with alternate dialogue, a variation on the drama, a
+                different ending, or more.
               </div>
             )}
             {takes.map((t) => (
-              <div key={t.ts} style={{ borderBottom: "1px solid #f1f5f9", padding: "4px 0", display: "flex", gap: 6 }}>
+              <div
+                key={t.ts}
+                style={{
+                  borderBottom: "1px solid #f1f5f9",
+                  padding: "4px 0",
+                  display: "flex",
+                  gap: 6,
+                }}
+              >
                 <div style={{ flex: 1 }}>
                   {renaming?.ts === t.ts ? (
                     <input
@@ -199,19 +252,30 @@ export function VersionsPanel(p: VersionsPanelProps) {
                       }}
                     />
                   ) : (
-                    <span title="Click to rename" style={{ cursor: "text", fontWeight: 600 }} onClick={() => setRenaming({ ts: t.ts, text: t.label })}>
+                    <span
+                      title="Click to rename"
+                      style={{ cursor: "text", fontWeight: 600 }}
+                      onClick={() => setRenaming({ ts: t.ts, text: t.label })}
+                    >
                       {t.label}
                     </span>
                   )}
                   {t.kind && <span style={{ marginLeft: 6, opacity: 0.7 }}>{t.kind}</span>}
                   <div style={{ fontSize: 11, opacity: 0.6 }}>
-                    {t.fromStage ? `From ${draftLabel(t.fromStage)} · ` : ""}Saved {monthDayTime(t.ts)}
+                    {t.fromStage ? `From ${draftLabel(t.fromStage)} · ` : ""}Saved{" "}
+                    {monthDayTime(t.ts)}
                   </div>
                 </div>
                 <button
                   style={btn}
-                  title={armedTakeDelete === t.ts ? "Delete this take permanently" : "Delete this take"}
-                  onClick={() => (armedTakeDelete === t.ts ? (setArmedTakeDelete(null), p.onDeleteTake(t.ts)) : setArmedTakeDelete(t.ts))}
+                  title={
+                    armedTakeDelete === t.ts ? "Delete this take permanently" : "Delete this take"
+                  }
+                  onClick={() =>
+                    armedTakeDelete === t.ts
+                      ? (setArmedTakeDelete(null), p.onDeleteTake(t.ts))
+                      : setArmedTakeDelete(t.ts)
+                  }
                 >
                   {armedTakeDelete === t.ts ? "Delete take" : "✕"}
                 </button>
@@ -236,7 +300,9 @@ export function VersionsPanel(p: VersionsPanelProps) {
               {customKind === null ? (
                 <select
                   value={kind}
-                  onChange={(e) => (e.target.value === "\u0000custom" ? setCustomKind("") : setKind(e.target.value))}
+                  onChange={(e) =>
+                    e.target.value === "\u0000custom" ? setCustomKind("") : setKind(e.target.value)
+                  }
                 >
                   <option value="">Type (optional)</option>
                   {TAKE_DIRECTIONS.map((g) => (
@@ -262,7 +328,12 @@ export function VersionsPanel(p: VersionsPanelProps) {
                 </div>
               )}
               <div>
-                <button style={btn} disabled={!name.trim()} title={name.trim() ? undefined : "Give the take a name first"} onClick={save}>
+                <button
+                  style={btn}
+                  disabled={!name.trim()}
+                  title={name.trim() ? undefined : "Give the take a name first"}
+                  onClick={save}
+                >
                   {saveArmed ? "Save and remove oldest" : "Save"}
                 </button>
                 <span style={{ fontSize: 11, opacity: 0.6, marginLeft: 8 }}>
@@ -277,7 +348,11 @@ export function VersionsPanel(p: VersionsPanelProps) {
               </button>
               {takeCount(p.list) > 0 && (
                 <>
-                  <button style={btn} title="Read any two versions side by side, then choose" onClick={() => setAudition(true)}>
+                  <button
+                    style={btn}
+                    title="Read any two versions side by side, then choose"
+                    onClick={() => setAudition(true)}
+                  >
                     Audition takes →
                   </button>
                   <span style={{ fontSize: 11, opacity: 0.6 }}>Compare takes side by side</span>
@@ -294,7 +369,13 @@ export function VersionsPanel(p: VersionsPanelProps) {
 
 function deleteWarning(list: BeatSnapshot[], stage: DraftStage): string {
   let best: DraftStage | null = null;
-  for (const v of list) if (v.stage && v.stage !== stage && (!best || DRAFT_STAGES.indexOf(v.stage) > DRAFT_STAGES.indexOf(best))) best = v.stage;
+  for (const v of list)
+    if (
+      v.stage &&
+      v.stage !== stage &&
+      (!best || DRAFT_STAGES.indexOf(v.stage) > DRAFT_STAGES.indexOf(best))
+    )
+      best = v.stage;
   const n = draftLabel(stage);
   return `${n} and everything written in it go, and you move to ${best ? draftLabel(best) : ""}. Takes made during ${n} stay. The other draft numbers do not change.`;
 }
@@ -309,10 +390,21 @@ interface Choice {
 }
 
 function Audition(p: VersionsPanelProps & { onDone: () => void }) {
-  const live: Choice = { id: "live", name: `${draftLabel(p.stage)} (current)`, html: p.liveHtml(), ts: null };
+  const live: Choice = {
+    id: "live",
+    name: `${draftLabel(p.stage)} (current)`,
+    html: p.liveHtml(),
+    ts: null,
+  };
   const drafts: Choice[] = DRAFT_STAGES.map((s) => storedDraftOf(p.list, s))
     .filter((v): v is BeatSnapshot => !!v && v.stage !== p.stage)
-    .map((v) => ({ id: `d${v.ts}`, name: draftLabel(v.stage!), html: v.html, ts: v.ts, stage: v.stage }));
+    .map((v) => ({
+      id: `d${v.ts}`,
+      name: draftLabel(v.stage!),
+      html: v.html,
+      ts: v.ts,
+      stage: v.stage,
+    }));
   const takes: Choice[] = takesInPanelOrder(p.list, p.stage).map((t) => ({
     id: `t${t.ts}`,
     name: t.fromStage ? `${t.label} · from ${draftLabel(t.fromStage)}` : t.label,
@@ -382,7 +474,18 @@ function Audition(p: VersionsPanelProps & { onDone: () => void }) {
         <div style={{ fontSize: 11, opacity: 0.6, margin: "4px 0" }}>
           {c.ts ? monthDayTime(c.ts) : "Now"} · {versionWordCount(c.html)} words
         </div>
-        <div ref={panes[i]} onScroll={() => onScroll(i)} style={{ flex: 1, overflow: "auto", border: "1px solid #e2e8f0", borderRadius: 6, padding: 10, fontFamily: "Georgia, serif" }}>
+        <div
+          ref={panes[i]}
+          onScroll={() => onScroll(i)}
+          style={{
+            flex: 1,
+            overflow: "auto",
+            border: "1px solid #e2e8f0",
+            borderRadius: 6,
+            padding: 10,
+            fontFamily: "Georgia, serif",
+          }}
+        >
           {c.html.replace(/<[^>]*>/g, "").trim() ? (
             <div dangerouslySetInnerHTML={{ __html: sanitizeEditorHtml(c.html) }} />
           ) : (
@@ -414,7 +517,18 @@ function Audition(p: VersionsPanelProps & { onDone: () => void }) {
   return (
     <div
       data-testid="audition"
-      style={{ position: "fixed", inset: "5% 6%", zIndex: 70, background: "#fff", borderRadius: 12, boxShadow: "0 20px 60px rgba(0,0,0,0.3)", padding: 16, display: "flex", flexDirection: "column", gap: 8 }}
+      style={{
+        position: "fixed",
+        inset: "5% 6%",
+        zIndex: 70,
+        background: "#fff",
+        borderRadius: 12,
+        boxShadow: "0 20px 60px rgba(0,0,0,0.3)",
+        padding: 16,
+        display: "flex",
+        flexDirection: "column",
+        gap: 8,
+      }}
     >
       <div style={{ display: "flex", justifyContent: "space-between" }}>
         <b>Audition</b>

@@ -1,4 +1,9 @@
-import { DRAFT_LABELS, DRAFT_STAGES, isDraftStage, type DraftStage } from "@/writer/format/draftStatus";
+import {
+  DRAFT_LABELS,
+  DRAFT_STAGES,
+  isDraftStage,
+  type DraftStage,
+} from "@/writer/format/draftStatus";
 
 /** One stored version of a beat: a stored draft (`stage`), a take, or an automatic snapshot. */
 export interface BeatSnapshot {
@@ -89,7 +94,11 @@ export function normaliseSnapshotList(raw: unknown): BeatSnapshot[] {
     if (!e || typeof e !== "object") continue;
     const r = e as Record<string, unknown>;
     if (typeof r.ts !== "number" || !Number.isFinite(r.ts) || typeof r.html !== "string") continue;
-    const v: BeatSnapshot = { ts: r.ts, label: typeof r.label === "string" ? r.label : "", html: r.html };
+    const v: BeatSnapshot = {
+      ts: r.ts,
+      label: typeof r.label === "string" ? r.label : "",
+      html: r.html,
+    };
     if (isDraftStage(r.stage)) v.stage = r.stage;
     if (isDraftStage(r.fromStage)) v.fromStage = r.fromStage;
     if (r.auto === true) v.auto = true;

@@ -19,7 +19,10 @@ export function snapshotStorageKey(beatId: string | null | undefined): string | 
 }
 
 /** The older per-position key: "kw:snap:<slot>:<stack>", each "x" when absent. */
-export function legacySnapshotKey(slotIdx?: number | null, stackIdx?: number | null): string | null {
+export function legacySnapshotKey(
+  slotIdx?: number | null,
+  stackIdx?: number | null,
+): string | null {
   const part = (n: number | null | undefined) =>
     typeof n === "number" && Number.isInteger(n) && n >= 0 ? String(n) : "x";
   const key = `${LEGACY_SNAPSHOT_PREFIX}${part(slotIdx)}:${part(stackIdx)}`;
@@ -69,7 +72,9 @@ export function readBeatSnapshotsSync(beatId: string | null | undefined): BeatSn
 }
 
 /** A beat's list: the desktop file when it holds a non-empty list, else the browser key. */
-export async function loadBeatSnapshots(beatId: string | null | undefined): Promise<BeatSnapshot[]> {
+export async function loadBeatSnapshots(
+  beatId: string | null | undefined,
+): Promise<BeatSnapshot[]> {
   if (!beatId) return [];
   if (IS_DESKTOP) {
     const name = snapshotFileName(beatId);

@@ -1,11 +1,6 @@
 // The changes the "Drafts & takes" panel and the writer make to a beat's list of versions.
 // Every function returns a new list (newest first) and never touches storage.
-import {
-  DRAFT_STAGES,
-  MAX_DRAFTS,
-  stageIndex,
-  type DraftStage,
-} from "@/writer/format/draftStatus";
+import { DRAFT_STAGES, MAX_DRAFTS, stageIndex, type DraftStage } from "@/writer/format/draftStatus";
 import { noteHasText } from "@/writer/format/noteText";
 import {
   MAX_AUTO_SNAPSHOTS,
@@ -92,7 +87,11 @@ export function makeDraftLive(
 export function deleteLiveDraft(list: BeatSnapshot[], current: DraftStage): DraftSwitch | null {
   let best: BeatSnapshot | null = null;
   for (const v of list)
-    if (isStoredDraft(v) && v.stage !== current && (!best || stageIndex(v.stage) > stageIndex(best.stage)))
+    if (
+      isStoredDraft(v) &&
+      v.stage !== current &&
+      (!best || stageIndex(v.stage) > stageIndex(best.stage))
+    )
       best = v;
   if (!best || !best.stage) return null;
   const stage = best.stage;
@@ -194,11 +193,21 @@ export function takesInPanelOrder(list: BeatSnapshot[], current: DraftStage): Be
 
 /** The types used by takes, for the type filter. */
 export function takeKinds(list: BeatSnapshot[]): string[] {
-  return [...new Set(list.filter(isTake).map((v) => v.kind).filter((k): k is string => !!k))];
+  return [
+    ...new Set(
+      list
+        .filter(isTake)
+        .map((v) => v.kind)
+        .filter((k): k is string => !!k),
+    ),
+  ];
 }
 
 /** White-space-separated words of a version's text. */
 export function versionWordCount(html: string): number {
-  const text = html.replace(/<[^>]*>/g, " ").replace(/&nbsp;/g, " ").trim();
+  const text = html
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&nbsp;/g, " ")
+    .trim();
   return text ? text.split(/\s+/).length : 0;
 }

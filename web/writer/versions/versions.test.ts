@@ -80,8 +80,12 @@ describe("drafts", () => {
 
   it("offers no new draft past Draft 8 and names unsaved lower stages", () => {
     expect(nextNewDraftStage([], "draft8")).toBeNull();
-    expect(nextNewDraftStage([{ ts: 1, label: "", html: "", stage: "draft8" }], "draft2")).toBeNull();
-    expect(nextNewDraftStage([{ ts: 1, label: "", html: "", stage: "draft4" }], "draft2")).toBe("draft5");
+    expect(
+      nextNewDraftStage([{ ts: 1, label: "", html: "", stage: "draft8" }], "draft2"),
+    ).toBeNull();
+    expect(nextNewDraftStage([{ ts: 1, label: "", html: "", stage: "draft4" }], "draft2")).toBe(
+      "draft5",
+    );
     expect(missingStagesNote([], "draft1")).toBeNull();
     expect(missingStagesNote([{ ts: 1, label: "", html: "", stage: "draft2" }], "draft4")).toMatch(
       /^Draft 1 and Draft 3 are not saved here\./,
@@ -93,7 +97,8 @@ describe("drafts", () => {
 describe("takes", () => {
   it("the eleventh take removes the oldest take, never a draft", () => {
     let list: BeatSnapshot[] = [{ ts: 0, label: "", html: "", stage: "draft1" }];
-    for (let i = 1; i <= 11; i++) list = withTake(list, { name: ` n${i} `, html: "", fromStage: "draft1" }, i);
+    for (let i = 1; i <= 11; i++)
+      list = withTake(list, { name: ` n${i} `, html: "", fromStage: "draft1" }, i);
     expect(list.filter((v) => !v.stage).map((v) => v.ts)).toEqual([11, 10, 9, 8, 7, 6, 5, 4, 3, 2]);
     expect(list[0].label).toBe("n11");
     expect(list.some((v) => v.stage === "draft1")).toBe(true);
@@ -113,7 +118,11 @@ describe("takes", () => {
   });
 
   it("lists takes of the live stage first, newest first", () => {
-    const list = [take(1, "a", { fromStage: "draft2" }), take(3, "b", { fromStage: "draft1" }), take(2, "c")];
+    const list = [
+      take(1, "a", { fromStage: "draft2" }),
+      take(3, "b", { fromStage: "draft1" }),
+      take(2, "c"),
+    ];
     expect(takesInPanelOrder(list, "draft2").map((v) => v.label)).toEqual(["c", "a", "b"]);
   });
 });
@@ -154,12 +163,18 @@ describe("the store", () => {
   it("reads damaged lists as empty", async () => {
     shell.dirs.add("/data/app");
     shell.files.set("/data/app/qx-beat-snaps-v1-b2.json", "{not json");
-    localStorage.setItem("kw:snapv2:b2", '[{"ts":"x"}, 5, {"ts":1,"html":"<p>k</p>","stage":"bogus"}]');
+    localStorage.setItem(
+      "kw:snapv2:b2",
+      '[{"ts":"x"}, 5, {"ts":1,"html":"<p>k</p>","stage":"bogus"}]',
+    );
     expect(await loadBeatSnapshots("b2")).toEqual([{ ts: 1, label: "", html: "<p>k</p>" }]);
   });
 
   it("moves versions stored under the older slot key to the beat id once", async () => {
-    localStorage.setItem("kw:snap:3:x", JSON.stringify([{ ts: 7, label: "old", html: "<p>o</p>" }]));
+    localStorage.setItem(
+      "kw:snap:3:x",
+      JSON.stringify([{ ts: 7, label: "old", html: "<p>o</p>" }]),
+    );
     const first = openBeatSnapshots("beat-9", 3, -1);
     expect(first).toEqual({ list: [{ ts: 7, label: "old", html: "<p>o</p>" }], moved: true });
     expect(localStorage.getItem("kw:snap:3:x")).toBeNull();
@@ -170,19 +185,33 @@ describe("the store", () => {
   });
 
   it("lands a merged review as the next draft, and as a take at Draft 8", async () => {
-    const base = { beatId: "rv", currentHtml: "<p>cur</p>", mergedHtml: "<p>rev</p>", at: 5, label: "Review" };
+    const base = {
+      beatId: "rv",
+      currentHtml: "<p>cur</p>",
+      mergedHtml: "<p>rev</p>",
+      at: 5,
+      label: "Review",
+    };
     expect(await applyReviewedBeat({ ...base, mode: "merge", targetStage: "draft2" })).toEqual({
       noteHtml: "<p>rev</p>",
       stage: "draft3",
       landed: "draft",
     });
-    expect((await loadBeatSnapshots("rv"))[0]).toMatchObject({ stage: "draft2", html: "<p>cur</p>" });
+    expect((await loadBeatSnapshots("rv"))[0]).toMatchObject({
+      stage: "draft2",
+      html: "<p>cur</p>",
+    });
     expect(await applyReviewedBeat({ ...base, mode: "merge", targetStage: "draft8" })).toEqual({
       noteHtml: "<p>cur</p>",
       stage: "draft8",
       landed: "take",
     });
-    expect((await loadBeatSnapshots("rv"))[0]).toEqual({ ts: 5, label: "Review", html: "<p>rev</p>", fromStage: "draft8" });
+    expect((await loadBeatSnapshots("rv"))[0]).toEqual({
+      ts: 5,
+      label: "Review",
+      html: "<p>rev</p>",
+      fromStage: "draft8",
+    });
   });
 
   it("keeps an earlier draft that is showing as its own draft when a review merges into the sent one", async () => {

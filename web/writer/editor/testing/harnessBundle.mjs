@@ -31,4 +31,8 @@ export async function harnessPage(entry, scriptUrl, title) {
 
 /** {html, js}: a page that loads the writer with its tool props from `scriptUrl`. */
 export const writerToolsHarnessPage = (scriptUrl) =>
-  harnessPage(path.join(webDir, "writer", "tools", "testing", "toolsHarness.tsx"), scriptUrl, "writer tools");
+  harnessPage(
+    path.join(webDir, "writer", "tools", "testing", "toolsHarness.tsx"),
+    scriptUrl,
+    "writer tools",
+  );
